@@ -15,15 +15,15 @@ struct WizardState
     static constexpr std::size_t NamesCountWordSlot = 2;
     static constexpr std::size_t PackageNameSlot = 6;
 
-    std::array<std::string, 21> slots{};
+    std::array<std::string, 21> Slots{};
     std::int16_t NamesCount = 0;
 
-    std::string &DestinationFolder() { return slots[DestinationFolderSlot]; }
-    const std::string &DestinationFolder() const { return slots[DestinationFolderSlot]; }
-    std::string &NamesCountWord() { return slots[NamesCountWordSlot]; }
-    const std::string &NamesCountWord() const { return slots[NamesCountWordSlot]; }
-    std::string &PackageName() { return slots[PackageNameSlot]; }
-    const std::string &PackageName() const { return slots[PackageNameSlot]; }
+    std::string &DestinationFolder() { return Slots[DestinationFolderSlot]; }
+    const std::string &DestinationFolder() const { return Slots[DestinationFolderSlot]; }
+    std::string &NamesCountWord() { return Slots[NamesCountWordSlot]; }
+    const std::string &NamesCountWord() const { return Slots[NamesCountWordSlot]; }
+    std::string &PackageName() { return Slots[PackageNameSlot]; }
+    const std::string &PackageName() const { return Slots[PackageNameSlot]; }
 };
 
 } // namespace tornavela

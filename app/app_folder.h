@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tornavela {
+
+// The folder that holds the running executable, without a trailing separator.
+QString AppFolder();
+
+// Where the program's data files are looked for: AppFolder itself, then the installed
+// data folder beside it (../share/tornavela), so the same program works from the build
+// tree and installed.
+QStringList dataFolders(const QString &appFolder);
+
+// The path of a cue named by a literal such as "\IR_NEW.WAV", found in the data folders
+// without regard to letter case. When no such file exists, the path it would have in
+// AppFolder (playing it gives silence).
+QString cuePath(const QString &appFolder, const QString &literal);
+
+// The folder in the data folders that holds a file of this exact name, or AppFolder.
+QString dataFolderHolding(const QString &appFolder, const QString &fileName);
+
+} // namespace tornavela

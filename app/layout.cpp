@@ -1,0 +1,105 @@
+#include "app/layout.h"
+
+#include "app/pictures.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+
+namespace tornavela {
+
+QColor highlightedTextColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+}
+
+namespace {
+
+QString pageFamily()
+{
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char *candidate : {"Trebuchet MS", "Open Sans", "DejaVu Sans"}) {
+            if (families.contains(QLatin1String(candidate), Qt::CaseInsensitive))
+                return QString::fromLatin1(candidate);
+        }
+        return QStringLiteral("sans-serif");
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont pageFont(TextStyle style)
+{
+    QFont font(pageFamily());
+    switch (style) {
+    case TextStyle::Title:
+        font.setPointSizeF(15.75);
+        font.setBold(true);
+        break;
+    case TextStyle::Body:
+        font.setPointSizeF(12);
+        break;
+    case TextStyle::Small:
+        font.setPointSizeF(9.75);
+        break;
+    case TextStyle::Version:
+        font.setPointSizeF(8.25);
+        break;
+    case TextStyle::TextBox:
+        font.setPointSizeF(11.25);
+        break;
+    }
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+{
+    auto *label = new QLabel(spec.text, parent);
+    label->setObjectName(QLatin1String(spec.name));
+    label->setGeometry(twips(spec.left, spec.top, spec.width, spec.height));
+    label->setFont(pageFont(spec.style));
+    label->setWordWrap(spec.wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, spec.colour);
+    if (spec.ground != Ground::Transparent) {
+        palette.setColor(QPalette::Window,
+                         spec.ground == Ground::White ? colours::White : highlightedTextColour());
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPixmap(Pictures::pixmap(picture));
+    return label;
+}
+
+QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
+                 const QColor &colour)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    const QRect from = twips(x1, y1, 0, 0);
+    const QRect to = twips(x2, y2, 0, 0);
+    line->setGeometry(QRect(from.topLeft(), to.topLeft()).normalized().adjusted(0, 0, 1, 1));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace tornavela

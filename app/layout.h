@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QFrame;
+class QWidget;
+
+namespace tornavela {
+
+// Layouts are written in twips, as the page designs give them; 15 twips make a pixel.
+constexpr int px(int twips)
+{
+    return (twips * 2 + 15) / 30;
+}
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+namespace colours {
+inline const QColor Blue{0, 0, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor DarkBlue{0, 0, 192};
+inline const QColor White{255, 255, 255};
+} // namespace colours
+
+// The system's highlighted-text colour, the ground of titles and of the first pages.
+QColor highlightedTextColour();
+
+enum class TextStyle
+{
+    Title,   // 15.75 pt bold
+    Body,    // 12 pt
+    Small,   // 9.75 pt
+    Version, // 8.25 pt
+    TextBox, // 11.25 pt
+};
+
+// The pages' typeface, with a humanist sans-serif standing in where it is not installed.
+QFont pageFont(TextStyle style);
+
+enum class Ground
+{
+    Transparent, // the page shows through
+    White,
+    Highlight, // highlightedTextColour()
+};
+
+struct LabelSpec
+{
+    const char *name;
+    int left, top, width, height; // twips
+    QString text;
+    TextStyle style = TextStyle::Body;
+    QColor colour = colours::Blue;
+    Ground ground = Ground::Transparent;
+    bool wrap = false;
+};
+
+QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
+
+// A picture drawn unscaled from the control's top left corner.
+QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture);
+
+// A straight line between two points given in twips.
+QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
+                 const QColor &colour);
+
+} // namespace tornavela

@@ -1,0 +1,67 @@
+#include "app/page.h"
+
+#include "app/pictures.h"
+#include "app/wizard.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace tornavela {
+
+PageFrame standardFrame()
+{
+    PageFrame frame;
+    frame.caption = QStringLiteral("Tornavela");
+    frame.background = QStringLiteral("background");
+    return frame;
+}
+
+Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
+    : QWidget(nullptr), wizard_(wizard), id_(id), frame_(frame)
+{
+    setObjectName(pageName(id));
+    Qt::WindowFlags flags =
+        (frame.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    setWindowFlags(flags);
+    setWindowTitle(frame.caption);
+    if (frame.icon)
+        setWindowIcon(Pictures::icon());
+    setFixedSize(px(frame.clientWidth), px(frame.clientHeight));
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window,
+                    frame.ground == Ground::Highlight ? highlightedTextColour() : colours::White);
+    setPalette(ground);
+    setAutoFillBackground(true);
+}
+
+void Page::go(Trigger trigger)
+{
+    wizard_.move(*this, trigger);
+}
+
+void Page::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (frame_.background.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(frame_.backgroundAt, Pictures::pixmap(frame_.background));
+}
+
+void Page::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Centred each time it is shown, whatever the user did with it before.
+    if (const QScreen *screen =
+            this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect outer = frameGeometry();
+        const QPoint offset = pos() - outer.topLeft();
+        QRect centred(QPoint(0, 0), outer.size());
+        centred.moveCenter(available.center());
+        QWidget::move(centred.topLeft() + offset);
+    }
+}
+
+} // namespace tornavela

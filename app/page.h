@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/layout.h"
+#include "app/page_id.h"
+#include "app/transitions.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace tornavela {
+
+class Wizard;
+
+// The common frame of every page: a fixed client size, centred whenever shown, a title
+// bar with the caption only, a plain ground and, on most pages, a painted picture.
+struct PageFrame
+{
+    QString caption;
+    int clientWidth = 7755; // twips
+    int clientHeight = 5265;
+    Ground ground = Ground::White;
+    QString background;        // picture name, or empty
+    QPoint backgroundAt{0, 0}; // pixels
+    bool icon = true;
+    bool dialog = false; // fixed dialog border, no task bar button
+};
+
+PageFrame standardFrame(); // "Tornavela", white, with the page background picture
+
+class Page : public QWidget
+{
+    Q_OBJECT
+public:
+    Page(Wizard &wizard, PageId id, const PageFrame &frame);
+
+    PageId id() const { return id_; }
+
+    // Runs once after the page is created, with its controls at their design values.
+    virtual void load() {}
+
+protected:
+    Wizard &wizard() const { return wizard_; }
+    // Asks the wizard for the move of this page started by the trigger.
+    void go(Trigger trigger);
+
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Wizard &wizard_;
+    const PageId id_;
+    const PageFrame frame_;
+};
+
+} // namespace tornavela

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace tornavela {
+
+// The wizard's pictures, drawn from vector sources built into the program. Each is
+// rendered once at its natural size (and the screen's pixel ratio) and then reused.
+class Pictures
+{
+public:
+    // name is the file name without ".svg", e.g. "background".
+    static QPixmap pixmap(const QString &name);
+    // The same picture rendered to another size, e.g. the icon at 49 × 46.
+    static QPixmap pixmap(const QString &name, QSize size);
+    static QIcon icon();
+};
+
+} // namespace tornavela

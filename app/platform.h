@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tornavela {
+
+// Everything a person or the desktop answers goes through here, so that pages stay
+// testable: the program uses QtPlatform, tests a scripted fake.
+class Platform
+{
+public:
+    enum class Icon
+    {
+        Information,
+        Question,
+        Warning
+    };
+
+    virtual ~Platform() = default;
+
+    // A modal message box with one OK button.
+    virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    // A modal input prompt with OK and Cancel; Cancel gives the empty text.
+    virtual QString prompt(QWidget *parent, const QString &prompt, const QString &title,
+                           const QString &defaultAnswer) = 0;
+    // A modal file-open dialog. The filter has the form "Description|*.a;*.b"; extensions
+    // match whatever their letter case. Returns a full path, or the empty text.
+    virtual QString openFile(QWidget *parent, const QString &filter) = 0;
+    // Starts playing a WAV file and returns at once; a new cue cuts the one playing.
+    // A missing or unplayable file gives silence.
+    virtual void playCue(const QString &path) = 0;
+    // Hands a document to the program associated with it. False when nothing started.
+    virtual bool openDocument(const QString &path) = 0;
+    // Shows a folder selected inside its parent in the file manager, without waiting.
+    // False when no file manager could be started.
+    virtual bool showFolder(const QString &path) = 0;
+};
+
+} // namespace tornavela

@@ -1,0 +1,144 @@
+#include "app/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+#if defined(Q_OS_WIN)
+#include <objbase.h>
+#include <shlobj.h>
+#elif defined(QT_DBUS_LIB)
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#endif
+
+namespace tornavela {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::Information;
+    switch (icon) {
+    case Icon::Information:
+        boxIcon = QMessageBox::Information;
+        break;
+    case Icon::Question:
+        boxIcon = QMessageBox::Question;
+        break;
+    case Icon::Warning:
+        boxIcon = QMessageBox::Warning;
+        break;
+    }
+    QMessageBox box(boxIcon, title, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+QString QtPlatform::prompt(QWidget *parent, const QString &prompt, const QString &title,
+                           const QString &defaultAnswer)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+QString QtPlatform::toQtFilter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    const QString label = bar < 0 ? filter : filter.left(bar);
+    const QString patterns = bar < 0 ? QStringLiteral("*") : filter.mid(bar + 1);
+    QStringList anyCase;
+    for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString glob;
+        for (const QChar c : pattern) {
+            if (c.isLetter() && c.toLower() != c.toUpper())
+                glob += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+            else
+                glob += c;
+        }
+        anyCase << glob;
+    }
+    return label + QStringLiteral(" (") + anyCase.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString QtPlatform::openFile(QWidget *parent, const QString &filter)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The case-insensitive patterns are for matching, not for reading.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(toQtFilter(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtPlatform::playCue(const QString &path)
+{
+    if (sound_)
+        sound_->stop();
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!sound_)
+        sound_ = std::make_unique<QSoundEffect>();
+    sound_->setSource(QUrl::fromLocalFile(path));
+    sound_->play();
+}
+
+bool QtPlatform::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtPlatform::showFolder(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+#if defined(Q_OS_WIN)
+    // Passing "/select," to explorer through a command line gets quoted wrongly; the shell
+    // call selects the item reliably.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    PIDLIST_ABSOLUTE item = ILCreateFromPathW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(absolute).utf16()));
+    if (item) {
+        const HRESULT result = SHOpenFolderAndSelectItems(item, 0, nullptr, 0);
+        ILFree(item);
+        if (SUCCEEDED(result))
+            return true;
+    }
+#elif defined(QT_DBUS_LIB)
+    // The freedesktop file-manager interface selects the folder inside its parent.
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()) {
+        const QStringList activatable = bus.interface()->activatableServiceNames();
+        if (bus.interface()->isServiceRegistered(service).value() ||
+            activatable.contains(service)) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                service, QStringLiteral("/org/freedesktop/FileManager1"), service,
+                QStringLiteral("ShowItems"));
+            call << QStringList{QUrl::fromLocalFile(absolute).toString()} << QString();
+            if (bus.send(call))
+                return true;
+        }
+    }
+#endif
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absolute).absolutePath()));
+}
+
+} // namespace tornavela

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/platform.h"
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace tornavela {
+
+class QtPlatform final : public Platform
+{
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    QString prompt(QWidget *parent, const QString &prompt, const QString &title,
+                   const QString &defaultAnswer) override;
+    QString openFile(QWidget *parent, const QString &filter) override;
+    void playCue(const QString &path) override;
+    bool openDocument(const QString &path) override;
+    bool showFolder(const QString &path) override;
+
+    // "Imagen(*.gif;*.bmp)|*.gif;*.bmp" in the form QFileDialog takes, with patterns that
+    // match any letter case ("*.[gG][iI][fF]"), since Linux file names are case-sensitive.
+    static QString toQtFilter(const QString &filter);
+
+private:
+    // Created on the first cue: loading the multimedia backend is kept off the start-up path.
+    std::unique_ptr<QSoundEffect> sound_;
+};
+
+} // namespace tornavela

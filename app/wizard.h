@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/page_id.h"
+#include "app/transitions.h"
+#include "tornavela/wizard_state.h"
+
+#include <functional>
+#include <map>
+#include <QObject>
+#include <QPointer>
+
+namespace tornavela {
+
+class Page;
+class Platform;
+
+// Opens, shows, hides and closes the pages, runs the moves of the transition table and
+// ends the program by its rules. Pages are created afresh when opened and destroyed when
+// closed; a page never builds the next one itself.
+class Wizard : public QObject
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<Page *(Wizard &)>;
+
+    Wizard(Platform &platform, WizardState &state, QObject *parent = nullptr);
+    ~Wizard() override;
+
+    void registerPage(PageId id, Factory factory);
+
+    Platform &platform() const { return platform_; }
+    WizardState &state() const { return state_; }
+
+    // The executable's folder, taken afresh at every use; tests may point it elsewhere.
+    QString appFolder() const;
+    void setAppFolder(const QString &folder) { appFolderOverride_ = folder; }
+
+    // Opens and shows the splash.
+    void start();
+    // Opens a page (unless open) and shows it; the start of the program and tests use it.
+    Page *showPage(PageId id);
+    // Runs the move of the table started by a trigger on a page. The page's own work
+    // (checks, folder creation, the build) is done by the page before it asks.
+    void move(Page &from, Trigger trigger);
+
+    Page *page(PageId id) const;
+    bool isOpen(PageId id) const { return page(id) != nullptr; }
+    QList<PageId> openPages() const;
+    bool hasEnded() const { return ended_; }
+
+    // Plays a cue named by its literal (such as "\IR_NEW.WAV") from the app folder.
+    void playCue(const char *literal);
+
+signals:
+    // The program's last page is gone, or the completion page ended it.
+    void ended();
+    void closed(tornavela::PageId id);
+
+private:
+    Page *open(PageId id);
+    void show(Page *page, bool modal);
+    void close(PageId id);
+    void endProgram();
+    void endIfNothingOpen();
+
+    Platform &platform_;
+    WizardState &state_;
+    QString appFolderOverride_;
+    std::map<PageId, Factory> factories_;
+    std::map<PageId, QPointer<Page>> open_;
+    bool ended_ = false;
+};
+
+} // namespace tornavela

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/platform.h"
+
+#include <functional>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+namespace tornavela::test {
+
+// A platform whose answers are queued by the test in advance and whose every call is
+// recorded, so a test can check what a person was asked and told.
+class FakePlatform final : public Platform
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+        Icon icon;
+    };
+    struct Prompt
+    {
+        QString prompt;
+        QString title;
+        QString defaultAnswer;
+    };
+
+    // Answers, used in order. A prompt or file dialog with nothing queued is recorded in
+    // unexpected and answered with the empty text (Cancel).
+    QQueue<QString> promptAnswers;
+    QQueue<QString> fileAnswers;
+    bool openDocumentResult = true;
+    bool showFolderResult = true;
+    // Runs as each cue is asked for, to look at the wizard at that moment.
+    std::function<void()> onCue;
+
+    QList<Message> messages;
+    QList<Prompt> prompts;
+    QStringList fileFilters;
+    QStringList cues;
+    QStringList openedDocuments;
+    QStringList shownFolders;
+    QStringList unexpected;
+
+    void message(QWidget *, const QString &text, const QString &title, Icon icon) override
+    {
+        messages.append({text, title, icon});
+    }
+    QString prompt(QWidget *, const QString &prompt, const QString &title,
+                   const QString &defaultAnswer) override
+    {
+        prompts.append({prompt, title, defaultAnswer});
+        if (promptAnswers.isEmpty()) {
+            unexpected << QStringLiteral("prompt: ") + prompt;
+            return {};
+        }
+        return promptAnswers.dequeue();
+    }
+    QString openFile(QWidget *, const QString &filter) override
+    {
+        fileFilters << filter;
+        if (fileAnswers.isEmpty()) {
+            unexpected << QStringLiteral("file dialog: ") + filter;
+            return {};
+        }
+        return fileAnswers.dequeue();
+    }
+    void playCue(const QString &path) override
+    {
+        cues << path;
+        if (onCue)
+            onCue();
+    }
+    bool openDocument(const QString &path) override
+    {
+        openedDocuments << path;
+        return openDocumentResult;
+    }
+    bool showFolder(const QString &path) override
+    {
+        shownFolders << path;
+        return showFolderResult;
+    }
+};
+
+} // namespace tornavela::test

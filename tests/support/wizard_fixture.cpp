@@ -1,0 +1,50 @@
+#include "wizard_fixture.h"
+
+#include "pages/all_pages.h"
+
+#include <QEvent>
+#include <QFileInfo>
+
+namespace tornavela::test {
+
+WizardFixture::WizardFixture() : wizard(std::make_unique<Wizard>(platform, state))
+{
+    registerAllPages(*wizard);
+}
+
+WizardFixture::~WizardFixture()
+{
+    wizard.reset();
+    settle();
+}
+
+Page *WizardFixture::openAt(PageId id)
+{
+    Page *opened = wizard->showPage(id);
+    settle();
+    platform.cues.clear();
+    return opened;
+}
+
+void WizardFixture::press(QWidget *widget)
+{
+    press(widget, widget->rect().center());
+}
+
+void WizardFixture::press(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void WizardFixture::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString WizardFixture::lastCueName() const
+{
+    return platform.cues.isEmpty() ? QString() : QFileInfo(platform.cues.last()).fileName();
+}
+
+} // namespace tornavela::test

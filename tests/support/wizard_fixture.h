@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/page.h"
+#include "app/wizard.h"
+#include "fake_platform.h"
+#include "tornavela/wizard_state.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+namespace tornavela::test {
+
+// A wizard with every page registered, the fake platform, and helpers to press things.
+struct WizardFixture
+{
+    FakePlatform platform;
+    WizardState state;
+    std::unique_ptr<Wizard> wizard;
+
+    WizardFixture();
+    ~WizardFixture();
+
+    // Opens and shows a page (its load routine runs) and forgets the cues so far.
+    Page *openAt(PageId id);
+    Page *page(PageId id) const { return wizard->page(id); }
+
+    template <typename T = QWidget> T *control(PageId id, const char *name) const
+    {
+        Page *p = page(id);
+        return p ? p->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    // A press (button down and up) in the middle of a control, or at a point of it.
+    static void press(QWidget *widget);
+    static void press(QWidget *widget, QPoint at);
+    // Lets deferred deletions of closed pages happen.
+    static void settle();
+
+    // The file name of the last cue asked for, and how many were asked for.
+    QString lastCueName() const;
+};
+
+} // namespace tornavela::test
