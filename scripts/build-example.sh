@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds a twelve-name package from the samples in examples/ with tornavela-build.
+# Usage: scripts/build-example.sh [BUILD_DIR] [OUT_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${1:-build/dev}/bin/tornavela-build"
+out="${2:-${TMPDIR:-/tmp}/tornavela-ejemplo}"
+
+args=()
+for pair in sol:SOL luna:LUNA casa:CASA perro:PERRO gato:GATO arbol:ÁRBOL coche:COCHE \
+            flor:FLOR pez:PEZ pelota:PELOTA manzana:MANZANA estrella:ESTRELLA; do
+    file="${pair%%:*}"
+    args+=(--entry "examples/$file.gif" "examples/$file.wav" "${pair#*:}")
+done
+"$bin" --out "$out" --count doce --package Ejemplos "${args[@]}"
