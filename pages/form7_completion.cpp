@@ -1,0 +1,106 @@
+#include "pages/form7_completion.h"
+
+#include "app/platform.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tornavela {
+
+namespace {
+
+// The blanks leave room for the package name and ".pac", which stand over them.
+const QString CreatedIn = QStringLiteral("El paquete de actividades") +
+                          QString(45, QLatin1Char(' ')) + QStringLiteral("ha sido creado en:");
+
+const LabelSpec Labels[] = {
+    {"Label1", 480, 480, 6495, 375,
+     QStringLiteral("La creación del paquete de actividades se ha completado.")},
+    {"Label3", 480, 840, 6375, 735, CreatedIn, TextStyle::Body, colours::Blue, Ground::Transparent,
+     true},
+    {"Label5", 1200, 3360, 5175, 735,
+     QStringLiteral("Si quieres ver las actividades que has creado pulsa \"Adelante\", en caso "
+                    "contrario pulsa \"Stop\"."),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+};
+
+struct LineSpec
+{
+    const char *name;
+    int x1, y1, x2, y2;
+};
+
+// The frame about the folder picture and the path box.
+const LineSpec Frame[] = {
+    {"Line1", 840, 1800, 5040, 1800},
+    {"Line2", 5040, 1800, 5040, 2280},
+    {"Line3", 840, 2280, 5040, 2280},
+    {"Line4", 840, 1800, 840, 2280},
+};
+
+QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &spec, Qt::Alignment alignment)
+{
+    QLabel *label = makeLabel(parent, spec);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+Form7::Form7(Wizard &wizard)
+    : Page(wizard, PageId::Form7, standardFrame()),
+      name_(makeBoldLabel(this, {"Label4", 3460, 840, 1935, 375, QStringLiteral("--------")},
+                          Qt::AlignRight)),
+      path_(new QLineEdit(this))
+{
+    for (const LabelSpec &spec : Labels)
+        makeLabel(this, spec);
+    makeBoldLabel(this, {"Label2", 5400, 840, 495, 375, QStringLiteral(".pac")}, Qt::AlignLeft);
+    const QColor windowText = palette().color(QPalette::WindowText);
+    for (const LineSpec &line : Frame)
+        makeLine(this, line.name, line.x1, line.y1, line.x2, line.y2, windowText);
+    makePicture(this, "Carpeta", twips(960, 1850, 540, 405), QStringLiteral("folder_closed"));
+
+    path_->setObjectName(QStringLiteral("Text3"));
+    path_->setGeometry(twips(1560, 1920, 3375, 300));
+    path_->setFrame(false);
+    path_->setFont(pageFont(TextStyle::TextBox));
+    QPalette boxPalette = path_->palette();
+    boxPalette.setColor(QPalette::Text, colours::DarkBlue);
+    path_->setPalette(boxPalette);
+
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &Form7::openAndEnd);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeHelpHotspot(this);
+}
+
+QString Form7::indexPath() const
+{
+    const WizardState &state = wizard().state();
+    return QDir::toNativeSeparators(QString::fromStdString(state.DestinationFolder()) +
+                                    QLatin1Char('/') + QString::fromStdString(state.PackageName()) +
+                                    QStringLiteral(".pac"));
+}
+
+void Form7::load()
+{
+    name_->setText(QString::fromStdString(wizard().state().PackageName()));
+    path_->setText(indexPath());
+}
+
+void Form7::openAndEnd()
+{
+    // Built afresh from the wizard's state: whatever was typed into the box is not read.
+    // When nothing can open it, the wizard still ends as usual.
+    wizard().platform().openDocument(indexPath());
+    go(Trigger::Forward);
+}
+
+} // namespace tornavela

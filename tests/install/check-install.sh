@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that the installed programs find
+# their data: the command builds a package with the installed stock files, and every
+# file the wizard reads at run time is where it looks for it.
+set -euo pipefail
+build_dir="$1"
+source_dir="$2"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+for f in bin/tornavela bin/tornavela-build \
+         share/tornavela/Bien3.wav share/tornavela/Estupend.wav \
+         share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif \
+         share/tornavela/IR_NEW.WAV share/tornavela/IR_END.WAV share/tornavela/IR_begin.WAV \
+         share/applications/org.tornavela.Tornavela.desktop \
+         share/metainfo/org.tornavela.Tornavela.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.tornavela.Tornavela.svg; do
+    [ -f "$prefix/$f" ] || { echo "falta $f"; exit 1; }
+done
+
+out="$prefix/paquete"
+index=$("$prefix/bin/tornavela-build" --out "$out" --count dos \
+    --entry "$source_dir/examples/sol.gif" "$source_dir/examples/sol.wav" SOL \
+    --entry "$source_dir/examples/luna.gif" "$source_dir/examples/luna.wav" LUNA)
+[ "$index" = "$out/Nombres.pac" ] || { echo "índice inesperado: $index"; exit 1; }
+cmp "$out/Bien3.wav" "$source_dir/assets/stock/Bien3.wav"
+cmp "$out/Blkbrd.gif" "$source_dir/assets/stock/Blkbrd.gif"
+echo "instalación correcta"
