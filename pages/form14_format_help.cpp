@@ -1,0 +1,88 @@
+#include "pages/form14_format_help.h"
+
+#include "app/press_label.h"
+#include "app/wizard.h"
+#include "pages/label_fitting.h"
+
+#include <QLabel>
+
+namespace tornavela {
+namespace {
+
+// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+const QString TitleCaption =
+    QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres");
+
+const LabelSpec TitleLabels[] = {
+    {"lblTitle", 600, 240, 6405, 480, TitleCaption, TextStyle::Title, colours::Blue,
+     Ground::Highlight},
+    {"Label3", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
+};
+
+// Set larger than body text, in bold.
+const LabelSpec Headings[] = {
+    {"Label2", 360, 840, 1335, 375, QStringLiteral("Imágenes:"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label5", 360, 3480, 3015, 375, QStringLiteral("Sonidos:"), TextStyle::Body, colours::Blue,
+     Ground::White},
+};
+
+const LabelSpec Labels[] = {
+    {"Label8", 960, 1440, 6495, 375, QStringLiteral("El formato permitido es gif o bmp."),
+     TextStyle::Body, colours::Blue, Ground::Transparent},
+    {"Label6", 960, 1800, 6495, 1335,
+     QStringLiteral("El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto.También "
+                    "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
+                    "aparezcan cortadas al ejecutar la actividad."),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+    {"Label4", 960, 4080, 5655, 375, QStringLiteral("El formato permitido es wav."),
+     TextStyle::Body, colours::Blue, Ground::Transparent},
+};
+
+QFont headingFont()
+{
+    QFont font = pageFont(TextStyle::Body);
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+PageFrame formatHelpFrame()
+{
+    // No painted page background here: the arrows stand alone, without the stop sign.
+    PageFrame frame = standardFrame();
+    frame.background.clear();
+    return frame;
+}
+
+} // namespace
+
+Form14::Form14(Wizard &wizard) : Page(wizard, PageId::Form14, formatHelpFrame())
+{
+    makePicture(this, "Image2", twips(5880, 3600, 1860, 1650), QStringLiteral("arrows"));
+    for (const LabelSpec &spec : Headings) {
+        QLabel *heading = makeLabel(this, spec);
+        heading->setFont(headingFont());
+        widenToText(heading);
+    }
+    for (const LabelSpec &spec : Labels)
+        widenToText(makeLabel(this, spec));
+    QLabel *title = makeLabel(this, TitleLabels[0]);
+    QLabel *word = makeLabel(this, TitleLabels[1]);
+    title->setAlignment(Qt::AlignCenter);
+    word->setAlignment(Qt::AlignCenter);
+    placeInTitleGap(word, title);
+    // The arrows lie a little lower and further right than on the other pages.
+    connect(makeHotspot(this, "Labadelante", 6885, 3645, 855, 615), &PressLabel::pressed, this,
+            [this] { go(Trigger::Forward); });
+    connect(makeHotspot(this, "Labatras", 5925, 4485, 855, 735), &PressLabel::pressed, this,
+            [this] { go(Trigger::Back); });
+}
+
+void Form14::load()
+{
+    findChild<QLabel *>(QStringLiteral("Label3"))
+        ->setText(QString::fromStdString(wizard().state().NamesCountWord()));
+}
+
+} // namespace tornavela

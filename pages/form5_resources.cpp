@@ -1,0 +1,265 @@
+#include "pages/form5_resources.h"
+
+#include "app/picture_button.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+#include "pages/file_name_of.h"
+#include "pages/label_fitting.h"
+#include "tornavela/build_error.h"
+#include "tornavela/file_writer.h"
+#include "tornavela/utf8_path.h"
+
+#include <memory>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringList>
+
+namespace tornavela {
+namespace {
+
+const QColor ExampleBlue{0, 0, 64};
+
+const LabelSpec Labels[] = {
+    {"Label1", 360, 120, 6495, 735,
+     QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
+                    "Ejemplo:"),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+    // One example row, spaced to stand over the three lists.
+    {"Label6", 720, 840, 5535, 255,
+     QStringLiteral("naranja.gif") + QString(19, QLatin1Char(' ')) + QStringLiteral("naranja.wav") +
+         QString(20, QLatin1Char(' ')) + QStringLiteral("NARANJA"),
+     TextStyle::Small, ExampleBlue, Ground::White},
+};
+
+const LabelSpec ListHeadings[] = {
+    {"Label2", 360, 1200, 1815, 375, QStringLiteral("IMÁGENES"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label3", 2520, 1200, 1815, 375, QStringLiteral("SONIDOS"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label4", 4680, 1200, 1815, 375, QStringLiteral("TEXTOS"), TextStyle::Body, colours::Blue,
+     Ground::White},
+};
+
+// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+const LabelSpec TitleLabels[] = {
+    {"lblTitle", 1080, 4560, 4485, 480,
+     QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres"),
+     TextStyle::Title, colours::Blue, Ground::Transparent},
+    {"Label5", 2400, 4560, 1605, 480, {}, TextStyle::Title, colours::Blue, Ground::Transparent},
+};
+
+using ShowAgain = PictureButton::ShowAgain;
+
+struct ButtonSpec
+{
+    const char *upper; // takes the mouse
+    const char *lower; // the same button pressed, beneath it
+    int left, top;     // twips; every button is 1815 × 255
+    const char *picture;
+    ShowAgain order;
+    void (Form5::*action)();
+};
+
+QListWidget *makeList(QWidget *parent, const char *name, int left)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(twips(left, 1560, 1815, 1815));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(pageFont(TextStyle::Small));
+    return list;
+}
+
+// A bordered, centred heading over a list.
+void makeHeading(QWidget *parent, const LabelSpec &spec)
+{
+    QLabel *heading = makeLabel(parent, spec);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameShape(QFrame::Box);
+}
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+std::vector<std::string> utf8Entries(const QListWidget *list)
+{
+    std::vector<std::string> texts;
+    for (const QString &text : entries(list))
+        texts.push_back(text.toStdString());
+    return texts;
+}
+
+void makeButton(Form5 &page, const ButtonSpec &spec)
+{
+    const QRect place = twips(spec.left, spec.top, 1815, 255);
+    const QString picture = QLatin1String(spec.picture);
+    QLabel *lower = makePicture(&page, spec.lower, place, picture + QStringLiteral("_pressed"));
+    QLabel *upper = makePicture(&page, spec.upper, place, picture);
+    new PictureButton(upper, lower, spec.order,
+                      [&page, action = spec.action] { (page.*action)(); });
+}
+
+} // namespace
+
+Form5::Form5(Wizard &wizard)
+    : Page(wizard, PageId::Form5, standardFrame()), List1(makeList(this, "List1", 360)),
+      List2(makeList(this, "List2", 2520)), List3(makeList(this, "List3", 4680))
+{
+    for (const LabelSpec &spec : Labels)
+        makeLabel(this, spec);
+    for (const LabelSpec &spec : ListHeadings)
+        makeHeading(this, spec);
+    QLabel *title = makeLabel(this, TitleLabels[0]);
+    QLabel *word = makeLabel(this, TitleLabels[1]);
+    title->setAlignment(Qt::AlignCenter);
+    word->setAlignment(Qt::AlignCenter);
+    placeInTitleGap(word, title);
+
+    // The remove buttons come up again before they act; the add buttons stay down while
+    // their dialog or prompt is open.
+    const ButtonSpec buttons[] = {
+        {"imaimag", "Image1", 360, 3480, "add_images", ShowAgain::AfterAction, &Form5::addPicture},
+        {"Imaeliima", "Image2", 360, 3840, "remove_images", ShowAgain::BeforeAction,
+         &Form5::removePicture},
+        {"Imasoni", "Image3", 2520, 3480, "add_sounds", ShowAgain::AfterAction, &Form5::addSound},
+        {"Imaelisoni", "Image4", 2520, 3840, "remove_sounds", ShowAgain::BeforeAction,
+         &Form5::removeSound},
+        {"Imatxt", "Image5", 4680, 3480, "add_texts", ShowAgain::AfterAction, &Form5::addName},
+        {"Imaelitxt", "Image6", 4680, 3840, "remove_texts", ShowAgain::BeforeAction,
+         &Form5::removeName},
+    };
+    for (const ButtonSpec &spec : buttons)
+        makeButton(*this, spec);
+
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &Form5::forward);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+}
+
+void Form5::load()
+{
+    findChild<QLabel *>(QStringLiteral("Label5"))
+        ->setText(QString::fromStdString(wizard().state().NamesCountWord()));
+}
+
+PackageLists Form5::lists() const
+{
+    return {utf8Entries(List1), utf8Entries(List2), utf8Entries(List3)};
+}
+
+void Form5::addPicture()
+{
+    addFile(List1, QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp"));
+}
+
+void Form5::addSound()
+{
+    addFile(List2, QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi"));
+}
+
+void Form5::addFile(QListWidget *list, const QString &filter)
+{
+    const QString path = wizard().platform().openFile(this, filter);
+    const QString name = FileNameOf(path);
+    if (name.isEmpty())
+        return;
+    // Only a file that really lies in the package folder gets its entry.
+    if (copyToDestination(path, name))
+        list->addItem(name);
+}
+
+bool Form5::copyToDestination(const QString &source, const QString &name)
+{
+    const std::filesystem::path target =
+        PathFromUtf8(wizard().state().DestinationFolder()) / PathFromUtf8(name.toStdString());
+    try {
+        // Safe when the file picked is the copy itself: it is then left as it is.
+        CopyFileAtomically(PathFromUtf8(source.toStdString()), target);
+        return true;
+    } catch (const BuildError &error) {
+        wizard().platform().message(this, QString::fromStdString(error.what()),
+                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return false;
+    }
+}
+
+void Form5::addName()
+{
+    const QString name = wizard().platform().prompt(
+        this,
+        QStringLiteral(" Escribe el nombre de la persona o el objeto tal y como deseas que "
+                       "aparezca en las actividades"),
+        QStringLiteral("Nombre"), QString());
+    if (!name.isEmpty())
+        List3->addItem(name);
+}
+
+void Form5::removePicture()
+{
+    const std::optional<QString> removed = removeSelected(List1);
+    // Equal entries share one copy, which stays while any of them does.
+    if (!removed || entries(List1).contains(*removed))
+        return;
+    std::error_code alreadyGone;
+    std::filesystem::remove(PathFromUtf8(wizard().state().DestinationFolder()) /
+                                PathFromUtf8(removed->toStdString()),
+                            alreadyGone);
+}
+
+void Form5::removeSound()
+{
+    // The copy stays in the package folder.
+    removeSelected(List2);
+}
+
+void Form5::removeName()
+{
+    removeSelected(List3);
+}
+
+std::optional<QString> Form5::removeSelected(QListWidget *list)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isSelected())
+            continue;
+        std::unique_ptr<QListWidgetItem> item(list->takeItem(row));
+        // As after any removal, nothing is selected: a second press removes nothing more.
+        list->clearSelection();
+        return item->text();
+    }
+    return std::nullopt;
+}
+
+void Form5::forward()
+{
+    // All three are checked every time, so the teacher learns of every short list at once.
+    const bool pictures =
+        holdsRequiredCount(List1, " imágenes", "Imágenes", Platform::Icon::Information);
+    const bool sounds = holdsRequiredCount(List2, " sonidos", "Sonidos", Platform::Icon::Question);
+    const bool names = holdsRequiredCount(List3, " nombres", "Textos", Platform::Icon::Warning);
+    if (pictures && sounds && names)
+        go(Trigger::Forward);
+}
+
+bool Form5::holdsRequiredCount(const QListWidget *list, const char *things, const char *title,
+                               Platform::Icon icon)
+{
+    if (list->count() == wizard().state().NamesCount)
+        return true;
+    wizard().platform().message(this,
+                                QStringLiteral("Recuerda que necesitas ") +
+                                    QString::fromStdString(wizard().state().NamesCountWord()) +
+                                    QString::fromUtf8(things),
+                                QString::fromUtf8(title), icon);
+    return false;
+}
+
+} // namespace tornavela

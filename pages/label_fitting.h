@@ -1,0 +1,17 @@
+#pragma once
+
+class QLabel;
+
+namespace tornavela {
+
+// The page tables place text as measured in the pages' own typeface; the stand-in used
+// where it is missing sets text wider. These keep such text whole and readable.
+
+// Grows a one-line label to the right until its whole text fits.
+void widenToText(QLabel *label);
+
+// Lays the word label of a title exactly over the run of blanks in the title's caption,
+// so the title reads "Conoce <word> nombres" whatever the typeface.
+void placeInTitleGap(QLabel *word, const QLabel *title);
+
+} // namespace tornavela
