@@ -3,12 +3,20 @@
 #include "pages/all_pages.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tornavela"));
     QApplication::setApplicationVersion(QStringLiteral(TORNAVELA_VERSION));
+    // The standard dialogs (file dialog, message boxes) speak Spanish like the pages.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     // The wizard decides when the program ends: a hidden page still counts as open.
     QApplication::setQuitOnLastWindowClosed(false);
 
