@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSoundEffect>
+#include <QStorageInfo>
 #include <QUrl>
 
 #if defined(Q_OS_WIN)
@@ -139,6 +140,19 @@ bool QtPlatform::showFolder(const QString &path)
     }
 #endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absolute).absolutePath()));
+}
+
+QStringList QtPlatform::volumes()
+{
+    // The system's root first; bind mounts of single files (common in containers) are no
+    // drives.
+    QStringList roots{QDir::toNativeSeparators(QDir::rootPath())};
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        const QString root = QDir::toNativeSeparators(volume.rootPath());
+        if (!roots.contains(root) && QFileInfo(volume.rootPath()).isDir())
+            roots << root;
+    }
+    return roots;
 }
 
 } // namespace tornavela

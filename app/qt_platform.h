@@ -21,6 +21,7 @@ public:
     void playCue(const QString &path) override;
     bool openDocument(const QString &path) override;
     bool showFolder(const QString &path) override;
+    QStringList volumes() override;
 
     // "Imagen(*.gif;*.bmp)|*.gif;*.bmp" in the form QFileDialog takes, with patterns that
     // match any letter case ("*.[gG][iI][fF]"), since Linux file names are case-sensitive.

@@ -3,6 +3,7 @@
 #include "app/platform.h"
 
 #include <functional>
+#include <QDir>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -34,6 +35,8 @@ public:
     QQueue<QString> fileAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
+    // The drives of the folder picker; a root that does not exist is a drive not ready.
+    QStringList volumeRoots{QDir::toNativeSeparators(QDir::rootPath())};
     // Runs as each cue is asked for, to look at the wizard at that moment.
     std::function<void()> onCue;
 
@@ -84,6 +87,7 @@ public:
         shownFolders << path;
         return showFolderResult;
     }
+    QStringList volumes() override { return volumeRoots; }
 };
 
 } // namespace tornavela::test

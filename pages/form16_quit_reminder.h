@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/page.h"
+
+class QLabel;
+
+namespace tornavela {
+
+// The quit reminder, shown when the user stops after the destination folder was decided:
+// it names the folder and offers to show it in the file manager for deleting by hand.
+class Form16 : public Page
+{
+    Q_OBJECT
+public:
+    explicit Form16(Wizard &wizard);
+
+    void load() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void deleteFolder();
+
+    QLabel *const label2_;
+};
+
+} // namespace tornavela
