@@ -4,6 +4,7 @@
 #include "app/wizard.h"
 
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -62,6 +63,17 @@ void Page::showEvent(QShowEvent *event)
         centred.moveCenter(available.center());
         QWidget::move(centred.topLeft() + offset);
     }
+}
+
+} // namespace tornavela
+
+namespace tornavela {
+
+// The window has no control box: a page is left through its own hotspots and buttons,
+// and a close asked by the window manager (Alt+F4) would leave the wizard without a way on.
+void Page::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 } // namespace tornavela

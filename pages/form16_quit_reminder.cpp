@@ -5,7 +5,6 @@
 #include "app/press_label.h"
 #include "app/wizard.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 
@@ -120,12 +119,6 @@ Form16::Form16(Wizard &wizard)
 void Form16::load()
 {
     label2_->setText(breakable(QString::fromStdString(wizard().state().DestinationFolder())));
-}
-
-// The window has no control box: a close asked by the window manager is not a way out.
-void Form16::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 // The program deletes nothing itself: it shows the folder in the file manager, without

@@ -16,9 +16,6 @@ public:
 
     void load() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void deleteFolder();
 

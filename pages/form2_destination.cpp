@@ -7,7 +7,6 @@
 #include "app/wizard.h"
 #include "pages/folder_exists.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,12 +157,6 @@ void Form2::load()
 {
     setDestination(text3_->text());
     keepBoxOnDestination();
-}
-
-// The window has no control box: a close asked by the window manager is not a way out.
-void Form2::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 void Form2::setFolderBox(const QString &text)

@@ -22,9 +22,6 @@ public:
     // Written by the folder picker when it closes; the box only ever shows the destination.
     void setFolderBox(const QString &text);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void keepBoxOnDestination();
     void openPicker();

@@ -6,7 +6,6 @@
 #include "pages/folder_exists.h"
 #include "pages/form2_destination.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -210,12 +209,6 @@ Form8::Form8(Wizard &wizard)
 void Form8::load()
 {
     selectDrive(driveOf(destination()));
-}
-
-// The window has no control box: a close asked by the window manager is not a way out.
-void Form8::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 void Form8::driveChanged()

@@ -62,9 +62,6 @@ public:
 
     void load() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void driveChanged();
     void recoverDrive();
