@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tornavela/build_error.h"
 #include "tornavela/wizard_state.h"
 
 #include <filesystem>
@@ -17,13 +18,6 @@ struct PackageLists
     std::vector<std::string> NameTexts;  // names as typed, UTF-8
 };
 
-// A refused or failed build. what() is the Spanish message for the user (UTF-8).
-class BuildError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The four files every package receives, copied from the stock folder in this order.
 inline constexpr const char *StockFiles[] = {"Bien3.wav", "Estupend.wav", "Clipbrd.gif",
                                              "Blkbrd.gif"};
@@ -35,5 +29,15 @@ inline constexpr const char *StockFiles[] = {"Bien3.wav", "Estupend.wav", "Clipb
 // Returns the full path of the package index.
 std::filesystem::path PackageBuilder(WizardState &state, const PackageLists &lists,
                                      const std::filesystem::path &stockFolder);
+
+// The checks PackageBuilder makes before writing anything; each throws BuildError naming the
+// first culprit. Callers that write files of their own before the build (the command line
+// copies the pictures and sounds) run them first so that a refused build leaves no trace.
+// CheckPackageInputs = CheckDestinationFolder + CheckPackageContents.
+void CheckDestinationFolder(const std::string &destinationFolder);
+void CheckPackageContents(const WizardState &state, const PackageLists &lists,
+                          const std::filesystem::path &stockFolder);
+void CheckPackageInputs(const WizardState &state, const PackageLists &lists,
+                        const std::filesystem::path &stockFolder);
 
 } // namespace tornavela

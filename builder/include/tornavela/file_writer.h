@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tornavela {
+
+// Both functions go through a temporary file in the target's folder that is then renamed over
+// the target, so the target is either its old self or the complete new file, never a part.
+// Failures throw BuildError with a Spanish message naming the file.
+
+void WriteFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+
+enum class CopyOutcome
+{
+    Copied,
+    AlreadyInPlace, // source and target are one file, which is left untouched
+};
+
+CopyOutcome CopyFileAtomically(const std::filesystem::path &source,
+                               const std::filesystem::path &target);
+
+// Why a file operation failed, in Spanish, for the end of a message.
+std::string DescribeFileError(const std::error_code &error);
+
+} // namespace tornavela

@@ -1,0 +1,51 @@
+#include "package_index.h"
+
+namespace tornavela {
+namespace {
+
+std::string Braced(std::string_view text)
+{
+    return "{" + std::string(text) + "}";
+}
+
+} // namespace
+
+std::string PackageHeader(std::string_view countWord)
+{
+    return "120\r\n"
+           "Asociación de " +
+           std::string(countWord) +
+           " imágenes con su nombre oral y escrito\r\n"
+           "‡\r\n"
+           "0\r\n"
+           "3\r\n"
+           "0\r\n"
+           "\r\n"
+           "\r\n"
+           "\r\n"
+           "75\r\n"
+           "0\r\n"
+           "25\r\n"
+           "0\r\n";
+}
+
+std::array<WordList, 4> WordLists(const PackageLists &lists, int count)
+{
+    std::array<WordList, 4> wordLists{{
+        {"Imagtxt.txt", {}},
+        {"Imasotxt.txt", {}},
+        {"Sonitxt.txt", {}},
+        {"Nombrtxt.txt", {}},
+    }};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+        const std::string &image = lists.ImageFiles[k];
+        const std::string &sound = lists.SoundFiles[k];
+        wordLists[0].text += Braced(image) + "\r\n";
+        wordLists[1].text += Braced(image) + Braced(sound) + "\r\n";
+        wordLists[2].text += Braced(sound) + "\r\n";
+        wordLists[3].text += lists.NameTexts[k] + "\r\n";
+    }
+    return wordLists;
+}
+
+} // namespace tornavela

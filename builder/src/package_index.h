@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tornavela/package_builder.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tornavela {
+
+// The thirteen lines that open the package index, each with its CR LF. UTF-8.
+std::string PackageHeader(std::string_view countWord);
+
+struct WordList
+{
+    std::string_view fileName;
+    std::string text; // UTF-8, one line per name, each with its CR LF
+};
+
+// "Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt", in the order they are written.
+// The lists must hold at least `count` entries each.
+std::array<WordList, 4> WordLists(const PackageLists &lists, int count);
+
+} // namespace tornavela

@@ -1,0 +1,282 @@
+#include "build_command.h"
+#include "test_support.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tornavela::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::ReadLines;
+using test::Snapshot;
+using test::WriteBytes;
+
+struct Result
+{
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
+
+// A teacher's pictures and sounds spread over two folders, and an executable's folder with the
+// stock files beside it.
+class BuildCommandTest : public ::testing::Test
+{
+protected:
+    test::TempFolder temp;
+    fs::path work = temp.path();
+    fs::path destination = work / "paquete";
+    fs::path executableFolder = work / "bin";
+
+    void SetUp() override
+    {
+        fs::create_directories(work / "fotos");
+        fs::create_directories(work / "sonidos");
+        for (const char *name : {"sol", "luna", "gato"}) {
+            WriteBytes(work / "fotos" / (std::string(name) + ".gif"), std::string("GIF ") + name);
+            WriteBytes(work / "sonidos" / (std::string(name) + ".wav"), std::string("WAV ") + name);
+        }
+        test::MakeStockFolder(executableFolder);
+    }
+
+    std::string Image(const char *name) const
+    {
+        return PathToUtf8(work / "fotos" / (std::string(name) + ".gif"));
+    }
+    std::string Sound(const char *name) const
+    {
+        return PathToUtf8(work / "sonidos" / (std::string(name) + ".wav"));
+    }
+
+    Result Run(std::vector<std::string> options) const
+    {
+        options.insert(options.begin(), "tornavela-build");
+        std::ostringstream out, err;
+        const int exitCode = RunBuildCommand(options, executableFolder, out, err);
+        return {exitCode, out.str(), err.str()};
+    }
+
+    std::vector<std::string> TwoNames(const std::string &count) const
+    {
+        return {"--out",       PathToUtf8(destination),
+                "--count",     count,
+                "--entry",     Image("sol"),
+                Sound("sol"),  "SOL",
+                "--entry",     Image("luna"),
+                Sound("luna"), "LUNA"};
+    }
+};
+
+TEST_F(BuildCommandTest, BuildsByWordOrNumberCopyingTheMediaAndPrintsTheIndex)
+{
+    for (const char *count : {"dos", "2"}) {
+        SCOPED_TRACE(count);
+        fs::remove_all(destination);
+        const Result result = Run(TwoNames(count));
+
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, PathToUtf8(destination / "Nombres.pac") + "\n");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(ReadBytes(destination / "sol.gif"), "GIF sol");
+        EXPECT_EQ(ReadBytes(destination / "luna.wav"), "WAV luna");
+        EXPECT_EQ(ReadLines(destination / "Imasotxt.txt"),
+                  (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
+        EXPECT_EQ(ReadLines(destination / "Nombrtxt.txt"),
+                  (std::vector<std::string>{"SOL", "LUNA"}));
+        EXPECT_EQ(ReadLines(destination / "Nombres.pac").size(), 23u);
+        EXPECT_EQ(ReadBytes(destination / "Bien3.wav"), ReadBytes(executableFolder / "Bien3.wav"));
+    }
+}
+
+TEST_F(BuildCommandTest, PackageNameAndANewNestedFolder)
+{
+    destination = work / "nueva" / "carpeta";
+    std::vector<std::string> options = TwoNames("dos");
+    options.insert(options.end(), {"--package", "Mipaque"});
+
+    const Result result = Run(options);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, PathToUtf8(destination / "Mipaque.pac") + "\n");
+    EXPECT_TRUE(fs::is_regular_file(destination / "Mipaque.pac"));
+    EXPECT_FALSE(fs::exists(destination / "Nombres.pac"));
+}
+
+TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAreReplaced)
+{
+    fs::create_directory(destination);
+    WriteBytes(destination / "sol.gif", "GIF ya en la carpeta");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(destination / "sol.gif", old);
+    WriteBytes(destination / "luna.wav", "WAV de antes");
+
+    const Result result = Run({"--out", PathToUtf8(destination), "--count", "dos", "--entry",
+                               PathToUtf8(destination / "sol.gif"), Sound("sol"), "SOL", "--entry",
+                               Image("luna"), Sound("luna"), "LUNA"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadBytes(destination / "sol.gif"), "GIF ya en la carpeta");
+    EXPECT_EQ(fs::last_write_time(destination / "sol.gif"), old);
+    EXPECT_EQ(ReadBytes(destination / "luna.wav"), "WAV luna");
+}
+
+TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
+{
+    const fs::path installed = work / "share" / "tornavela";
+    fs::create_directories(installed.parent_path());
+    fs::rename(executableFolder, installed);
+    fs::create_directory(executableFolder);
+    WriteBytes(installed / "Bien3.wav", "Bien3 instalado");
+
+    Result result = Run(TwoNames("dos"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadBytes(destination / "Bien3.wav"), "Bien3 instalado");
+
+    fs::remove(installed / "Clipbrd.gif");
+    fs::remove_all(destination);
+    result = Run(TwoNames("dos"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "Falta el archivo «Bien3.wav» en la carpeta " + PathToUtf8(executableFolder) + ".\n");
+
+    result = Run([&] {
+        auto options = TwoNames("dos");
+        options.insert(options.end(), {"--stock", PathToUtf8(work / "no-existe")});
+        return options;
+    }());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Falta el archivo «Bien3.wav» en la carpeta " +
+                              PathToUtf8(work / "no-existe") + ".\n");
+}
+
+TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::string out = PathToUtf8(destination);
+    const Case cases[] = {
+        {"fewer entries than the count",
+         {"--out", out, "--count", "tres", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
+          Image("luna"), Sound("luna"), "LUNA"},
+         "Se han dado 2 entradas (--entry), pero el paquete es de tres nombres."},
+        {"name with a line break",
+         {"--out", out, "--count", "2", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
+          Image("luna"), Sound("luna"), "LU\nNA"},
+         "El nombre 2 contiene un salto de línea, que rompería las líneas del paquete."},
+        {"missing picture",
+         {"--out", out, "--count", "2", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
+          Image("perro"), Sound("luna"), "LUNA"},
+         "No se encuentra la imagen «" + Image("perro") + "»."},
+        {"sound is a folder",
+         {"--out", out, "--count", "2", "--entry", Image("sol"), PathToUtf8(work / "sonidos"),
+          "SOL", "--entry", Image("luna"), Sound("luna"), "LUNA"},
+         "No se encuentra el sonido «" + PathToUtf8(work / "sonidos") + "»."},
+        {"reserved package name",
+         {"--out", out, "--count", "dos", "--package", "CON", "--entry", Image("sol"), Sound("sol"),
+          "SOL", "--entry", Image("luna"), Sound("luna"), "LUNA"},
+         "El nombre del paquete («CON») está reservado por Windows y no sirve como nombre de "
+         "archivo."},
+    };
+    for (const bool folderExists : {false, true}) {
+        if (folderExists)
+            fs::create_directory(destination);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto before = Snapshot(work);
+            const Result result = Run(c.options);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, c.message + "\n");
+            EXPECT_EQ(Snapshot(work), before);
+        }
+    }
+}
+
+TEST_F(BuildCommandTest, ADestinationThatIsAFileIsRefused)
+{
+    WriteBytes(destination, "un archivo");
+    const auto before = Snapshot(work);
+    const Result result = Run(TwoNames("dos"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "El destino no es una carpeta: " + PathToUtf8(destination) + "\n");
+    EXPECT_EQ(Snapshot(work), before);
+}
+
+TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::string out = PathToUtf8(destination);
+    const std::vector<std::string> entry = {"--entry", Image("sol"), Sound("sol"), "SOL"};
+    const auto with = [&entry](std::vector<std::string> options) {
+        options.insert(options.end(), entry.begin(), entry.end());
+        return options;
+    };
+    const Case cases[] = {
+        {"nothing", {}, "Falta la opción --out."},
+        {"no count", with({"--out", out}), "Falta la opción --count."},
+        {"no entry", {"--out", out, "--count", "dos"}, "Falta al menos una opción --entry."},
+        {"unknown word", with({"--out", out, "--count", "siete"}),
+         "«siete» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, ocho, "
+         "nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."},
+        {"unknown number", with({"--out", out, "--count", "5"}),
+         "«5» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, ocho, "
+         "nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."},
+        {"number with trailing text", with({"--out", out, "--count", "2x"}),
+         "«2x» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, ocho, "
+         "nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."},
+        {"entry cut short",
+         {"--out", out, "--count", "dos", "--entry", Image("sol"), Sound("sol")},
+         "La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."},
+        {"entry swallowing the next option",
+         {"--entry", Image("sol"), Sound("sol"), "--out", out, "--count", "dos"},
+         "La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."},
+        {"value missing at the end",
+         {"--count", "dos", "--entry", Image("sol"), Sound("sol"), "SOL", "--out"},
+         "La opción --out necesita un valor."},
+        {"value missing before an option", with({"--out", "--count", "dos"}),
+         "La opción --out necesita un valor."},
+        {"out twice", with({"--out", out, "--out", out, "--count", "dos"}),
+         "La opción --out se ha dado más de una vez."},
+        {"unknown option", with({"--out", out, "--count", "dos", "--carpeta", "x"}),
+         "No se reconoce «--carpeta»."},
+        {"stray word", with({"--out", out, "--count", "dos", "sobra"}), "No se reconoce «sobra»."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = Snapshot(work);
+        const Result result = Run(c.options);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with(c.message + "\n\n" + Usage)) << result.err;
+        EXPECT_NE(result.err.find("Más información: tornavela-build --help"), std::string::npos);
+        EXPECT_EQ(Snapshot(work), before);
+    }
+}
+
+TEST_F(BuildCommandTest, HelpIsInSpanish)
+{
+    const Result result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    for (const char *text : {"Uso: tornavela-build --out CARPETA --count CANTIDAD",
+                             "Opciones:", "--entry IMAGEN SONIDO NOMBRE", "-h,--help",
+                             "Muestra esta ayuda", "ocho, nueve, diez o doce", "Códigos de salida"})
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+    for (const char *english : {"Usage", "Options:", "Print this help", "TEXT", "REQUIRED"})
+        EXPECT_EQ(result.out.find(english), std::string::npos) << english;
+}
+
+} // namespace
+} // namespace tornavela::cli
