@@ -7,6 +7,7 @@
 #include "app/wizard.h"
 #include "pages/form5_resources.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/utf8_path.h"
 
 #include <QLabel>
 
@@ -26,11 +27,6 @@ const LabelSpec Labels[] = {
      QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
      TextStyle::Body, colours::Blue, Ground::Transparent, true},
 };
-
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 } // namespace
 
@@ -69,7 +65,7 @@ void Form6::buildAndGoForward()
         lists = resources->lists();
     const QString stock = dataFolderHolding(wizard().appFolder(), QLatin1String(StockFiles[0]));
     try {
-        PackageBuilder(wizard().state(), lists, toPath(stock));
+        PackageBuilder(wizard().state(), lists, PathFromUtf8(stock.toStdString()));
     } catch (const BuildError &error) {
         // The page stays, with the resources page still hidden behind it, so the teacher
         // can give another name or go back.
