@@ -76,6 +76,16 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
     return label;
 }
 
+void narrowToFit(QLabel *label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->width())
+        return;
+    QFont narrower = label->font();
+    narrower.setStretch(label->width() * 100 / needed);
+    label->setFont(narrower);
+}
+
 QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture)
 {
     auto *label = new QLabel(parent);

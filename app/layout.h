@@ -63,6 +63,10 @@ struct LabelSpec
 
 QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
 
+// A one-line text set for a narrow typeface overflows its label when a wider one stands in;
+// this narrows the letters, at the same size, until the line fits the label again.
+void narrowToFit(QLabel *label);
+
 // A picture drawn unscaled from the control's top left corner.
 QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture);
 

@@ -1,0 +1,56 @@
+#include "pages/form11_about_player.h"
+
+#include "app/pictures.h"
+#include "app/press_label.h"
+
+#include <QLabel>
+
+namespace tornavela {
+
+namespace {
+
+PageFrame aboutFrame()
+{
+    PageFrame frame = standardFrame();
+    frame.background.clear();
+    return frame;
+}
+
+const QString PlayerDescription = QStringLiteral(
+    "Según sus autores, Zuvo 3.0 es \"una plataforma para desarrollar y realizar actividades "
+    "educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal "
+    "es ofrecer a los profesionales de la educación una herramienta con la que preparar "
+    "distintos tipos de actividades para sus alumnos, facilitando la integración de recursos "
+    "gráficos, textuales, sonoros y musicales\".");
+
+// clang-format off
+const LabelSpec Labels[] = {
+    {"lblTitle", 1080, 240, 2325, 465, QStringLiteral("Qué es Zuvo 3.0"),
+     TextStyle::Title, colours::Blue, Ground::Highlight},
+    {"Label1(1)", 240, 1080, 7575, 735,
+     QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
+                    "con unas características particulares."),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {"Label1(0)", 240, 1740, 7335, 2775, PlayerDescription,
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+};
+// clang-format on
+
+} // namespace
+
+Form11::Form11(Wizard &wizard) : Page(wizard, PageId::Form11, aboutFrame())
+{
+    makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
+    for (const LabelSpec &spec : Labels) {
+        QLabel *label = makeLabel(this, spec);
+        if (!spec.wrap)
+            narrowToFit(label);
+    }
+
+    auto *back = makeHotspot(this, "Image2", 6600, 4320, 1125, 855);
+    back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
+    back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+}
+
+} // namespace tornavela
