@@ -11,11 +11,25 @@ QString AppFolder()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
+namespace {
+
+// The installed folder at a path relative to the executables' folder.
+QString installedFolder(const QString &appFolder, const char *fromBinDir)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(appFolder) +
+                                                    QLatin1Char('/') + QLatin1String(fromBinDir)));
+}
+
+} // namespace
+
 QStringList dataFolders(const QString &appFolder)
 {
-    const QString installed = QDir::cleanPath(QDir::fromNativeSeparators(appFolder) +
-                                              QStringLiteral("/../share/tornavela"));
-    return {appFolder, QDir::toNativeSeparators(installed)};
+    return {appFolder, installedFolder(appFolder, TORNAVELA_DATA_FROM_BINDIR)};
+}
+
+QStringList moduleFolders(const QString &appFolder)
+{
+    return {appFolder, installedFolder(appFolder, TORNAVELA_MODULES_FROM_BINDIR)};
 }
 
 QString cuePath(const QString &appFolder, const QString &literal)

@@ -9,9 +9,13 @@ namespace tornavela {
 QString AppFolder();
 
 // Where the program's data files are looked for: AppFolder itself, then the installed
-// data folder beside it (../share/tornavela), so the same program works from the build
-// tree and installed.
+// data folder (share/tornavela beside bin/), so the same program works from the build tree
+// and installed.
 QStringList dataFolders(const QString &appFolder);
+
+// Where the program's own modules (the cue player) are looked for: AppFolder, then the
+// installed module folder.
+QStringList moduleFolders(const QString &appFolder);
 
 // The path of a cue named by a literal such as "\IR_NEW.WAV", found in the data folders
 // without regard to letter case. When no such file exists, the path it would have in

@@ -3,7 +3,6 @@
 #include "app/pictures.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -15,26 +14,12 @@ QColor highlightedTextColour()
     return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
 }
 
-namespace {
-
-QString pageFamily()
-{
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char *candidate : {"Trebuchet MS", "Open Sans", "DejaVu Sans"}) {
-            if (families.contains(QLatin1String(candidate), Qt::CaseInsensitive))
-                return QString::fromLatin1(candidate);
-        }
-        return QStringLiteral("sans-serif");
-    }();
-    return family;
-}
-
-} // namespace
-
 QFont pageFont(TextStyle style)
 {
-    QFont font(pageFamily());
+    QFont font;
+    // Matched when text is first laid out, so start-up does not scan every installed font.
+    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Open Sans"),
+                      QStringLiteral("DejaVu Sans")});
     switch (style) {
     case TextStyle::Title:
         font.setPointSizeF(15.75);
@@ -73,6 +58,13 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
+    if (spec.wrap) {
+        // A stand-in typeface wider than the designed one needs more lines: let the label
+        // grow downwards rather than cut its last line off.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            label->resize(label->width(), needed);
+    }
     return label;
 }
 
@@ -103,7 +95,8 @@ QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
     line->setObjectName(QLatin1String(name));
     const QRect from = twips(x1, y1, 0, 0);
     const QRect to = twips(x2, y2, 0, 0);
-    line->setGeometry(QRect(from.topLeft(), to.topLeft()).normalized().adjusted(0, 0, 1, 1));
+    // Both end points are part of the line, which is one pixel thick.
+    line->setGeometry(QRect(from.topLeft(), to.topLeft()).normalized());
     line->setFrameShape(QFrame::NoFrame);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();

@@ -14,7 +14,9 @@ namespace tornavela {
 // Layouts are written in twips, as the page designs give them; 15 twips make a pixel.
 constexpr int px(int twips)
 {
-    return (twips * 2 + 15) / 30;
+    // Whole pixels, cut as the pictures are cut: the arrows picture at 5840, 3550 must lie
+    // over the page picture's own arrows at pixel 389, 236.
+    return twips / 15;
 }
 constexpr QRect twips(int left, int top, int width, int height)
 {

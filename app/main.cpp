@@ -1,3 +1,4 @@
+#include "app/font_warm_up.h"
 #include "app/qt_platform.h"
 #include "app/wizard.h"
 #include "pages/all_pages.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    const std::jthread fontConfiguration = tornavela::warmUpFontConfiguration();
     QApplication app(argc, argv);
+    const std::jthread fonts = tornavela::warmUpFonts();
     QApplication::setApplicationName(QStringLiteral("Tornavela"));
     QApplication::setApplicationVersion(QStringLiteral(TORNAVELA_VERSION));
     // The standard dialogs (file dialog, message boxes) speak Spanish like the pages.

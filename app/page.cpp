@@ -3,8 +3,8 @@
 #include "app/pictures.h"
 #include "app/wizard.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 

@@ -53,10 +53,8 @@ QPixmap Pictures::pixmap(const QString &name, QSize size)
 
 QIcon Pictures::icon()
 {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64})
-        icon.addPixmap(pixmap(QStringLiteral("icon"), QSize(side, side)));
-    return icon;
+    // The SVG icon engine draws each size only when the window system asks for it.
+    return QIcon(sourceOf(QStringLiteral("icon")));
 }
 
 } // namespace tornavela

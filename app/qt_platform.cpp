@@ -1,12 +1,15 @@
 #include "app/qt_platform.h"
 
+#include "app/app_folder.h"
+#include "app/sound/cue_player.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QStorageInfo>
 #include <QUrl>
 
@@ -90,16 +93,34 @@ QString QtPlatform::openFile(QWidget *parent, const QString &filter)
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+namespace {
+
+std::unique_ptr<CuePlayer> loadCuePlayer()
+{
+    for (const QString &folder : moduleFolders(AppFolder())) {
+        const QString module = QDir(folder).filePath(QLatin1String(CuePlayerModule));
+        if (auto make =
+                reinterpret_cast<MakeCuePlayer>(QLibrary::resolve(module, MakeCuePlayerSymbol)))
+            return std::unique_ptr<CuePlayer>(make());
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void QtPlatform::playCue(const QString &path)
 {
-    if (sound_)
-        sound_->stop();
-    if (!QFileInfo(path).isFile())
+    const bool playable = QFileInfo(path).isFile();
+    if (playable && !cuesLoaded_) {
+        cues_ = loadCuePlayer();
+        cuesLoaded_ = true;
+    }
+    if (!cues_)
         return;
-    if (!sound_)
-        sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(path));
-    sound_->play();
+    if (playable)
+        cues_->play(path);
+    else
+        cues_->stop();
 }
 
 bool QtPlatform::openDocument(const QString &path)

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace tornavela {
+
+class CuePlayer;
 
 class QtPlatform final : public Platform
 {
@@ -28,8 +28,9 @@ public:
     static QString toQtFilter(const QString &filter);
 
 private:
-    // Created on the first cue: loading the multimedia backend is kept off the start-up path.
-    std::unique_ptr<QSoundEffect> sound_;
+    // Loaded on the first cue that has a file to play; null when the module is missing.
+    std::unique_ptr<CuePlayer> cues_;
+    bool cuesLoaded_ = false;
 };
 
 } // namespace tornavela

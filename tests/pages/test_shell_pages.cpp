@@ -244,11 +244,11 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays()
     QWidget *control = found.first();
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     if (kind == QLatin1String("QFrame")) {
-        // A thin horizontal rule from its start to its end point.
+        // A one-pixel horizontal rule from its start point to its end point, both included.
         const QRect expected = twips(place.left(), place.top(), place.width(), 0);
         QCOMPARE(control->geometry().topLeft(), expected.topLeft());
-        QVERIFY(control->geometry().height() <= 2);
-        QVERIFY(qAbs(control->geometry().width() - expected.width()) <= 2);
+        QCOMPARE(control->geometry().height(), 1);
+        QCOMPARE(control->geometry().width(), expected.width() + 1);
     } else {
         QCOMPARE(control->geometry(),
                  twips(place.left(), place.top(), place.width(), place.height()));

@@ -5,6 +5,7 @@
 //   speed_shell moves [N]   walks N times round the opening and information pages and prints,
 //                           for each move, the time from the press to the next page on screen.
 
+#include "app/font_warm_up.h"
 #include "app/page.h"
 #include "app/qt_platform.h"
 #include "app/wizard.h"
@@ -117,7 +118,9 @@ int runMoves(Wizard &wizard, speed::FirstPaint &watch, int rounds)
 
 int main(int argc, char *argv[])
 {
+    const std::jthread fontConfiguration = warmUpFontConfiguration();
     QApplication app(argc, argv);
+    const std::jthread fonts = warmUpFonts();
     QApplication::setQuitOnLastWindowClosed(false);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("splash");
 
