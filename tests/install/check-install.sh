@@ -19,6 +19,8 @@ for f in bin/tornavela bin/tornavela-build \
          share/icons/hicolor/scalable/apps/org.tornavela.Tornavela.svg; do
     [ -f "$prefix/$f" ] || { echo "falta $f"; exit 1; }
 done
+# The cue player module, where the installed wizard looks for it (beside bin/, in lib/tornavela).
+[ -f "$prefix/lib/tornavela/tornavela-sound.so" ] || { echo "falta el módulo de sonido"; exit 1; }
 
 out="$prefix/paquete"
 index=$("$prefix/bin/tornavela-build" --out "$out" --count dos \
