@@ -93,6 +93,10 @@ void Form7::load()
 {
     name_->setText(QString::fromStdString(wizard().state().PackageName()));
     path_->setText(indexPath());
+    // A long path shows its beginning, where the folder is named; the rest stays readable
+    // by scrolling or in the tooltip.
+    path_->setCursorPosition(0);
+    path_->setToolTip(path_->text());
 }
 
 void Form7::openAndEnd()
