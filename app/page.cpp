@@ -18,6 +18,13 @@ PageFrame standardFrame()
     return frame;
 }
 
+PageFrame plainFrame()
+{
+    PageFrame frame = standardFrame();
+    frame.background.clear();
+    return frame;
+}
+
 Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
     : QWidget(nullptr), wizard_(wizard), id_(id), frame_(frame)
 {

@@ -27,6 +27,7 @@ struct PageFrame
 };
 
 PageFrame standardFrame(); // "Tornavela", white, with the page background picture
+PageFrame plainFrame();    // the same without the picture
 
 class Page : public QWidget
 {

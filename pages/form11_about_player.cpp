@@ -9,13 +9,6 @@ namespace tornavela {
 
 namespace {
 
-PageFrame aboutFrame()
-{
-    PageFrame frame = standardFrame();
-    frame.background.clear();
-    return frame;
-}
-
 const QString PlayerDescription = QStringLiteral(
     "Según sus autores, Zuvo 3.0 es \"una plataforma para desarrollar y realizar actividades "
     "educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal "
@@ -38,7 +31,7 @@ const LabelSpec Labels[] = {
 
 } // namespace
 
-Form11::Form11(Wizard &wizard) : Page(wizard, PageId::Form11, aboutFrame())
+Form11::Form11(Wizard &wizard) : Page(wizard, PageId::Form11, plainFrame())
 {
     makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
     for (const LabelSpec &spec : Labels) {

@@ -9,13 +9,6 @@ namespace tornavela {
 
 namespace {
 
-PageFrame aboutFrame()
-{
-    PageFrame frame = standardFrame();
-    frame.background.clear();
-    return frame;
-}
-
 LabelSpec body(const char *name, int left, int top, int width, const QString &text)
 {
     return {name, left, top, width, 735, text, TextStyle::Body, colours::Blue, Ground::Transparent,
@@ -65,7 +58,7 @@ const RuleSpec Rules[] = {
 
 } // namespace
 
-Form12::Form12(Wizard &wizard) : Page(wizard, PageId::Form12, aboutFrame())
+Form12::Form12(Wizard &wizard) : Page(wizard, PageId::Form12, plainFrame())
 {
     makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
     for (const LabelSpec &spec : Labels) {

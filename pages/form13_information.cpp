@@ -6,13 +6,6 @@ namespace tornavela {
 
 namespace {
 
-PageFrame informationFrame()
-{
-    PageFrame frame = standardFrame();
-    frame.background.clear();
-    return frame;
-}
-
 // clang-format off
 const LabelSpec Titles[] = {
     {"lblTitle", 1080, 240, 2685, 465, QStringLiteral("Información"),
@@ -40,7 +33,7 @@ const PictureSpec Images[] = {
 
 } // namespace
 
-Form13::Form13(Wizard &wizard) : Page(wizard, PageId::Form13, informationFrame())
+Form13::Form13(Wizard &wizard) : Page(wizard, PageId::Form13, plainFrame())
 {
     for (const PictureSpec &spec : Images)
         makePicture(this, spec.name, twips(spec.left, spec.top, spec.width, spec.height),

@@ -10,11 +10,8 @@ namespace tornavela {
 namespace {
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
-const QString TitleCaption =
-    QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres");
-
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 600, 240, 6405, 480, TitleCaption, TextStyle::Title, colours::Blue,
+    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
      Ground::Highlight},
     {"Label3", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
 };
@@ -47,17 +44,9 @@ QFont headingFont()
     return font;
 }
 
-PageFrame formatHelpFrame()
-{
-    // No painted page background here: the arrows stand alone, without the stop sign.
-    PageFrame frame = standardFrame();
-    frame.background.clear();
-    return frame;
-}
-
 } // namespace
 
-Form14::Form14(Wizard &wizard) : Page(wizard, PageId::Form14, formatHelpFrame())
+Form14::Form14(Wizard &wizard) : Page(wizard, PageId::Form14, plainFrame())
 {
     makePicture(this, "Image2", twips(5880, 3600, 1860, 1650), QStringLiteral("arrows"));
     for (const LabelSpec &spec : Headings) {
@@ -67,11 +56,7 @@ Form14::Form14(Wizard &wizard) : Page(wizard, PageId::Form14, formatHelpFrame())
     }
     for (const LabelSpec &spec : Labels)
         widenToText(makeLabel(this, spec));
-    QLabel *title = makeLabel(this, TitleLabels[0]);
-    QLabel *word = makeLabel(this, TitleLabels[1]);
-    title->setAlignment(Qt::AlignCenter);
-    word->setAlignment(Qt::AlignCenter);
-    placeInTitleGap(word, title);
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
     // The arrows lie a little lower and further right than on the other pages.
     connect(makeHotspot(this, "Labadelante", 6885, 3645, 855, 615), &PressLabel::pressed, this,
             [this] { go(Trigger::Forward); });

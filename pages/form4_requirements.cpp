@@ -10,11 +10,8 @@ namespace tornavela {
 namespace {
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
-const QString TitleCaption =
-    QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres");
-
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 600, 240, 6405, 480, TitleCaption, TextStyle::Title, colours::Blue,
+    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
      Ground::Highlight},
     {"Label1", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
 };
@@ -80,11 +77,7 @@ Form4::Form4(Wizard &wizard) : Page(wizard, PageId::Form4, standardFrame())
     bold.setBold(true);
     folder->setFont(bold);
     widenToText(folder);
-    QLabel *title = makeLabel(this, TitleLabels[0]);
-    QLabel *word = makeLabel(this, TitleLabels[1]);
-    title->setAlignment(Qt::AlignCenter);
-    word->setAlignment(Qt::AlignCenter);
-    placeInTitleGap(word, title);
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
     makeLink();
     connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
     connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });

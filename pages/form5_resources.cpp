@@ -42,9 +42,8 @@ const LabelSpec ListHeadings[] = {
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 1080, 4560, 4485, 480,
-     QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres"),
-     TextStyle::Title, colours::Blue, Ground::Transparent},
+    {"lblTitle", 1080, 4560, 4485, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
+     Ground::Transparent},
     {"Label5", 2400, 4560, 1605, 480, {}, TextStyle::Title, colours::Blue, Ground::Transparent},
 };
 
@@ -117,11 +116,7 @@ Form5::Form5(Wizard &wizard)
         makeLabel(this, spec);
     for (const LabelSpec &spec : ListHeadings)
         makeHeading(this, spec);
-    QLabel *title = makeLabel(this, TitleLabels[0]);
-    QLabel *word = makeLabel(this, TitleLabels[1]);
-    title->setAlignment(Qt::AlignCenter);
-    word->setAlignment(Qt::AlignCenter);
-    placeInTitleGap(word, title);
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
 
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.

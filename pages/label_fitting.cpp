@@ -29,4 +29,18 @@ void placeInTitleGap(QLabel *word, const QLabel *title)
     word->setGeometry(gapLeft, word->y(), gapWidth, word->height());
 }
 
+QString countTitleCaption()
+{
+    return QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres");
+}
+
+void makeCountTitle(QWidget *page, const LabelSpec &caption, const LabelSpec &word)
+{
+    QLabel *title = makeLabel(page, caption);
+    QLabel *wordLabel = makeLabel(page, word);
+    title->setAlignment(Qt::AlignCenter);
+    wordLabel->setAlignment(Qt::AlignCenter);
+    placeInTitleGap(wordLabel, title);
+}
+
 } // namespace tornavela
