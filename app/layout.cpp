@@ -41,24 +41,24 @@ QFont pageFont(TextStyle style)
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *makeLabel(QWidget *parent, const LabelSpec &layout)
 {
-    auto *label = new QLabel(spec.text, parent);
-    label->setObjectName(QLatin1String(spec.name));
-    label->setGeometry(twips(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(pageFont(spec.style));
-    label->setWordWrap(spec.wrap);
+    auto *label = new QLabel(layout.text, parent);
+    label->setObjectName(QLatin1String(layout.name));
+    label->setGeometry(twips(layout.left, layout.top, layout.width, layout.height));
+    label->setFont(pageFont(layout.style));
+    label->setWordWrap(layout.wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.colour);
-    if (spec.ground != Ground::Transparent) {
+    palette.setColor(QPalette::WindowText, layout.colour);
+    if (layout.ground != Ground::Transparent) {
         palette.setColor(QPalette::Window,
-                         spec.ground == Ground::White ? colours::White : highlightedTextColour());
+                         layout.ground == Ground::White ? colours::White : highlightedTextColour());
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
-    if (spec.wrap) {
+    if (layout.wrap) {
         // A stand-in typeface wider than the designed one needs more lines: let the label
         // grow downwards rather than cut its last line off.
         const int needed = label->heightForWidth(label->width());

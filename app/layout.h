@@ -63,7 +63,7 @@ struct LabelSpec
     bool wrap = false;
 };
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
+QLabel *makeLabel(QWidget *parent, const LabelSpec &layout);
 
 // A one-line text set for a narrow typeface overflows its label when a wider one stands in;
 // this narrows the letters, at the same size, until the line fits the label again.

@@ -34,9 +34,9 @@ const LabelSpec Labels[] = {
 Form11::Form11(Wizard &wizard) : Page(wizard, PageId::Form11, plainFrame())
 {
     makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
-    for (const LabelSpec &spec : Labels) {
-        QLabel *label = makeLabel(this, spec);
-        if (!spec.wrap)
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (!layout.wrap)
             narrowToFit(label);
     }
 

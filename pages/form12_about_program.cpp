@@ -61,9 +61,9 @@ const RuleSpec Rules[] = {
 Form12::Form12(Wizard &wizard) : Page(wizard, PageId::Form12, plainFrame())
 {
     makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
-    for (const LabelSpec &spec : Labels) {
-        QLabel *label = makeLabel(this, spec);
-        if (!spec.wrap)
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (!layout.wrap)
             narrowToFit(label);
     }
     for (const RuleSpec &rule : Rules)

@@ -35,11 +35,11 @@ const PictureSpec Images[] = {
 
 Form13::Form13(Wizard &wizard) : Page(wizard, PageId::Form13, plainFrame())
 {
-    for (const PictureSpec &spec : Images)
-        makePicture(this, spec.name, twips(spec.left, spec.top, spec.width, spec.height),
-                    QLatin1String(spec.picture));
-    for (const LabelSpec &spec : Titles)
-        narrowToFit(makeLabel(this, spec));
+    for (const PictureSpec &layout : Images)
+        makePicture(this, layout.name, twips(layout.left, layout.top, layout.width, layout.height),
+                    QLatin1String(layout.picture));
+    for (const LabelSpec &layout : Titles)
+        narrowToFit(makeLabel(this, layout));
 
     // Each link covers its picture, its title and the white between them.
     auto *player = makeHotspot(this, "Labinfzuvo", 960, 1320, 3615, 975);

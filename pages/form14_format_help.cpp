@@ -49,13 +49,13 @@ QFont headingFont()
 Form14::Form14(Wizard &wizard) : Page(wizard, PageId::Form14, plainFrame())
 {
     makePicture(this, "Image2", twips(5880, 3600, 1860, 1650), QStringLiteral("arrows"));
-    for (const LabelSpec &spec : Headings) {
-        QLabel *heading = makeLabel(this, spec);
+    for (const LabelSpec &layout : Headings) {
+        QLabel *heading = makeLabel(this, layout);
         heading->setFont(headingFont());
         widenToText(heading);
     }
-    for (const LabelSpec &spec : Labels)
-        widenToText(makeLabel(this, spec));
+    for (const LabelSpec &layout : Labels)
+        widenToText(makeLabel(this, layout));
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
     // The arrows lie a little lower and further right than on the other pages.
     connect(makeHotspot(this, "Labadelante", 6885, 3645, 855, 615), &PressLabel::pressed, this,

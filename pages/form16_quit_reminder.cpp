@@ -85,10 +85,10 @@ void makeChoice(QWidget *parent, const PictureSpec &picture, const LabelSpec &te
 }
 
 // Framed, and over the picture and the words, so a press anywhere inside makes the choice.
-PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &spec)
+PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 {
     PressLabel *hotspot =
-        makeHotspot(parent, spec.name, spec.left, spec.top, spec.width, spec.height);
+        makeHotspot(parent, layout.name, layout.left, layout.top, layout.width, layout.height);
     hotspot->setFrameShape(QFrame::Box);
     hotspot->setLineWidth(1);
     hotspot->raise();

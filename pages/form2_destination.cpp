@@ -57,11 +57,11 @@ const QString LineBreak = QStringLiteral("\r\n");
 // 100 numbered names at most: counters 1 to 99 give "01" to "99", counter 100 gives "00".
 constexpr int NumberedNames = 100;
 
-QLabel *makePicture(QWidget *parent, const PictureSpec &spec)
+QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
 {
-    return tornavela::makePicture(parent, spec.name,
-                                  twips(spec.left, spec.top, spec.width, spec.height),
-                                  QString::fromLatin1(spec.picture));
+    return tornavela::makePicture(parent, layout.name,
+                                  twips(layout.left, layout.top, layout.width, layout.height),
+                                  QString::fromLatin1(layout.picture));
 }
 
 QLineEdit *makeFolderBox(QWidget *parent)

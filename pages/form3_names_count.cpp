@@ -52,8 +52,8 @@ QComboBox *makeNumberList(QWidget *parent)
 Form3::Form3(Wizard &wizard)
     : Page(wizard, PageId::Form3, standardFrame()), Combo1(makeNumberList(this))
 {
-    for (const LabelSpec &spec : Labels)
-        makeLabel(this, spec);
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
     connect(makeForwardHotspot(this), &PressLabel::pressed, this, &Form3::forward);
     connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
     connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });

@@ -67,11 +67,11 @@ constexpr const char *WordLabels[] = {"Label1", "Label4", "Label7"};
 
 Form4::Form4(Wizard &wizard) : Page(wizard, PageId::Form4, standardFrame())
 {
-    for (const PictureSpec &spec : Pictures)
-        makePicture(this, spec.name, twips(spec.left, spec.top, spec.width, spec.height),
-                    QLatin1String(spec.picture));
-    for (const LabelSpec &spec : Labels)
-        widenToText(makeLabel(this, spec));
+    for (const PictureSpec &layout : Pictures)
+        makePicture(this, layout.name, twips(layout.left, layout.top, layout.width, layout.height),
+                    QLatin1String(layout.picture));
+    for (const LabelSpec &layout : Labels)
+        widenToText(makeLabel(this, layout));
     QLabel *folder = makeLabel(this, FolderLabel);
     QFont bold = folder->font();
     bold.setBold(true);

@@ -70,9 +70,9 @@ QListWidget *makeList(QWidget *parent, const char *name, int left)
 }
 
 // A bordered, centred heading over a list.
-void makeHeading(QWidget *parent, const LabelSpec &spec)
+void makeHeading(QWidget *parent, const LabelSpec &layout)
 {
-    QLabel *heading = makeLabel(parent, spec);
+    QLabel *heading = makeLabel(parent, layout);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -96,14 +96,14 @@ std::vector<std::string> utf8Entries(const QListWidget *list)
     return texts;
 }
 
-void makeButton(Form5 &page, const ButtonSpec &spec)
+void makeButton(Form5 &page, const ButtonSpec &layout)
 {
-    const QRect place = twips(spec.left, spec.top, 1815, 255);
-    const QString picture = QLatin1String(spec.picture);
-    QLabel *lower = makePicture(&page, spec.lower, place, picture + QStringLiteral("_pressed"));
-    QLabel *upper = makePicture(&page, spec.upper, place, picture);
-    new PictureButton(upper, lower, spec.order,
-                      [&page, action = spec.action] { (page.*action)(); });
+    const QRect place = twips(layout.left, layout.top, 1815, 255);
+    const QString picture = QLatin1String(layout.picture);
+    QLabel *lower = makePicture(&page, layout.lower, place, picture + QStringLiteral("_pressed"));
+    QLabel *upper = makePicture(&page, layout.upper, place, picture);
+    new PictureButton(upper, lower, layout.order,
+                      [&page, action = layout.action] { (page.*action)(); });
 }
 
 } // namespace
@@ -112,10 +112,10 @@ Form5::Form5(Wizard &wizard)
     : Page(wizard, PageId::Form5, standardFrame()), List1(makeList(this, "List1", 360)),
       List2(makeList(this, "List2", 2520)), List3(makeList(this, "List3", 4680))
 {
-    for (const LabelSpec &spec : Labels)
-        makeLabel(this, spec);
-    for (const LabelSpec &spec : ListHeadings)
-        makeHeading(this, spec);
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
+    for (const LabelSpec &layout : ListHeadings)
+        makeHeading(this, layout);
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
 
     // The remove buttons come up again before they act; the add buttons stay down while
@@ -131,8 +131,8 @@ Form5::Form5(Wizard &wizard)
         {"Imaelitxt", "Image6", 4680, 3840, "remove_texts", ShowAgain::BeforeAction,
          &Form5::removeName},
     };
-    for (const ButtonSpec &spec : buttons)
-        makeButton(*this, spec);
+    for (const ButtonSpec &layout : buttons)
+        makeButton(*this, layout);
 
     connect(makeForwardHotspot(this), &PressLabel::pressed, this, &Form5::forward);
     connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });

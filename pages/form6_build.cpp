@@ -39,8 +39,8 @@ Form6::Form6(Wizard &wizard)
                                 PictureButton::ShowAgain::AfterAction,
                                 [this] { askPackageName(); }))
 {
-    for (const LabelSpec &spec : Labels)
-        makeLabel(this, spec);
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
     rename_->upper()->raise();
     connect(makeForwardHotspot(this), &PressLabel::pressed, this, &Form6::buildAndGoForward);
     connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });

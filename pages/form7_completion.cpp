@@ -41,9 +41,9 @@ const LineSpec Frame[] = {
     {"Line4", 840, 1800, 840, 2280},
 };
 
-QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &spec, Qt::Alignment alignment)
+QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &layout, Qt::Alignment alignment)
 {
-    QLabel *label = makeLabel(parent, spec);
+    QLabel *label = makeLabel(parent, layout);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -59,8 +59,8 @@ Form7::Form7(Wizard &wizard)
                           Qt::AlignRight)),
       path_(new QLineEdit(this))
 {
-    for (const LabelSpec &spec : Labels)
-        makeLabel(this, spec);
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
     makeBoldLabel(this, {"Label2", 5400, 840, 495, 375, QStringLiteral(".pac")}, Qt::AlignLeft);
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const LineSpec &line : Frame)

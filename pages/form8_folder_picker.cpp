@@ -94,9 +94,9 @@ QComboBox *makeDriveList(QWidget *parent, const QStringList &drives)
     return list;
 }
 
-QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec)
+QPushButton *makeButton(QWidget *parent, const ButtonSpec &layout)
 {
-    return placed(new QPushButton(spec.text, parent), spec.place);
+    return placed(new QPushButton(layout.text, parent), layout.place);
 }
 
 } // namespace

@@ -43,8 +43,8 @@ Form9::Form9(Wizard &wizard) : Page(wizard, PageId::Form9, creditsFrame())
 {
     makePicture(this, "Image2", twips(480, 240, 3840, 1020), QStringLiteral("small_logo"));
     makePicture(this, "Image1", twips(720, 1800, 480, 480), QStringLiteral("icon"));
-    for (const LabelSpec &spec : Labels)
-        narrowToFit(makeLabel(this, spec));
+    for (const LabelSpec &layout : Labels)
+        narrowToFit(makeLabel(this, layout));
     connect(makeAcceptButton(this), &QPushButton::clicked, this, [this] { go(Trigger::Accept); });
 }
 

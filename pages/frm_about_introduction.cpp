@@ -54,9 +54,9 @@ const LabelSpec Labels[] = {
 
 frmAbout::frmAbout(Wizard &wizard) : Page(wizard, PageId::frmAbout, introductionFrame())
 {
-    for (const LabelSpec &spec : Labels) {
-        QLabel *label = makeLabel(this, spec);
-        if (!spec.wrap)
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (!layout.wrap)
             narrowToFit(label);
     }
     makeLine(this, "Line1", 2520, 1680, 3720, 1680, colours::DarkBlue);
