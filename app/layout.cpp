@@ -88,6 +88,18 @@ QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QStrin
     return label;
 }
 
+QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
+{
+    return makePicture(parent, layout.name,
+                       twips(layout.left, layout.top, layout.width, layout.height),
+                       QString::fromLatin1(layout.picture));
+}
+
+QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour)
+{
+    return makeLine(parent, layout.name, layout.x1, layout.y1, layout.x2, layout.y2, colour);
+}
+
 QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
                  const QColor &colour)
 {

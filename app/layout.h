@@ -72,8 +72,25 @@ void narrowToFit(QLabel *label);
 // A picture drawn unscaled from the control's top left corner.
 QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture);
 
+struct PictureSpec
+{
+    const char *name;
+    int left, top, width, height; // twips
+    const char *picture;          // picture name, see Pictures
+};
+
+QLabel *makePicture(QWidget *parent, const PictureSpec &layout);
+
 // A straight line between two points given in twips.
 QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
                  const QColor &colour);
+
+struct LineSpec
+{
+    const char *name;
+    int x1, y1, x2, y2; // twips
+};
+
+QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour);
 
 } // namespace tornavela

@@ -16,13 +16,6 @@ const LabelSpec Titles[] = {
      TextStyle::Title, colours::Blue, Ground::Highlight},
 };
 
-struct PictureSpec
-{
-    const char *name;
-    int left, top, width, height;
-    const char *picture;
-};
-
 const PictureSpec Images[] = {
     {"Image1", 240, 240, 600, 525, "info_sign"},
     {"Image3", 1080, 1440, 705, 660, "pointing_hand"},
@@ -36,8 +29,7 @@ const PictureSpec Images[] = {
 Form13::Form13(Wizard &wizard) : Page(wizard, PageId::Form13, plainFrame())
 {
     for (const PictureSpec &layout : Images)
-        makePicture(this, layout.name, twips(layout.left, layout.top, layout.width, layout.height),
-                    QLatin1String(layout.picture));
+        makePicture(this, layout);
     for (const LabelSpec &layout : Titles)
         narrowToFit(makeLabel(this, layout));
 

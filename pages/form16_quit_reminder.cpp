@@ -38,13 +38,6 @@ const LabelSpec Label2{
 const LabelSpec Label4{"Label4", 640, 2280, 1335, 375, QStringLiteral("Quiero borrarla")};
 const LabelSpec Label6{"Label6", 3080, 2280, 1335, 375, QStringLiteral("Quiero dejarla")};
 
-struct PictureSpec
-{
-    const char *name;
-    int left, top, width, height; // twips
-    const char *picture;
-};
-
 const PictureSpec Image1{"Image1", 120, 2160, 480, 480, "eraser_page"};
 const PictureSpec Image2{"Image2", 2520, 2160, 480, 480, "pen_letter"};
 
@@ -78,9 +71,7 @@ QLabel *makeFolderLabel(QWidget *parent)
 
 void makeChoice(QWidget *parent, const PictureSpec &picture, const LabelSpec &text)
 {
-    makePicture(parent, picture.name,
-                twips(picture.left, picture.top, picture.width, picture.height),
-                QString::fromLatin1(picture.picture));
+    makePicture(parent, picture);
     makeLabel(parent, text)->setFont(choiceFont());
 }
 

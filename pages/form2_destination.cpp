@@ -22,25 +22,12 @@ const LabelSpec Labels[] = {
      TextStyle::Body, colours::Blue, Ground::Transparent, true},
 };
 
-struct LineSpec
-{
-    const char *name;
-    int x1, y1, x2, y2; // twips
-};
-
 // The frame around the folder picture and the box.
 const LineSpec Lines[] = {
     {"Line1", 840, 1800, 4800, 1800},
     {"Line2", 840, 2280, 4800, 2280},
     {"Line3", 840, 1800, 840, 2280},
     {"Line4", 4800, 1800, 4800, 2280},
-};
-
-struct PictureSpec
-{
-    const char *name;
-    int left, top, width, height; // twips
-    const char *picture;
 };
 
 // Each picture button: the pressed look first, then the button that lies over it.
@@ -56,13 +43,6 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 // 100 numbered names at most: counters 1 to 99 give "01" to "99", counter 100 gives "00".
 constexpr int NumberedNames = 100;
-
-QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
-{
-    return tornavela::makePicture(parent, layout.name,
-                                  twips(layout.left, layout.top, layout.width, layout.height),
-                                  QString::fromLatin1(layout.picture));
-}
 
 QLineEdit *makeFolderBox(QWidget *parent)
 {
@@ -137,7 +117,7 @@ Form2::Form2(Wizard &wizard)
     for (const LabelSpec &label : Labels)
         makeLabel(this, label);
     for (const LineSpec &line : Lines)
-        makeLine(this, line.name, line.x1, line.y1, line.x2, line.y2, Qt::black);
+        makeLine(this, line, Qt::black);
     // Both buttons open the picker, and come back up only once it has closed.
     const auto action = [this] {
         openPicker();

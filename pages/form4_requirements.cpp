@@ -46,13 +46,6 @@ const LabelSpec FolderLabel = {"Label3",
                                colours::Red,
                                Ground::Transparent};
 
-struct PictureSpec
-{
-    const char *name;
-    int left, top, width, height;
-    const char *picture;
-};
-
 const PictureSpec Pictures[] = {
     {"Image1", 480, 1200, 360, 345, "floppy"},
     {"Image2", 480, 1680, 360, 345, "floppy"},
@@ -68,8 +61,7 @@ constexpr const char *WordLabels[] = {"Label1", "Label4", "Label7"};
 Form4::Form4(Wizard &wizard) : Page(wizard, PageId::Form4, standardFrame())
 {
     for (const PictureSpec &layout : Pictures)
-        makePicture(this, layout.name, twips(layout.left, layout.top, layout.width, layout.height),
-                    QLatin1String(layout.picture));
+        makePicture(this, layout);
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
     QLabel *folder = makeLabel(this, FolderLabel);

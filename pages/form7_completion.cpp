@@ -27,12 +27,6 @@ const LabelSpec Labels[] = {
      TextStyle::Body, colours::Blue, Ground::Transparent, true},
 };
 
-struct LineSpec
-{
-    const char *name;
-    int x1, y1, x2, y2;
-};
-
 // The frame about the folder picture and the path box.
 const LineSpec Frame[] = {
     {"Line1", 840, 1800, 5040, 1800},
@@ -64,7 +58,7 @@ Form7::Form7(Wizard &wizard)
     makeBoldLabel(this, {"Label2", 5400, 840, 495, 375, QStringLiteral(".pac")}, Qt::AlignLeft);
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const LineSpec &line : Frame)
-        makeLine(this, line.name, line.x1, line.y1, line.x2, line.y2, windowText);
+        makeLine(this, line, windowText);
     makePicture(this, "Carpeta", twips(960, 1850, 540, 405), QStringLiteral("folder_closed"));
 
     path_->setObjectName(QStringLiteral("Text3"));
