@@ -7,6 +7,7 @@
 #include "app/press_label.h"
 #include "app/wizard.h"
 #include "fake_platform.h"
+#include "wizard_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,12 +54,6 @@ struct Bench
     void go(PageId from, Trigger trigger) { wizard.move(*wizard.page(from), trigger); }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
-
-void touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 } // namespace
 
@@ -206,7 +201,7 @@ void WizardTest::cueIsFoundWhateverTheCase()
     QFETCH(QString, expected);
     QTemporaryDir folder;
     for (const QString &file : files)
-        touch(folder.filePath(file));
+        QVERIFY(test::writeFile(folder.filePath(file)));
     const QString path = cuePath(folder.path(), literal);
     QCOMPARE(QFileInfo(path).fileName(), expected);
     QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());

@@ -13,22 +13,11 @@
 #include <QTemporaryDir>
 
 using namespace tornavela;
+using test::readFile;
 using test::WizardFixture;
+using test::writeFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A wizard standing on the build page, with the resources page hidden behind it holding
 // two pictures, two sounds and two names whose copies are in the destination folder.
@@ -44,8 +33,8 @@ struct BuildPageFixture : WizardFixture
         Page *resources = openAt(PageId::Form5);
         for (const char *name : {"sol", "luna"}) {
             const QString base = QString::fromLatin1(name);
-            writeFile(folder.filePath(base + QStringLiteral(".gif")), "GIF89a");
-            writeFile(folder.filePath(base + QStringLiteral(".wav")), "RIFF");
+            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".gif")), "GIF89a"));
+            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".wav")), "RIFF"));
             resources->findChild<QListWidget *>(QStringLiteral("List1"))
                 ->addItem(base + QStringLiteral(".gif"));
             resources->findChild<QListWidget *>(QStringLiteral("List2"))
@@ -248,8 +237,10 @@ void BuildPagesTest::mainPathEndToEnd()
     qputenv("HOME", home.path().toLocal8Bit());
     const QStringList names{"sol", "luna", "casa"};
     for (const QString &name : names) {
-        writeFile(media.filePath(name + QStringLiteral(".gif")), "GIF89a " + name.toLatin1());
-        writeFile(media.filePath(name + QStringLiteral(".wav")), "RIFF " + name.toLatin1());
+        QVERIFY(
+            writeFile(media.filePath(name + QStringLiteral(".gif")), "GIF89a " + name.toLatin1()));
+        QVERIFY(
+            writeFile(media.filePath(name + QStringLiteral(".wav")), "RIFF " + name.toLatin1()));
     }
 
     WizardFixture f;

@@ -17,6 +17,7 @@
 
 using namespace tornavela;
 using test::WizardFixture;
+using test::writeFile;
 
 namespace {
 
@@ -33,13 +34,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // The page with its package folder and a folder of the teacher's files, both temporary.

@@ -68,12 +68,6 @@ QPoint pointInTwips(int left, int top)
     return QPoint(px(left), px(top));
 }
 
-void touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 } // namespace
 
 class ShellPagesTest : public QObject
@@ -787,8 +781,8 @@ void ShellPagesTest::cuesAreFoundWhateverTheCase()
     QFETCH(QString, file);
 
     ShellFixture f;
-    touch(f.cueFolder.filePath(QStringLiteral("ir_new.wav")));
-    touch(f.cueFolder.filePath(QStringLiteral("Ir_End.Wav")));
+    QVERIFY(test::writeFile(f.cueFolder.filePath(QStringLiteral("ir_new.wav"))));
+    QVERIFY(test::writeFile(f.cueFolder.filePath(QStringLiteral("Ir_End.Wav"))));
     Page *pressed = f.openAll(before);
     pressAt(pressed, control.isEmpty() ? QPoint(200, 100) : middleOf(pressed, control));
     QCOMPARE(f.platform.cues.size(), 1);

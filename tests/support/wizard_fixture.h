@@ -13,6 +13,11 @@
 
 namespace tornavela::test {
 
+// Writes a file (making its folder), true when every byte was written.
+bool writeFile(const QString &path, const QByteArray &content = {});
+// A file's bytes, or nothing when it cannot be read.
+QByteArray readFile(const QString &path);
+
 // A wizard with every page registered, the fake platform, and helpers to press things.
 struct WizardFixture
 {
