@@ -78,18 +78,15 @@ void Wizard::show(Page *page, bool modal)
 {
     if (!page)
         return;
-    if (!modal) {
-        page->show();
-        page->raise();
-        page->activateWindow();
-        return;
-    }
-    // The move that opened a modal page waits here until that page is closed.
-    const PageId id = page->id();
-    page->setWindowModality(Qt::ApplicationModal);
+    if (modal)
+        page->setWindowModality(Qt::ApplicationModal);
     page->show();
     page->raise();
     page->activateWindow();
+    if (!modal)
+        return;
+    // The move that opened a modal page waits here until that page is closed.
+    const PageId id = page->id();
     QEventLoop loop;
     connect(this, &Wizard::closed, &loop, [&loop, id](PageId closedId) {
         if (closedId == id)
