@@ -6,7 +6,7 @@
 
 namespace tornavela {
 
-QString AppFolder()
+QString executableFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
@@ -46,15 +46,6 @@ QString cuePath(const QString &appFolder, const QString &literal)
         }
     }
     return QDir::toNativeSeparators(QDir(appFolder).filePath(name));
-}
-
-QString dataFolderHolding(const QString &appFolder, const QString &fileName)
-{
-    for (const QString &folder : dataFolders(appFolder)) {
-        if (QFileInfo(QDir(folder).filePath(fileName)).isFile())
-            return folder;
-    }
-    return appFolder;
 }
 
 } // namespace tornavela

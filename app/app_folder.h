@@ -6,7 +6,7 @@
 namespace tornavela {
 
 // The folder that holds the running executable, without a trailing separator.
-QString AppFolder();
+QString executableFolder();
 
 // Where the program's data files are looked for: AppFolder itself, then the installed
 // data folder (share/tornavela beside bin/), so the same program works from the build tree
@@ -21,8 +21,5 @@ QStringList moduleFolders(const QString &appFolder);
 // without regard to letter case. When no such file exists, the path it would have in
 // AppFolder (playing it gives silence).
 QString cuePath(const QString &appFolder, const QString &literal);
-
-// The folder in the data folders that holds a file of this exact name, or AppFolder.
-QString dataFolderHolding(const QString &appFolder, const QString &fileName);
 
 } // namespace tornavela

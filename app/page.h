@@ -39,6 +39,9 @@ public:
 
     // Runs once after the page is created, with its controls at their design values.
     virtual void load() {}
+    // Runs when a move comes back to this page while it is still open (a hidden page, or the
+    // page under a modal one): the state may have changed meanwhile.
+    virtual void showAgain() {}
 
 protected:
     Wizard &wizard() const { return wizard_; }

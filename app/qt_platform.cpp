@@ -97,7 +97,7 @@ namespace {
 
 std::unique_ptr<CuePlayer> loadCuePlayer()
 {
-    for (const QString &folder : moduleFolders(AppFolder())) {
+    for (const QString &folder : moduleFolders(executableFolder())) {
         const QString module = QDir(folder).filePath(QLatin1String(CuePlayerModule));
         if (auto make =
                 reinterpret_cast<MakeCuePlayer>(QLibrary::resolve(module, MakeCuePlayerSymbol)))

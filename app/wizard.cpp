@@ -25,12 +25,12 @@ void Wizard::registerPage(PageId id, Factory factory)
 
 QString Wizard::appFolder() const
 {
-    return appFolderOverride_.isEmpty() ? AppFolder() : appFolderOverride_;
+    return appFolderOverride_.isEmpty() ? executableFolder() : appFolderOverride_;
 }
 
 void Wizard::start()
 {
-    showPage(PageId::Form1);
+    showPage(PageId::Splash);
 }
 
 Page *Wizard::showPage(PageId id)
@@ -121,7 +121,7 @@ void Wizard::move(Page &from, Trigger trigger)
 
     auto leave = [&] {
         if (row->closeResources)
-            close(PageId::Form5);
+            close(PageId::Resources);
         switch (row->leave) {
         case Leave::Close:
             close(fromId);
@@ -139,21 +139,28 @@ void Wizard::move(Page &from, Trigger trigger)
     };
 
     Page *next = nullptr;
+    bool nextWasOpen = false;
+    const auto openNext = [&] {
+        if (!row->next)
+            return;
+        nextWasOpen = isOpen(*row->next);
+        next = open(*row->next);
+    };
     if (row->order == CueOrder::PagesFirst) {
         leave();
-        if (row->next)
-            next = open(*row->next);
+        openNext();
         cue();
     } else {
         cue();
         leave();
-        if (row->next)
-            next = open(*row->next);
+        openNext();
     }
     if (row->endProgram) {
         endProgram();
         return;
     }
+    if (next && nextWasOpen)
+        next->showAgain();
     show(next, row->modal);
     endIfNothingOpen();
 }

@@ -2,7 +2,7 @@
 
 #include "app/page_id.h"
 #include "app/transitions.h"
-#include "tornavela/wizard_state.h"
+#include "app/wizard_state.h"
 
 #include <functional>
 #include <map>

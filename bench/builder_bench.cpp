@@ -20,8 +20,7 @@ struct Fixture
     fs::path root = fs::temp_directory_path() / "tornavela-bench";
     fs::path stock = root / "serie";
     fs::path destination = root / "paquete";
-    WizardState state;
-    PackageLists lists;
+    PackageRequest request;
 
     Fixture()
     {
@@ -35,33 +34,30 @@ struct Fixture
                                                               {"Blkbrd.gif", 3000}};
         for (const auto &[name, size] : sizes)
             std::ofstream(stock / name, std::ios::binary) << std::string(size, 'x');
-        state.DestinationFolder() = PathToUtf8(destination);
-        state.NamesCountWord() = "doce";
-        state.NamesCount = 12;
+        request.folder = destination;
+        request.count = *findNamesCount("doce");
+        request.stockFolder = stock;
         for (int k = 1; k <= 12; ++k) {
-            lists.ImageFiles.push_back("imagen" + std::to_string(k) + ".gif");
-            lists.SoundFiles.push_back("sonido" + std::to_string(k) + ".wav");
-            lists.NameTexts.push_back("NOMBRE " + std::to_string(k));
+            request.lists.pictureFiles.push_back("imagen" + std::to_string(k) + ".gif");
+            request.lists.soundFiles.push_back("sonido" + std::to_string(k) + ".wav");
+            request.lists.names.push_back("NOMBRE " + std::to_string(k));
         }
     }
     ~Fixture() { fs::remove_all(root); }
 };
 
-void BM_PackageBuilder(benchmark::State &run)
+void bmBuildPackage(benchmark::State &run)
 {
     Fixture fixture;
-    for (auto _ : run) {
-        WizardState state = fixture.state;
-        benchmark::DoNotOptimize(PackageBuilder(state, fixture.lists, fixture.stock));
-    }
+    for (auto _ : run)
+        benchmark::DoNotOptimize(buildPackage(fixture.request));
 }
-BENCHMARK(BM_PackageBuilder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmBuildPackage)->Unit(benchmark::kMicrosecond);
 
 // Every file of a package as the builder writes it.
-std::map<fs::path, std::string> PackageFiles(Fixture &fixture)
+std::map<fs::path, std::string> packageFiles(Fixture &fixture)
 {
-    WizardState state = fixture.state;
-    PackageBuilder(state, fixture.lists, fixture.stock);
+    buildPackage(fixture.request);
     std::map<fs::path, std::string> files;
     for (const auto &entry : fs::directory_iterator(fixture.destination)) {
         std::ifstream in(entry.path(), std::ios::binary);
@@ -72,10 +68,10 @@ std::map<fs::path, std::string> PackageFiles(Fixture &fixture)
     return files;
 }
 
-void BM_PlainWritesOfTheSameBytes(benchmark::State &run)
+void bmPlainWritesOfTheSameBytes(benchmark::State &run)
 {
     Fixture fixture;
-    const auto files = PackageFiles(fixture);
+    const auto files = packageFiles(fixture);
     for (auto _ : run) {
         for (const auto &[path, bytes] : files) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -83,14 +79,14 @@ void BM_PlainWritesOfTheSameBytes(benchmark::State &run)
         }
     }
 }
-BENCHMARK(BM_PlainWritesOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmPlainWritesOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 // Plain writes to a temporary file renamed over the target: what replacing files safely costs
 // the file system by itself, apart from the builder's own work.
-void BM_PlainWritesThroughRename(benchmark::State &run)
+void bmPlainWritesThroughRename(benchmark::State &run)
 {
     Fixture fixture;
-    const auto files = PackageFiles(fixture);
+    const auto files = packageFiles(fixture);
     for (auto _ : run) {
         for (const auto &[path, bytes] : files) {
             fs::path temporary = path;
@@ -103,7 +99,7 @@ void BM_PlainWritesThroughRename(benchmark::State &run)
         }
     }
 }
-BENCHMARK(BM_PlainWritesThroughRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmPlainWritesThroughRename)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

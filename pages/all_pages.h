@@ -4,12 +4,7 @@ namespace tornavela {
 
 class Wizard;
 
-// Tells the wizard how to build every page. Each group of pages registers its own.
+// Tells the wizard how to build every page of AllPages.
 void registerAllPages(Wizard &wizard);
-
-void registerShellPages(Wizard &wizard);   // splash, introduction, credits, information
-void registerFolderPages(Wizard &wizard);  // destination folder, folder picker, quit reminder
-void registerContentPages(Wizard &wizard); // names count, requirements, format help, resources
-void registerBuildPages(Wizard &wizard);   // build, completion
 
 } // namespace tornavela

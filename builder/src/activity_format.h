@@ -41,10 +41,10 @@ public:
     ActivityFormat();
 
     // The whole file in Windows-1252, every line ending in CR LF, the last one included.
-    std::string Assemble(const ActivityValues &values) const;
+    std::string assemble(const ActivityValues &values) const;
 
 private:
-    void AppendTail(std::string &out, const ActivityValues &values) const;
+    void appendTail(std::string &out, const ActivityValues &values) const;
 
     std::string styleBlock_;    // lines 3 to 11
     std::string frameBlockEnd_; // lines 17 to 22

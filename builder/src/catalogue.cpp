@@ -3,7 +3,7 @@
 namespace tornavela {
 namespace {
 
-ActivityValues Presentation(std::string_view countWord)
+ActivityValues presentation(std::string_view countWord)
 {
     ActivityValues values;
     values.title = "Presentación";
@@ -16,20 +16,20 @@ ActivityValues Presentation(std::string_view countWord)
     return values;
 }
 
-ActivityValues Exploration(GridShape grid, int count)
+ActivityValues exploration(GridShape grid, int count)
 {
     ActivityValues values;
     values.frame = "2963";
     values.kind = ActivityKind::Exploration;
     values.grid = grid;
     values.firstContent = "imagtxt.txt";
-    values.listLines = CellOrderList(count);
+    values.listLines = cellOrderList(count);
     return values;
 }
 
-ActivityValues ExploreNamesOfThings(GridShape grid, int count)
+ActivityValues exploreNamesOfThings(GridShape grid, int count)
 {
-    ActivityValues values = Exploration(grid, count);
+    ActivityValues values = exploration(grid, count);
     values.title = "Investiga el nombre de las cosas";
     values.firstMessage = "PULSAMÉ Y SABRÁS MI NOMBRE";
     values.firstSize = "148;148";
@@ -38,9 +38,9 @@ ActivityValues ExploreNamesOfThings(GridShape grid, int count)
     return values;
 }
 
-ActivityValues ExploreWrittenNames(GridShape grid, int count)
+ActivityValues exploreWrittenNames(GridShape grid, int count)
 {
-    ActivityValues values = Exploration(grid, count);
+    ActivityValues values = exploration(grid, count);
     values.title = "Investiga el nombre escrito de las cosas";
     values.firstMessage = "PÚLSAME Y LEERÁS MI NOMBRE";
     values.firstSize = "148;120";
@@ -49,7 +49,7 @@ ActivityValues ExploreWrittenNames(GridShape grid, int count)
     return values;
 }
 
-ActivityValues PerName(GridShape grid, int count, int name)
+ActivityValues perName(GridShape grid, int count, int name)
 {
     ActivityValues values;
     values.frame = "2947";
@@ -57,13 +57,13 @@ ActivityValues PerName(GridShape grid, int count, int name)
     values.secondSize = "84;84";
     values.kind = ActivityKind::PerName;
     values.grid = grid;
-    values.listLines = TargetMarkerLines(name, count);
+    values.listLines = targetMarkerLines(name, count);
     return values;
 }
 
-ActivityValues PointAtWhatIsHeard(GridShape grid, int count, int name, std::string_view sound)
+ActivityValues pointAtWhatIsHeard(GridShape grid, int count, int name, std::string_view sound)
 {
-    ActivityValues values = PerName(grid, count, name);
+    ActivityValues values = perName(grid, count, name);
     values.title = "Señala lo que oyes";
     values.firstMessage = "PULSA{" + std::string(sound) + "}";
     values.firstContent = "imagtxt.txt";
@@ -71,9 +71,9 @@ ActivityValues PointAtWhatIsHeard(GridShape grid, int count, int name, std::stri
     return values;
 }
 
-ActivityValues PointAtWhatIsWritten(GridShape grid, int count, int name, std::string_view text)
+ActivityValues pointAtWhatIsWritten(GridShape grid, int count, int name, std::string_view text)
 {
-    ActivityValues values = PerName(grid, count, name);
+    ActivityValues values = perName(grid, count, name);
     values.title = "Señala los objetos que aparecen escritos";
     values.firstMessage = "PULSA    " + std::string(text);
     values.firstContent = "imasotxt.txt";
@@ -81,7 +81,7 @@ ActivityValues PointAtWhatIsWritten(GridShape grid, int count, int name, std::st
     return values;
 }
 
-ActivityValues Matching(GridShape grid)
+ActivityValues matching(GridShape grid)
 {
     ActivityValues values;
     values.firstMessage = "RELACIONA";
@@ -93,9 +93,9 @@ ActivityValues Matching(GridShape grid)
     return values;
 }
 
-ActivityValues MatchNamesWithPictures(GridShape grid)
+ActivityValues matchNamesWithPictures(GridShape grid)
 {
-    ActivityValues values = Matching(grid);
+    ActivityValues values = matching(grid);
     values.title = "Relaciona nombres con imágenes";
     values.secondMessage = "¡BIEN!{Bien3.wav}";
     values.secondSize = "84;50";
@@ -103,9 +103,9 @@ ActivityValues MatchNamesWithPictures(GridShape grid)
     return values;
 }
 
-ActivityValues MatchWrittenNameWithDrawing(GridShape grid)
+ActivityValues matchWrittenNameWithDrawing(GridShape grid)
 {
-    ActivityValues values = Matching(grid);
+    ActivityValues values = matching(grid);
     values.title = "Relaciona el nombre escrito con el dibujo";
     values.secondMessage = "ESTUPENDO{Estupend.wav}";
     values.secondSize = "84;45";
@@ -113,7 +113,7 @@ ActivityValues MatchWrittenNameWithDrawing(GridShape grid)
     return values;
 }
 
-ActivityValues Farewell()
+ActivityValues farewell()
 {
     ActivityValues values;
     values.title = "Despedida";
@@ -125,14 +125,14 @@ ActivityValues Farewell()
     return values;
 }
 
-std::string PerNameFileName(std::string_view prefix, int name)
+std::string perNameFileName(std::string_view prefix, int name)
 {
-    return std::string(prefix) + PerNameLetter(name) + ".ass";
+    return std::string(prefix) + perNameLetter(name) + ".ass";
 }
 
 } // namespace
 
-std::vector<std::string> CellOrderList(int count)
+std::vector<std::string> cellOrderList(int count)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(count));
@@ -141,41 +141,41 @@ std::vector<std::string> CellOrderList(int count)
     return lines;
 }
 
-std::vector<std::string> TargetMarkerLines(int name, int count)
+std::vector<std::string> targetMarkerLines(int name, int count)
 {
     std::vector<std::string> lines(static_cast<std::size_t>(count), "0");
     lines[static_cast<std::size_t>(name - 1)] = "1";
     return lines;
 }
 
-char PerNameLetter(int name)
+char perNameLetter(int name)
 {
     return static_cast<char>('a' + name - 1);
 }
 
-std::vector<PackageActivity> ActivityCatalogue(const NamesCountRow &row, const PackageLists &lists)
+std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists)
 {
     const int count = row.count;
     const GridShape grid = row.grid;
     std::vector<PackageActivity> activities;
     activities.reserve(static_cast<std::size_t>(2 * count + 6));
 
-    activities.push_back({"Presen.ass", Presentation(row.word)});
-    activities.push_back({"Acti1.ass", ExploreNamesOfThings(grid, count)});
+    activities.push_back({"Presen.ass", presentation(row.word)});
+    activities.push_back({"Acti1.ass", exploreNamesOfThings(grid, count)});
     for (int name = 1; name <= count; ++name) {
-        const std::string &sound = lists.SoundFiles[static_cast<std::size_t>(name - 1)];
+        const std::string &sound = lists.soundFiles[static_cast<std::size_t>(name - 1)];
         activities.push_back(
-            {PerNameFileName("Acti2", name), PointAtWhatIsHeard(grid, count, name, sound)});
+            {perNameFileName("Acti2", name), pointAtWhatIsHeard(grid, count, name, sound)});
     }
-    activities.push_back({"Acti3.ass", MatchNamesWithPictures(grid)});
-    activities.push_back({"Acti4.ass", ExploreWrittenNames(grid, count)});
+    activities.push_back({"Acti3.ass", matchNamesWithPictures(grid)});
+    activities.push_back({"Acti4.ass", exploreWrittenNames(grid, count)});
     for (int name = 1; name <= count; ++name) {
-        const std::string &text = lists.NameTexts[static_cast<std::size_t>(name - 1)];
+        const std::string &text = lists.names[static_cast<std::size_t>(name - 1)];
         activities.push_back(
-            {PerNameFileName("Acti5", name), PointAtWhatIsWritten(grid, count, name, text)});
+            {perNameFileName("Acti5", name), pointAtWhatIsWritten(grid, count, name, text)});
     }
-    activities.push_back({"Acti6.ass", MatchWrittenNameWithDrawing(grid)});
-    activities.push_back({"Fin.ass", Farewell()});
+    activities.push_back({"Acti6.ass", matchWrittenNameWithDrawing(grid)});
+    activities.push_back({"Fin.ass", farewell()});
     return activities;
 }
 

@@ -10,14 +10,14 @@
 namespace tornavela {
 
 // "0" to "N - 1", one number a line: the cells of the grid in reading order.
-std::vector<std::string> CellOrderList(int count);
+std::vector<std::string> cellOrderList(int count);
 
 // N lines of "0" with "1" on line `name` (counted from 1): the cell the per-name activity asks
 // the child to find.
-std::vector<std::string> TargetMarkerLines(int name, int count);
+std::vector<std::string> targetMarkerLines(int name, int count);
 
 // "a" for name 1 up to "l" for name 12.
-char PerNameLetter(int name);
+char perNameLetter(int name);
 
 struct PackageActivity
 {
@@ -27,6 +27,6 @@ struct PackageActivity
 
 // The 2N + 6 activity files of a package, in the order they are written and indexed.
 // The lists must hold at least row.count entries each.
-std::vector<PackageActivity> ActivityCatalogue(const NamesCountRow &row, const PackageLists &lists);
+std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists);
 
 } // namespace tornavela

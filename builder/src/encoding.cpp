@@ -30,14 +30,14 @@ constexpr auto HighBytes = [] {
     return table;
 }();
 
-bool IsContinuation(unsigned char byte)
+bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
 
 } // namespace
 
-std::optional<DecodedCharacter> DecodeUtf8At(std::string_view text, std::size_t offset)
+std::optional<DecodedCharacter> decodeUtf8At(std::string_view text, std::size_t offset)
 {
     const auto lead = static_cast<unsigned char>(text[offset]);
     if (lead < 0x80)
@@ -65,7 +65,7 @@ std::optional<DecodedCharacter> DecodeUtf8At(std::string_view text, std::size_t 
         return std::nullopt;
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[offset + i]);
-        if (!IsContinuation(byte))
+        if (!isContinuation(byte))
             return std::nullopt;
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
@@ -75,7 +75,7 @@ std::optional<DecodedCharacter> DecodeUtf8At(std::string_view text, std::size_t 
     return DecodedCharacter{codePoint, length};
 }
 
-std::optional<unsigned char> Windows1252Byte(char32_t codePoint)
+std::optional<unsigned char> windows1252Byte(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<unsigned char>(codePoint);
@@ -87,21 +87,21 @@ std::optional<unsigned char> Windows1252Byte(char32_t codePoint)
     return std::nullopt;
 }
 
-std::optional<EncodingFault> FindWindows1252Fault(std::string_view utf8)
+std::optional<EncodingFault> findWindows1252Fault(std::string_view utf8)
 {
     std::size_t offset = 0;
     while (offset < utf8.size()) {
-        const auto decoded = DecodeUtf8At(utf8, offset);
+        const auto decoded = decodeUtf8At(utf8, offset);
         if (!decoded)
             return EncodingFault{offset, static_cast<unsigned char>(utf8[offset]), true};
-        if (!Windows1252Byte(decoded->codePoint))
+        if (!windows1252Byte(decoded->codePoint))
             return EncodingFault{offset, decoded->codePoint, false};
         offset += decoded->length;
     }
     return std::nullopt;
 }
 
-void AppendWindows1252(std::string &out, std::string_view utf8)
+void appendWindows1252(std::string &out, std::string_view utf8)
 {
     std::size_t offset = 0;
     while (offset < utf8.size()) {
@@ -109,8 +109,8 @@ void AppendWindows1252(std::string &out, std::string_view utf8)
             out.push_back(utf8[offset++]);
             continue;
         }
-        const auto decoded = DecodeUtf8At(utf8, offset);
-        const auto byte = decoded ? Windows1252Byte(decoded->codePoint) : std::nullopt;
+        const auto decoded = decodeUtf8At(utf8, offset);
+        const auto byte = decoded ? windows1252Byte(decoded->codePoint) : std::nullopt;
         if (!byte)
             throw std::invalid_argument("text cannot be written in Windows-1252");
         out.push_back(static_cast<char>(*byte));
@@ -118,11 +118,11 @@ void AppendWindows1252(std::string &out, std::string_view utf8)
     }
 }
 
-std::string ToWindows1252(std::string_view utf8)
+std::string toWindows1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    AppendWindows1252(out, utf8);
+    appendWindows1252(out, utf8);
     return out;
 }
 

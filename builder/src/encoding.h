@@ -14,11 +14,11 @@ struct DecodedCharacter
 };
 
 // Strict decoding: overlong forms, surrogates and values past U+10FFFF count as malformed.
-std::optional<DecodedCharacter> DecodeUtf8At(std::string_view text, std::size_t offset);
+std::optional<DecodedCharacter> decodeUtf8At(std::string_view text, std::size_t offset);
 
 // The byte that stands for the character in Windows-1252, if there is one. The five byte values
 // the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for nothing.
-std::optional<unsigned char> Windows1252Byte(char32_t codePoint);
+std::optional<unsigned char> windows1252Byte(char32_t codePoint);
 
 struct EncodingFault
 {
@@ -27,11 +27,11 @@ struct EncodingFault
     bool malformed;     // the bytes are not UTF-8 at all
 };
 
-std::optional<EncodingFault> FindWindows1252Fault(std::string_view utf8);
+std::optional<EncodingFault> findWindows1252Fault(std::string_view utf8);
 
 // Throws std::invalid_argument at the first fault; the builder checks its inputs beforehand,
 // so a throw here is a fault of the program, not of the user's data.
-void AppendWindows1252(std::string &out, std::string_view utf8);
-std::string ToWindows1252(std::string_view utf8);
+void appendWindows1252(std::string &out, std::string_view utf8);
+std::string toWindows1252(std::string_view utf8);
 
 } // namespace tornavela

@@ -18,25 +18,25 @@ namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(const fs::path &path)
+std::string quoted(const fs::path &path)
 {
-    return "«" + PathToUtf8(path) + "»";
+    return "«" + pathToUtf8(path) + "»";
 }
 
-[[noreturn]] void FailWriting(const fs::path &target, const std::error_code &error)
+[[noreturn]] void failWriting(const fs::path &target, const std::error_code &error)
 {
-    throw BuildError("No se ha podido escribir el archivo " + Quoted(target) + ": " +
-                     DescribeFileError(error) + ".");
+    throw BuildError("No se ha podido escribir el archivo " + quoted(target) + ": " +
+                     describeFileError(error) + ".");
 }
 
-[[noreturn]] void FailCopying(const fs::path &source, const fs::path &target,
+[[noreturn]] void failCopying(const fs::path &source, const fs::path &target,
                               const std::string &reason)
 {
-    throw BuildError("No se ha podido copiar el archivo " + Quoted(source) + " a " +
-                     Quoted(target) + ": " + reason + ".");
+    throw BuildError("No se ha podido copiar el archivo " + quoted(source) + " a " +
+                     quoted(target) + ": " + reason + ".");
 }
 
-std::error_code LastError()
+std::error_code lastError()
 {
     const int number = errno;
     return {number != 0 ? number : EIO, std::generic_category()};
@@ -44,7 +44,7 @@ std::error_code LastError()
 
 // The C library's files, unlike streams, can refuse to replace a file ("x") and say why they
 // failed (errno). Windows needs the wide-character call for names beyond its ANSI code page.
-std::FILE *OpenFile(const fs::path &path, bool forWriting)
+std::FILE *openFile(const fs::path &path, bool forWriting)
 {
 #ifdef _WIN32
     return _wfsopen(path.c_str(), forWriting ? L"wbx" : L"rb", _SH_DENYNO);
@@ -77,12 +77,12 @@ public:
                 name += static_cast<char8_t>(u8"0123456789abcdef"[value & 0xF]);
             path_ = folder / (name + u8".tmp");
             errno = 0;
-            file_.reset(OpenFile(path_, true));
+            file_.reset(openFile(path_, true));
             if (file_ || errno != EEXIST)
                 break;
         }
         if (!file_)
-            error_ = LastError();
+            error_ = lastError();
     }
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
@@ -97,24 +97,24 @@ public:
     }
 
     // Each step is skipped once one has failed, and the first failure is kept.
-    std::error_code Write(std::string_view bytes)
+    std::error_code write(std::string_view bytes)
     {
         if (error_)
             return error_;
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-            error_ = LastError();
+            error_ = lastError();
         return error_;
     }
 
-    std::error_code MoveOver(const fs::path &target)
+    std::error_code moveOver(const fs::path &target)
     {
         if (error_)
             return error_;
         errno = 0;
         closed_ = true;
         if (std::fclose(file_.release()) != 0)
-            return error_ = LastError();
+            return error_ = lastError();
         fs::rename(path_, target, error_);
         closed_ = static_cast<bool>(error_);
         return error_;
@@ -129,15 +129,15 @@ private:
 
 } // namespace
 
-void WriteFileAtomically(const fs::path &target, std::string_view bytes)
+void writeFileAtomically(const fs::path &target, std::string_view bytes)
 {
     TemporaryFile temporary(target);
-    temporary.Write(bytes);
-    if (const std::error_code error = temporary.MoveOver(target))
-        FailWriting(target, error);
+    temporary.write(bytes);
+    if (const std::error_code error = temporary.moveOver(target))
+        failWriting(target, error);
 }
 
-CopyOutcome CopyFileAtomically(const fs::path &source, const fs::path &target)
+CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
 {
     // A picture picked from the package folder itself is already in place: it keeps its date,
     // and nothing here ever removes a target first, which would destroy such a source.
@@ -147,13 +147,13 @@ CopyOutcome CopyFileAtomically(const fs::path &source, const fs::path &target)
 
     const fs::file_status status = fs::status(source, error);
     if (error)
-        FailCopying(source, target, DescribeFileError(error));
+        failCopying(source, target, describeFileError(error));
     if (!fs::is_regular_file(status))
-        FailCopying(source, target, "el origen no es un archivo");
+        failCopying(source, target, "el origen no es un archivo");
     errno = 0;
-    const FileHandle in(OpenFile(source, false));
+    const FileHandle in(openFile(source, false));
     if (!in)
-        FailCopying(source, target, DescribeFileError(LastError()));
+        failCopying(source, target, describeFileError(lastError()));
 
     TemporaryFile temporary(target);
     std::vector<char> buffer(64 * 1024);
@@ -161,16 +161,16 @@ CopyOutcome CopyFileAtomically(const fs::path &source, const fs::path &target)
         errno = 0;
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in.get());
         if (read == 0 && std::ferror(in.get()))
-            FailCopying(source, target, DescribeFileError(LastError()));
-        if (read == 0 || temporary.Write({buffer.data(), read}))
+            failCopying(source, target, describeFileError(lastError()));
+        if (read == 0 || temporary.write({buffer.data(), read}))
             break;
     }
-    if (const std::error_code moveError = temporary.MoveOver(target))
-        FailCopying(source, target, DescribeFileError(moveError));
+    if (const std::error_code moveError = temporary.moveOver(target))
+        failCopying(source, target, describeFileError(moveError));
     return CopyOutcome::Copied;
 }
 
-std::string DescribeFileError(const std::error_code &error)
+std::string describeFileError(const std::error_code &error)
 {
     const std::error_condition condition = error.default_error_condition();
     if (condition.category() == std::generic_category()) {

@@ -4,14 +4,14 @@
 
 namespace tornavela {
 
-const NamesCountRow *FindNamesCount(std::string_view word)
+const NamesCountRow *findNamesCount(std::string_view word)
 {
     const auto found = std::find_if(NamesCountTable.begin(), NamesCountTable.end(),
                                     [word](const NamesCountRow &row) { return row.word == word; });
     return found == NamesCountTable.end() ? nullptr : &*found;
 }
 
-const NamesCountRow *FindNamesCount(int count)
+const NamesCountRow *findNamesCount(int count)
 {
     const auto found =
         std::find_if(NamesCountTable.begin(), NamesCountTable.end(),

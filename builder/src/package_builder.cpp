@@ -5,43 +5,47 @@
 #include "encoding.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
-#include "tornavela/names_count.h"
 #include "tornavela/utf8_path.h"
 
 namespace tornavela {
 namespace fs = std::filesystem;
 
-fs::path PackageBuilder(WizardState &state, const PackageLists &lists, const fs::path &stockFolder)
+std::string effectivePackageName(const PackageRequest &request)
 {
-    CheckPackageInputs(state, lists, stockFolder);
+    return request.packageName.empty() ? std::string(DefaultPackageName) : request.packageName;
+}
 
-    const NamesCountRow &row = *FindNamesCount(state.NamesCountWord());
-    const fs::path folder = PathFromUtf8(state.DestinationFolder());
+PackageResult buildPackage(const PackageRequest &request)
+{
+    checkDestinationFolder(request.folder);
+    checkPackageContents(request);
+
+    const NamesCountRow &row = request.count;
     const ActivityFormat format;
+    PackageResult result;
+    const auto write = [&result](const fs::path &target, std::string_view bytes) {
+        writeFileAtomically(target, bytes);
+        result.filesWritten.push_back(target);
+    };
 
     // One entry per activity file, in the order written; the index is their concatenation.
-    std::vector<std::string> packageEntries;
-    packageEntries.reserve(static_cast<std::size_t>(2 * row.count + 6));
-    for (const PackageActivity &activity : ActivityCatalogue(row, lists)) {
-        WriteFileAtomically(folder / activity.fileName, format.Assemble(activity.values));
-        packageEntries.push_back(activity.fileName + "\r\n");
+    std::string indexText = packageHeader(row.word);
+    for (const PackageActivity &activity : activityCatalogue(row, request.lists)) {
+        write(request.folder / activity.fileName, format.assemble(activity.values));
+        indexText += activity.fileName + "\r\n";
     }
-    packageEntries.front().insert(0, PackageHeader(row.word));
 
-    if (state.PackageName().empty())
-        state.PackageName() = "Nombres";
-    const fs::path index = folder / PathFromUtf8(state.PackageName() + ".pac");
-    std::string indexText;
-    for (const std::string &entry : packageEntries)
-        indexText += entry;
-    WriteFileAtomically(index, ToWindows1252(indexText));
+    result.indexPath = request.folder / pathFromUtf8(effectivePackageName(request) + ".pac");
+    write(result.indexPath, toWindows1252(indexText));
 
-    for (const WordList &wordList : WordLists(lists, row.count))
-        WriteFileAtomically(folder / wordList.fileName, ToWindows1252(wordList.text));
+    for (const WordList &wordList : wordLists(request.lists, row.count))
+        write(request.folder / wordList.fileName, toWindows1252(wordList.text));
 
-    for (const char *name : StockFiles)
-        CopyFileAtomically(stockFolder / name, folder / name);
-    return index;
+    for (const char *name : StockFiles) {
+        copyFileAtomically(request.stockFolder / name, request.folder / name);
+        result.filesWritten.push_back(request.folder / name);
+    }
+    return result;
 }
 
 } // namespace tornavela

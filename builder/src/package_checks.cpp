@@ -11,72 +11,72 @@ namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(std::string_view text)
+std::string quoted(std::string_view text)
 {
     return "«" + std::string(text) + "»";
 }
 
-std::string CodePointLabel(char32_t codePoint)
+std::string codePointLabel(char32_t codePoint)
 {
     char label[16];
     std::snprintf(label, sizeof label, "U+%04X", static_cast<unsigned>(codePoint));
     return label;
 }
 
-bool IsLineBreak(char32_t c)
+bool isLineBreak(char32_t c)
 {
     return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 ||
            c == 0x2029;
 }
 
-bool IsControl(char32_t c)
+bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 // Every line of a package file is one entry; a line break or other control character inside an
 // entry would shift the lines the player reads, and the files can only hold Windows-1252.
-void CheckText(const std::string &subject, std::string_view text)
+void checkText(const std::string &subject, std::string_view text)
 {
     std::size_t offset = 0;
     while (offset < text.size()) {
-        const auto decoded = DecodeUtf8At(text, offset);
+        const auto decoded = decodeUtf8At(text, offset);
         if (!decoded)
             throw BuildError(subject + " contiene bytes que no forman texto UTF-8 válido.");
         const char32_t c = decoded->codePoint;
-        if (IsLineBreak(c))
+        if (isLineBreak(c))
             throw BuildError(subject + " contiene un salto de línea, que rompería las líneas " +
                              "del paquete.");
-        if (IsControl(c))
-            throw BuildError(subject + " contiene un carácter de control (" + CodePointLabel(c) +
+        if (isControl(c))
+            throw BuildError(subject + " contiene un carácter de control (" + codePointLabel(c) +
                              "), que rompería las líneas del paquete.");
-        if (!Windows1252Byte(c))
-            throw BuildError(subject + " (" + Quoted(text) + ") contiene el carácter " +
-                             Quoted(text.substr(offset, decoded->length)) + " (" +
-                             CodePointLabel(c) + "), que no se puede guardar en el paquete.");
+        if (!windows1252Byte(c))
+            throw BuildError(subject + " (" + quoted(text) + ") contiene el carácter " +
+                             quoted(text.substr(offset, decoded->length)) + " (" +
+                             codePointLabel(c) + "), que no se puede guardar en el paquete.");
         offset += decoded->length;
     }
 }
 
-bool HasSeparator(std::string_view name)
+bool hasSeparator(std::string_view name)
 {
     return name.find_first_of("/\\") != name.npos;
 }
 
 // The player joins these names to the package folder itself, so they must not carry a folder.
-void CheckBareFileName(const std::string &subject, std::string_view name)
+void checkBareFileName(const std::string &subject, std::string_view name)
 {
-    CheckText(subject, name);
+    checkText(subject, name);
     if (name.empty())
         throw BuildError(subject + " no tiene nombre.");
     if (name == "." || name == "..")
-        throw BuildError(subject + " (" + Quoted(name) + ") no es un nombre de archivo.");
-    if (HasSeparator(name))
-        throw BuildError(subject + " (" + Quoted(name) +
+        throw BuildError(subject + " (" + quoted(name) + ") no es un nombre de archivo.");
+    if (hasSeparator(name))
+        throw BuildError(subject + " (" + quoted(name) +
                          ") debe ser un nombre de archivo, sin carpeta.");
 }
 
-std::string AsciiUpper(std::string_view text)
+std::string asciiUpper(std::string_view text)
 {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -85,7 +85,7 @@ std::string AsciiUpper(std::string_view text)
 }
 
 // Windows opens a device instead of a file for these, whatever the extension.
-bool IsReservedDeviceName(std::string_view name)
+bool isReservedDeviceName(std::string_view name)
 {
     std::string_view stem = name.substr(0, name.find('.'));
     while (!stem.empty() && stem.back() == ' ')
@@ -94,7 +94,7 @@ bool IsReservedDeviceName(std::string_view name)
                                                           "NUL", "CONIN$", "CONOUT$"};
     static const std::array<std::string_view, 13> digits = {"0", "1", "2", "3", "4", "5", "6",
                                                             "7", "8", "9", "¹", "²", "³"};
-    const std::string upper = AsciiUpper(stem);
+    const std::string upper = asciiUpper(stem);
     if (std::find(plain.begin(), plain.end(), upper) != plain.end())
         return true;
     for (const std::string_view port : {"COM", "LPT"}) {
@@ -105,20 +105,20 @@ bool IsReservedDeviceName(std::string_view name)
     return false;
 }
 
-void CheckPackageName(std::string_view packageName)
+void checkPackageName(std::string_view packageName)
 {
     const std::string subject = "El nombre del paquete";
-    CheckText(subject, packageName);
-    const std::string shown = subject + " (" + Quoted(packageName) + ")";
+    checkText(subject, packageName);
+    const std::string shown = subject + " (" + quoted(packageName) + ")";
     if (packageName == "." || packageName == "..")
         throw BuildError(shown + " no es un nombre de archivo válido.");
     if (const auto at = packageName.find_first_of("/\\"); at != packageName.npos)
-        throw BuildError(shown + " no puede llevar " + Quoted(packageName.substr(at, 1)) +
+        throw BuildError(shown + " no puede llevar " + quoted(packageName.substr(at, 1)) +
                          ": ha de ser un nombre de archivo, sin carpeta.");
     if (const auto at = packageName.find_first_of("<>:\"|?*"); at != packageName.npos)
-        throw BuildError(shown + " no puede llevar " + Quoted(packageName.substr(at, 1)) +
+        throw BuildError(shown + " no puede llevar " + quoted(packageName.substr(at, 1)) +
                          ", que Windows no admite en los nombres de archivo.");
-    if (IsReservedDeviceName(packageName))
+    if (isReservedDeviceName(packageName))
         throw BuildError(shown + " está reservado por Windows y no sirve como nombre de archivo.");
     if (packageName.ends_with('.'))
         throw BuildError(shown + " no puede terminar en punto.");
@@ -133,7 +133,7 @@ struct ListNouns
     const char *many;
 };
 
-void CheckListSize(std::size_t size, const NamesCountRow &row, const ListNouns &nouns)
+void checkListSize(std::size_t size, const NamesCountRow &row, const ListNouns &nouns)
 {
     if (size == static_cast<std::size_t>(row.count))
         return;
@@ -143,69 +143,62 @@ void CheckListSize(std::size_t size, const NamesCountRow &row, const ListNouns &
     throw BuildError(counted + ", pero el paquete es de " + std::string(row.word) + " nombres.");
 }
 
-const NamesCountRow &CheckNamesCount(const WizardState &state)
+// The count must be one of the table's rows, whole: its grid shape goes into the files.
+const NamesCountRow &checkNamesCount(const NamesCountRow &count)
 {
-    const NamesCountRow *row = FindNamesCount(state.NamesCountWord());
-    if (row == nullptr)
-        throw BuildError(Quoted(state.NamesCountWord()) +
+    const NamesCountRow *row = findNamesCount(count.word);
+    if (row == nullptr || row->count != count.count || row->grid.first != count.grid.first ||
+        row->grid.second != count.grid.second)
+        throw BuildError(quoted(count.word) +
                          " no es un número de nombres válido: ha de ser dos, tres, cuatro, "
                          "seis, ocho, nueve, diez o doce.");
-    if (state.NamesCount != row->count)
-        throw BuildError("El número de nombres (" + std::to_string(state.NamesCount) +
-                         ") no coincide con " + Quoted(row->word) + ".");
     return *row;
 }
 
-void CheckStockFiles(const fs::path &stockFolder)
+void checkStockFiles(const fs::path &stockFolder)
 {
     for (const char *name : StockFiles) {
         std::error_code error;
         if (!fs::is_regular_file(stockFolder / name, error))
-            throw BuildError("Falta el archivo " + Quoted(name) + " en la carpeta " +
-                             PathToUtf8(stockFolder) + ".");
+            throw BuildError("Falta el archivo " + quoted(name) + " en la carpeta " +
+                             pathToUtf8(stockFolder) + ".");
     }
 }
 
 } // namespace
 
-void CheckDestinationFolder(const std::string &destinationFolder)
+void checkDestinationFolder(const fs::path &folder)
 {
-    if (destinationFolder.empty())
+    const std::string shown = pathToUtf8(folder);
+    if (folder.empty())
         throw BuildError("No se ha indicado la carpeta de destino.");
     std::error_code error;
-    const fs::file_status status = fs::status(PathFromUtf8(destinationFolder), error);
+    const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found)
-        throw BuildError("La carpeta de destino no existe: " + destinationFolder);
+        throw BuildError("La carpeta de destino no existe: " + shown);
     if (error)
-        throw BuildError("No se puede acceder a la carpeta de destino " + destinationFolder + ".");
+        throw BuildError("No se puede acceder a la carpeta de destino " + shown + ".");
     if (!fs::is_directory(status))
-        throw BuildError("El destino no es una carpeta: " + destinationFolder);
+        throw BuildError("El destino no es una carpeta: " + shown);
 }
 
-void CheckPackageContents(const WizardState &state, const PackageLists &lists,
-                          const fs::path &stockFolder)
+void checkPackageContents(const PackageRequest &request)
 {
-    const NamesCountRow &row = CheckNamesCount(state);
-    CheckListSize(lists.ImageFiles.size(), row,
+    const PackageLists &lists = request.lists;
+    const NamesCountRow &row = checkNamesCount(request.count);
+    checkListSize(lists.pictureFiles.size(), row,
                   {"No hay ninguna imagen", "Hay 1 imagen", "imágenes"});
-    CheckListSize(lists.SoundFiles.size(), row,
+    checkListSize(lists.soundFiles.size(), row,
                   {"No hay ningún sonido", "Hay 1 sonido", "sonidos"});
-    CheckListSize(lists.NameTexts.size(), row, {"No hay ningún nombre", "Hay 1 nombre", "nombres"});
-    CheckPackageName(state.PackageName());
-    for (std::size_t k = 0; k < lists.NameTexts.size(); ++k) {
+    checkListSize(lists.names.size(), row, {"No hay ningún nombre", "Hay 1 nombre", "nombres"});
+    checkPackageName(request.packageName);
+    for (std::size_t k = 0; k < lists.names.size(); ++k) {
         const std::string number = std::to_string(k + 1);
-        CheckBareFileName("El archivo de imagen " + number, lists.ImageFiles[k]);
-        CheckBareFileName("El archivo de sonido " + number, lists.SoundFiles[k]);
-        CheckText("El nombre " + number, lists.NameTexts[k]);
+        checkBareFileName("El archivo de imagen " + number, lists.pictureFiles[k]);
+        checkBareFileName("El archivo de sonido " + number, lists.soundFiles[k]);
+        checkText("El nombre " + number, lists.names[k]);
     }
-    CheckStockFiles(stockFolder);
-}
-
-void CheckPackageInputs(const WizardState &state, const PackageLists &lists,
-                        const fs::path &stockFolder)
-{
-    CheckDestinationFolder(state.DestinationFolder());
-    CheckPackageContents(state, lists, stockFolder);
+    checkStockFiles(request.stockFolder);
 }
 
 } // namespace tornavela

@@ -3,14 +3,14 @@
 namespace tornavela {
 namespace {
 
-std::string Braced(std::string_view text)
+std::string braced(std::string_view text)
 {
     return "{" + std::string(text) + "}";
 }
 
 } // namespace
 
-std::string PackageHeader(std::string_view countWord)
+std::string packageHeader(std::string_view countWord)
 {
     return "120\r\n"
            "Asociación de " +
@@ -29,7 +29,7 @@ std::string PackageHeader(std::string_view countWord)
            "0\r\n";
 }
 
-std::array<WordList, 4> WordLists(const PackageLists &lists, int count)
+std::array<WordList, 4> wordLists(const PackageLists &lists, int count)
 {
     std::array<WordList, 4> wordLists{{
         {"Imagtxt.txt", {}},
@@ -38,12 +38,12 @@ std::array<WordList, 4> WordLists(const PackageLists &lists, int count)
         {"Nombrtxt.txt", {}},
     }};
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-        const std::string &image = lists.ImageFiles[k];
-        const std::string &sound = lists.SoundFiles[k];
-        wordLists[0].text += Braced(image) + "\r\n";
-        wordLists[1].text += Braced(image) + Braced(sound) + "\r\n";
-        wordLists[2].text += Braced(sound) + "\r\n";
-        wordLists[3].text += lists.NameTexts[k] + "\r\n";
+        const std::string &image = lists.pictureFiles[k];
+        const std::string &sound = lists.soundFiles[k];
+        wordLists[0].text += braced(image) + "\r\n";
+        wordLists[1].text += braced(image) + braced(sound) + "\r\n";
+        wordLists[2].text += braced(sound) + "\r\n";
+        wordLists[3].text += lists.names[k] + "\r\n";
     }
     return wordLists;
 }

@@ -9,7 +9,7 @@
 namespace tornavela {
 
 // The thirteen lines that open the package index, each with its CR LF. UTF-8.
-std::string PackageHeader(std::string_view countWord);
+std::string packageHeader(std::string_view countWord);
 
 struct WordList
 {
@@ -19,6 +19,6 @@ struct WordList
 
 // "Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt", in the order they are written.
 // The lists must hold at least `count` entries each.
-std::array<WordList, 4> WordLists(const PackageLists &lists, int count);
+std::array<WordList, 4> wordLists(const PackageLists &lists, int count);
 
 } // namespace tornavela

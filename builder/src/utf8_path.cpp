@@ -2,12 +2,12 @@
 
 namespace tornavela {
 
-std::filesystem::path PathFromUtf8(std::string_view utf8)
+std::filesystem::path pathFromUtf8(std::string_view utf8)
 {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string PathToUtf8(const std::filesystem::path &path)
+std::string pathToUtf8(const std::filesystem::path &path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());

@@ -3,16 +3,13 @@
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
-
-#ifndef TORNAVELA_DATA_FROM_BINDIR
-#define TORNAVELA_DATA_FROM_BINDIR "../share/tornavela"
-#endif
 
 namespace tornavela::cli {
 namespace fs = std::filesystem;
@@ -59,7 +56,7 @@ struct Options
     std::vector<std::string> entryValues; // three per --entry
 };
 
-void AddOptions(CLI::App &app, Options &options)
+void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
     app.footer("Al terminar, muestra la ruta completa del índice del paquete.\n"
@@ -102,7 +99,7 @@ void AddOptions(CLI::App &app, Options &options)
 }
 
 // CLI11 explains mistakes in English; only the option's name is taken from it.
-std::string DescribeMismatch(const CLI::ArgumentMismatch &error)
+std::string describeMismatch(const CLI::ArgumentMismatch &error)
 {
     const std::string what = error.what();
     const std::string option = what.substr(0, what.find(':'));
@@ -111,14 +108,14 @@ std::string DescribeMismatch(const CLI::ArgumentMismatch &error)
     return "La opción " + option + " necesita un valor.";
 }
 
-bool IsOptionName(std::string_view value)
+bool isOptionName(std::string_view value)
 {
     return std::any_of(OptionNames.begin(), OptionNames.end(), [value](std::string_view name) {
         return value == name || (value.starts_with(name) && value[name.size()] == '=');
     });
 }
 
-const std::string &Single(const std::vector<std::string> &values, std::string_view option)
+const std::string &single(const std::vector<std::string> &values, std::string_view option)
 {
     if (values.empty())
         throw UsageError{"Falta la opción " + std::string(option) + "."};
@@ -127,13 +124,13 @@ const std::string &Single(const std::vector<std::string> &values, std::string_vi
     return values.front();
 }
 
-const NamesCountRow &ResolveCount(const std::string &count)
+const NamesCountRow &resolveCount(const std::string &count)
 {
-    const NamesCountRow *row = FindNamesCount(count);
+    const NamesCountRow *row = findNamesCount(count);
     int number = 0;
     const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), number);
     if (row == nullptr && error == std::errc() && end == count.data() + count.size())
-        row = FindNamesCount(number);
+        row = findNamesCount(number);
     if (row == nullptr)
         throw UsageError{"«" + count +
                          "» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, "
@@ -143,7 +140,7 @@ const NamesCountRow &ResolveCount(const std::string &count)
 
 // CLI11 takes the next words as an option's values whatever they are, so a forgotten value
 // swallows the option that follows.
-void CheckNoOptionTakenAsValue(const Options &options)
+void checkNoOptionTakenAsValue(const Options &options)
 {
     const std::pair<const char *, const std::vector<std::string> *> singles[] = {
         {"--out", &options.out},
@@ -151,13 +148,13 @@ void CheckNoOptionTakenAsValue(const Options &options)
         {"--package", &options.package},
         {"--stock", &options.stock}};
     for (const auto &[name, values] : singles)
-        if (std::any_of(values->begin(), values->end(), IsOptionName))
+        if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
-    if (std::any_of(options.entryValues.begin(), options.entryValues.end(), IsOptionName))
+    if (std::any_of(options.entryValues.begin(), options.entryValues.end(), isOptionName))
         throw UsageError{"La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."};
 }
 
-std::vector<Entry> CollectEntries(const std::vector<std::string> &values)
+std::vector<Entry> collectEntries(const std::vector<std::string> &values)
 {
     std::vector<Entry> entries;
     for (std::size_t i = 0; i + 2 < values.size(); i += 3)
@@ -167,106 +164,88 @@ std::vector<Entry> CollectEntries(const std::vector<std::string> &values)
     return entries;
 }
 
-bool HoldsStockFiles(const fs::path &folder)
-{
-    return std::all_of(std::begin(StockFiles), std::end(StockFiles), [&folder](const char *name) {
-        std::error_code error;
-        return fs::is_regular_file(folder / name, error);
-    });
-}
-
-// Beside the executable in the build tree, in the data folder once installed. When neither
-// holds the files, the first is named in the message about the missing one.
-fs::path DefaultStockFolder(const fs::path &executableFolder)
-{
-    const fs::path installed = (executableFolder / TORNAVELA_DATA_FROM_BINDIR).lexically_normal();
-    if (!HoldsStockFiles(executableFolder) && HoldsStockFiles(installed))
-        return installed;
-    return executableFolder;
-}
-
-std::string EntryCountText(std::size_t count)
+std::string entryCountText(std::size_t count)
 {
     return count == 1 ? "Se ha dado 1 entrada"
                       : "Se han dado " + std::to_string(count) + " entradas";
 }
 
-void CheckMediaSource(const fs::path &source, std::string_view kind)
+void checkMediaSource(const fs::path &source, std::string_view kind)
 {
     std::error_code error;
     if (!fs::is_regular_file(source, error))
-        throw BuildError("No se encuentra " + std::string(kind) + " «" + PathToUtf8(source) + "».");
+        throw BuildError("No se encuentra " + std::string(kind) + " «" + pathToUtf8(source) + "».");
 }
 
-void PrepareDestination(const fs::path &folder)
+void prepareDestination(const fs::path &folder)
 {
     std::error_code error;
     if (fs::exists(fs::symlink_status(folder, error))) {
-        CheckDestinationFolder(PathToUtf8(folder));
+        checkDestinationFolder(folder);
         return;
     }
     fs::create_directories(folder, error);
     if (error)
-        throw BuildError("No se ha podido crear la carpeta " + PathToUtf8(folder) + ": " +
-                         DescribeFileError(error) + ".");
+        throw BuildError("No se ha podido crear la carpeta " + pathToUtf8(folder) + ": " +
+                         describeFileError(error) + ".");
 }
 
 // Everything that can be refused is checked before the first copy, so a refused build leaves
 // the destination as it was.
-fs::path Build(const Options &options, const fs::path &executableFolder)
+fs::path build(const Options &options, const fs::path &executableFolder)
 {
-    const fs::path given = PathFromUtf8(Single(options.out, "--out"));
+    const fs::path given = pathFromUtf8(single(options.out, "--out"));
     std::error_code error;
     fs::path destination = fs::absolute(given, error);
     if (error)
         destination = given;
-    const NamesCountRow &row = ResolveCount(Single(options.count, "--count"));
-    const std::vector<Entry> entries = CollectEntries(options.entryValues);
+    const NamesCountRow &row = resolveCount(single(options.count, "--count"));
+    const std::vector<Entry> entries = collectEntries(options.entryValues);
     const std::string packageName =
-        options.package.empty() ? std::string() : Single(options.package, "--package");
+        options.package.empty() ? std::string() : single(options.package, "--package");
     const fs::path stockFolder = options.stock.empty()
-                                     ? DefaultStockFolder(executableFolder)
-                                     : PathFromUtf8(Single(options.stock, "--stock"));
+                                     ? defaultStockFolder(executableFolder)
+                                     : pathFromUtf8(single(options.stock, "--stock"));
 
     if (entries.size() != static_cast<std::size_t>(row.count))
-        throw BuildError(EntryCountText(entries.size()) + " (--entry), pero el paquete es de " +
+        throw BuildError(entryCountText(entries.size()) + " (--entry), pero el paquete es de " +
                          std::string(row.word) + " nombres.");
 
-    WizardState state;
-    state.DestinationFolder() = PathToUtf8(destination);
-    state.NamesCountWord() = std::string(row.word);
-    state.NamesCount = static_cast<std::int16_t>(row.count);
-    state.PackageName() = packageName;
-    PackageLists lists;
+    PackageRequest request{.folder = destination,
+                           .count = row,
+                           .packageName = packageName,
+                           .lists = {},
+                           .stockFolder = stockFolder};
+    PackageLists &lists = request.lists;
     for (const Entry &entry : entries) {
-        CheckMediaSource(PathFromUtf8(entry.image), "la imagen");
-        CheckMediaSource(PathFromUtf8(entry.sound), "el sonido");
-        lists.ImageFiles.push_back(PathToUtf8(PathFromUtf8(entry.image).filename()));
-        lists.SoundFiles.push_back(PathToUtf8(PathFromUtf8(entry.sound).filename()));
-        lists.NameTexts.push_back(entry.name);
+        checkMediaSource(pathFromUtf8(entry.image), "la imagen");
+        checkMediaSource(pathFromUtf8(entry.sound), "el sonido");
+        lists.pictureFiles.push_back(pathToUtf8(pathFromUtf8(entry.image).filename()));
+        lists.soundFiles.push_back(pathToUtf8(pathFromUtf8(entry.sound).filename()));
+        lists.names.push_back(entry.name);
     }
-    CheckPackageContents(state, lists, stockFolder);
+    checkPackageContents(request);
 
-    PrepareDestination(destination);
+    prepareDestination(destination);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        CopyFileAtomically(PathFromUtf8(entries[i].image),
-                           destination / PathFromUtf8(lists.ImageFiles[i]));
-        CopyFileAtomically(PathFromUtf8(entries[i].sound),
-                           destination / PathFromUtf8(lists.SoundFiles[i]));
+        copyFileAtomically(pathFromUtf8(entries[i].image),
+                           destination / pathFromUtf8(lists.pictureFiles[i]));
+        copyFileAtomically(pathFromUtf8(entries[i].sound),
+                           destination / pathFromUtf8(lists.soundFiles[i]));
     }
-    return PackageBuilder(state, lists, stockFolder);
+    return buildPackage(request).indexPath;
 }
 
 } // namespace
 
-int RunBuildCommand(const std::vector<std::string> &arguments, const fs::path &executableFolder,
+int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &executableFolder,
                     std::ostream &out, std::ostream &err)
 {
     CLI::App app("Crea un paquete de actividades de nombres: las actividades, el índice,\n"
                  "las listas de palabras y los archivos de serie.\n",
                  "tornavela-build");
     Options options;
-    AddOptions(app, options);
+    addOptions(app, options);
 
     const auto usageFailure = [&err](const std::string &message) {
         err << message << "\n\n" << UsageText << "Más información: tornavela-build --help\n";
@@ -284,16 +263,16 @@ int RunBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
         out << app.help();
         return ExitSuccess;
     } catch (const CLI::ArgumentMismatch &error) {
-        return usageFailure(DescribeMismatch(error));
+        return usageFailure(describeMismatch(error));
     } catch (const CLI::ParseError &) {
         return usageFailure("No se entienden las opciones.");
     }
 
     try {
-        CheckNoOptionTakenAsValue(options);
+        checkNoOptionTakenAsValue(options);
         if (!app.remaining().empty())
             throw UsageError{"No se reconoce «" + app.remaining().front() + "»."};
-        out << PathToUtf8(Build(options, executableFolder)) << '\n';
+        out << pathToUtf8(build(options, executableFolder)) << '\n';
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

@@ -17,7 +17,7 @@ enum ExitCode : int
 // tornavela-build: arguments[0] is the program's name, the rest its options (UTF-8).
 // Without --stock the stock files are looked for beside the executable, then in the installed
 // data folder. Prints the index's full path to `out`, messages to `err`.
-int RunBuildCommand(const std::vector<std::string> &arguments,
+int runBuildCommand(const std::vector<std::string> &arguments,
                     const std::filesystem::path &executableFolder, std::ostream &out,
                     std::ostream &err);
 

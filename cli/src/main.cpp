@@ -1,12 +1,12 @@
 #include "build_command.h"
-#include "platform.h"
+#include "console_platform.h"
 
 #include <iostream>
 
 int main(int argc, char **argv)
 {
-    tornavela::cli::UseUtf8Console();
-    return tornavela::cli::RunBuildCommand(tornavela::cli::Utf8Arguments(argc, argv),
-                                           tornavela::cli::ExecutableFolder(), std::cout,
+    tornavela::cli::useUtf8Console();
+    return tornavela::cli::runBuildCommand(tornavela::cli::utf8Arguments(argc, argv),
+                                           tornavela::cli::executableFolder(), std::cout,
                                            std::cerr);
 }

@@ -64,27 +64,27 @@ const ByteCase ByteCases[] = {
 TEST(Windows1252, MapsEveryCharacterOfTheChartAndNothingElse)
 {
     for (const ByteCase &c : ByteCases)
-        EXPECT_EQ(Windows1252Byte(c.codePoint), c.byte)
+        EXPECT_EQ(windows1252Byte(c.codePoint), c.byte)
             << "U+" << std::hex << static_cast<unsigned>(c.codePoint);
 }
 
 TEST(Windows1252, ConvertsUtf8TextByteForByte)
 {
-    EXPECT_EQ(ToWindows1252("Señala ‡ «€» PÚLSAME ¡BIEN!"), "Se\xF1"
+    EXPECT_EQ(toWindows1252("Señala ‡ «€» PÚLSAME ¡BIEN!"), "Se\xF1"
                                                             "ala \x87 \xAB\x80\xBB P\xDALSAME \xA1"
                                                             "BIEN!");
-    EXPECT_EQ(ToWindows1252(""), "");
+    EXPECT_EQ(toWindows1252(""), "");
 }
 
 TEST(Windows1252, ReportsTheFirstCharacterItCannotHold)
 {
-    const auto fault = FindWindows1252Fault("año→más☃");
+    const auto fault = findWindows1252Fault("año→más☃");
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->offset, 4u);
     EXPECT_EQ(fault->codePoint, U'\u2192');
     EXPECT_FALSE(fault->malformed);
-    EXPECT_FALSE(FindWindows1252Fault("Ñandú {gato} ‰"));
-    EXPECT_THROW(ToWindows1252("a→b"), std::invalid_argument);
+    EXPECT_FALSE(findWindows1252Fault("Ñandú {gato} ‰"));
+    EXPECT_THROW(toWindows1252("a→b"), std::invalid_argument);
 }
 
 TEST(Windows1252, ReportsBytesThatAreNotUtf8)
@@ -105,11 +105,11 @@ TEST(Windows1252, ReportsBytesThatAreNotUtf8)
         {"ok\xFF", 2},           // never a UTF-8 byte
     };
     for (const Case &c : cases) {
-        const auto fault = FindWindows1252Fault(c.text);
+        const auto fault = findWindows1252Fault(c.text);
         ASSERT_TRUE(fault) << c.text;
         EXPECT_TRUE(fault->malformed) << c.text;
         EXPECT_EQ(fault->offset, c.offset) << c.text;
-        EXPECT_THROW(ToWindows1252(c.text), std::invalid_argument);
+        EXPECT_THROW(toWindows1252(c.text), std::invalid_argument);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "package_test_support.h"
 #include "tornavela/file_writer.h"
 
 #include <chrono>
@@ -7,18 +7,18 @@
 namespace tornavela {
 namespace {
 
-using test::ReadBytes;
-using test::Snapshot;
-using test::WriteBytes;
+using test::readBytes;
+using test::snapshot;
+using test::writeBytes;
 namespace fs = std::filesystem;
 
 class FileWriterTest : public ::testing::Test
 {
 protected:
-    test::TempFolder temp;
-    fs::path Path(const char *name) const { return temp.path() / name; }
+    test::TempFolder temp_;
+    fs::path path(const char *name) const { return temp_.path() / name; }
 
-    std::string MessageOf(auto &&action)
+    std::string messageOf(auto &&action)
     {
         try {
             action();
@@ -32,79 +32,79 @@ protected:
 
 TEST_F(FileWriterTest, WriteReplacesTheTargetAndLeavesNothingElse)
 {
-    WriteBytes(Path("Acti1.ass"), "contenido anterior, más largo que el nuevo\r\n");
-    WriteFileAtomically(Path("Acti1.ass"), "nuevo\r\n");
-    EXPECT_EQ(Snapshot(temp.path()),
+    writeBytes(path("Acti1.ass"), "contenido anterior, más largo que el nuevo\r\n");
+    writeFileAtomically(path("Acti1.ass"), "nuevo\r\n");
+    EXPECT_EQ(snapshot(temp_.path()),
               (std::map<std::string, std::string>{{"Acti1.ass", "nuevo\r\n"}}));
 }
 
 TEST_F(FileWriterTest, WriteOntoAFolderFailsNamingTheFileAndLeavesTheFolderAlone)
 {
-    fs::create_directory(Path("Acti3.ass"));
-    WriteBytes(Path("Acti3.ass") / "dentro.txt", "dentro");
-    const auto before = Snapshot(temp.path());
+    fs::create_directory(path("Acti3.ass"));
+    writeBytes(path("Acti3.ass") / "dentro.txt", "dentro");
+    const auto before = snapshot(temp_.path());
 
     const std::string message =
-        MessageOf([&] { WriteFileAtomically(Path("Acti3.ass"), "texto\r\n"); });
-    EXPECT_EQ(message, "No se ha podido escribir el archivo «" + PathToUtf8(Path("Acti3.ass")) +
+        messageOf([&] { writeFileAtomically(path("Acti3.ass"), "texto\r\n"); });
+    EXPECT_EQ(message, "No se ha podido escribir el archivo «" + pathToUtf8(path("Acti3.ass")) +
                            "»: en su lugar hay una carpeta.");
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(snapshot(temp_.path()), before);
 }
 
 TEST_F(FileWriterTest, WriteIntoAMissingFolderFailsNamingTheFile)
 {
-    const fs::path target = temp.path() / "borrada" / "Fin.ass";
-    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(target, "x\r\n"); }),
-              "No se ha podido escribir el archivo «" + PathToUtf8(target) +
+    const fs::path target = temp_.path() / "borrada" / "Fin.ass";
+    EXPECT_EQ(messageOf([&] { writeFileAtomically(target, "x\r\n"); }),
+              "No se ha podido escribir el archivo «" + pathToUtf8(target) +
                   "»: el archivo o la carpeta no existe.");
 }
 
 TEST_F(FileWriterTest, CopyReplacesAnExistingTarget)
 {
-    WriteBytes(Path("origen.gif"), "imagen nueva");
-    WriteBytes(Path("sol.gif"), "imagen vieja, más larga");
-    EXPECT_EQ(CopyFileAtomically(Path("origen.gif"), Path("sol.gif")), CopyOutcome::Copied);
-    EXPECT_EQ(Snapshot(temp.path()),
+    writeBytes(path("origen.gif"), "imagen nueva");
+    writeBytes(path("sol.gif"), "imagen vieja, más larga");
+    EXPECT_EQ(copyFileAtomically(path("origen.gif"), path("sol.gif")), CopyOutcome::Copied);
+    EXPECT_EQ(snapshot(temp_.path()),
               (std::map<std::string, std::string>{{"origen.gif", "imagen nueva"},
                                                   {"sol.gif", "imagen nueva"}}));
 }
 
 TEST_F(FileWriterTest, CopyOfAFileOntoItselfLeavesItUntouched)
 {
-    WriteBytes(Path("sol.gif"), "imagen");
+    writeBytes(path("sol.gif"), "imagen");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    fs::last_write_time(Path("sol.gif"), old);
+    fs::last_write_time(path("sol.gif"), old);
 
-    for (const fs::path &sameFile : {Path("sol.gif"), temp.path() / "." / "sol.gif"}) {
-        EXPECT_EQ(CopyFileAtomically(sameFile, Path("sol.gif")), CopyOutcome::AlreadyInPlace);
-        EXPECT_EQ(ReadBytes(Path("sol.gif")), "imagen");
-        EXPECT_EQ(fs::last_write_time(Path("sol.gif")), old);
+    for (const fs::path &sameFile : {path("sol.gif"), temp_.path() / "." / "sol.gif"}) {
+        EXPECT_EQ(copyFileAtomically(sameFile, path("sol.gif")), CopyOutcome::AlreadyInPlace);
+        EXPECT_EQ(readBytes(path("sol.gif")), "imagen");
+        EXPECT_EQ(fs::last_write_time(path("sol.gif")), old);
     }
-    EXPECT_EQ(Snapshot(temp.path()).size(), 1u);
+    EXPECT_EQ(snapshot(temp_.path()).size(), 1u);
 }
 
 TEST_F(FileWriterTest, CopyFailuresNameBothFilesAndLeaveTheTarget)
 {
-    WriteBytes(Path("sol.gif"), "imagen vieja");
-    fs::create_directory(Path("carpeta"));
-    const auto before = Snapshot(temp.path());
-    const std::string target = "«" + PathToUtf8(Path("sol.gif")) + "»";
+    writeBytes(path("sol.gif"), "imagen vieja");
+    fs::create_directory(path("carpeta"));
+    const auto before = snapshot(temp_.path());
+    const std::string target = "«" + pathToUtf8(path("sol.gif")) + "»";
 
-    EXPECT_EQ(MessageOf([&] { CopyFileAtomically(Path("falta.gif"), Path("sol.gif")); }),
-              "No se ha podido copiar el archivo «" + PathToUtf8(Path("falta.gif")) + "» a " +
+    EXPECT_EQ(messageOf([&] { copyFileAtomically(path("falta.gif"), path("sol.gif")); }),
+              "No se ha podido copiar el archivo «" + pathToUtf8(path("falta.gif")) + "» a " +
                   target + ": el archivo o la carpeta no existe.");
-    EXPECT_EQ(MessageOf([&] { CopyFileAtomically(Path("carpeta"), Path("sol.gif")); }),
-              "No se ha podido copiar el archivo «" + PathToUtf8(Path("carpeta")) + "» a " +
+    EXPECT_EQ(messageOf([&] { copyFileAtomically(path("carpeta"), path("sol.gif")); }),
+              "No se ha podido copiar el archivo «" + pathToUtf8(path("carpeta")) + "» a " +
                   target + ": el origen no es un archivo.");
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(snapshot(temp_.path()), before);
 }
 
 TEST_F(FileWriterTest, KeepsLettersOfUtf8Paths)
 {
-    const fs::path target = temp.path() / PathFromUtf8("Ñandú año.pac");
-    WriteFileAtomically(target, "x");
-    EXPECT_EQ(PathToUtf8(target.filename()), "Ñandú año.pac");
-    EXPECT_EQ(Snapshot(temp.path()).count("Ñandú año.pac"), 1u);
+    const fs::path target = temp_.path() / pathFromUtf8("Ñandú año.pac");
+    writeFileAtomically(target, "x");
+    EXPECT_EQ(pathToUtf8(target.filename()), "Ñandú año.pac");
+    EXPECT_EQ(snapshot(temp_.path()).count("Ñandú año.pac"), 1u);
 }
 
 } // namespace

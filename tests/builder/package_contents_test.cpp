@@ -1,7 +1,7 @@
 // The files of a package, line by line, against the layouts the player reads.
 
 #include "encoding.h"
-#include "test_support.h"
+#include "package_test_support.h"
 #include "tornavela/package_builder.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-using test::ReadBytes;
-using test::ReadLines;
+using test::readBytes;
+using test::readLines;
 
 Lines operator+(Lines a, const Lines &b)
 {
@@ -22,7 +22,7 @@ Lines operator+(Lines a, const Lines &b)
 }
 
 // Lines 1 to 22 of an activity file: heading, style block, messages, frame block.
-Lines Head(const std::string &title, const std::string &firstMessage,
+Lines head(const std::string &title, const std::string &firstMessage,
            const std::string &secondMessage, const std::string &frame, const std::string &firstSize,
            const std::string &secondSize)
 {
@@ -64,7 +64,7 @@ const CountCase Counts[] = {
     {"ocho", 8, "4", "2"}, {"nueve", 9, "3", "3"}, {"diez", 10, "5", "2"},  {"doce", 12, "4", "3"},
 };
 
-Lines CellOrder(int n)
+Lines cellOrder(int n)
 {
     Lines lines;
     for (int cell = 0; cell < n; ++cell)
@@ -72,7 +72,7 @@ Lines CellOrder(int n)
     return lines;
 }
 
-Lines Markers(int name, int n)
+Lines markers(int name, int n)
 {
     Lines lines;
     for (int line = 1; line <= n; ++line)
@@ -80,7 +80,7 @@ Lines Markers(int name, int n)
     return lines;
 }
 
-std::string Letter(int name)
+std::string letter(int name)
 {
     return std::string(1, static_cast<char>('a' + name - 1));
 }
@@ -93,67 +93,66 @@ struct ExpectedFile
 };
 
 // The activity files of a package in the order they are written and indexed.
-std::vector<ExpectedFile> ExpectedActivities(const CountCase &c, const PackageLists &lists)
+std::vector<ExpectedFile> expectedActivities(const CountCase &c, const PackageLists &lists)
 {
     const std::size_t n = static_cast<std::size_t>(c.n);
     const std::string g1 = c.first, g2 = c.second;
     std::vector<ExpectedFile> files;
     files.push_back(
         {"Presen.ass",
-         Head("Presentación", "Conoce " + c.word + " nombres", "", "2946", "148;148", "84;84") +
+         head("Presentación", "Conoce " + c.word + " nombres", "", "2946", "148;148", "84;84") +
              Lines{"3", "1", "1", "clipbrd.gif", "", "1", "1", "0", "0"},
          31});
     files.push_back(
         {"Acti1.ass",
-         Head("Investiga el nombre de las cosas", "PULSAMÉ Y SABRÁS MI NOMBRE", "", "2963",
+         head("Investiga el nombre de las cosas", "PULSAMÉ Y SABRÁS MI NOMBRE", "", "2963",
               "148;148", "84;84") +
              Lines{"2", g1, g2, "imagtxt.txt", "sonitxt.txt", "1", "1", "0", "1", g1, g2} +
-             CellOrder(c.n),
+             cellOrder(c.n),
          33 + n});
     for (int i = 1; i <= c.n; ++i)
-        files.push_back({"Acti2" + Letter(i) + ".ass",
-                         Head("Señala lo que oyes", "PULSA{" + lists.SoundFiles[i - 1] + "}", "",
+        files.push_back({"Acti2" + letter(i) + ".ass",
+                         head("Señala lo que oyes", "PULSA{" + lists.soundFiles[i - 1] + "}", "",
                               "2947", "148;148", "84;84") +
                              Lines{"4", g1, g2, "imagtxt.txt", "", "0", "1", "1", "nombrtxt.txt",
                                    "1", "1", "2"} +
-                             Markers(i, c.n),
+                             markers(i, c.n),
                          34 + n});
     files.push_back(
         {"Acti3.ass",
-         Head("Relaciona nombres con imágenes", "RELACIONA", "¡BIEN!{Bien3.wav}", "2963", "148;148",
+         head("Relaciona nombres con imágenes", "RELACIONA", "¡BIEN!{Bien3.wav}", "2963", "148;148",
               "84;50") +
              Lines{"0", g1, g2, "imagtxt.txt", "sonitxt.txt", "1", "1", "1", "nombrtxt.txt", "0"},
          32});
     files.push_back(
         {"Acti4.ass",
-         Head("Investiga el nombre escrito de las cosas", "PÚLSAME Y LEERÁS MI NOMBRE", "", "2963",
+         head("Investiga el nombre escrito de las cosas", "PÚLSAME Y LEERÁS MI NOMBRE", "", "2963",
               "148;120", "84;84") +
              Lines{"2", g1, g2, "imagtxt.txt", "nombrtxt.txt", "1", "1", "0", "1", g1, g2} +
-             CellOrder(c.n),
+             cellOrder(c.n),
          33 + n});
     for (int i = 1; i <= c.n; ++i)
-        files.push_back(
-            {"Acti5" + Letter(i) + ".ass",
-             Head("Señala los objetos que aparecen escritos", "PULSA    " + lists.NameTexts[i - 1],
-                  "", "2947", "148;148", "84;84") +
-                 Lines{"4", g1, g2, "imasotxt.txt", "", "1", "1", "1", "nombrtxt.txt", "1", "1",
-                       "2"} +
-                 Markers(i, c.n),
-             34 + n});
+        files.push_back({"Acti5" + letter(i) + ".ass",
+                         head("Señala los objetos que aparecen escritos",
+                              "PULSA    " + lists.names[i - 1], "", "2947", "148;148", "84;84") +
+                             Lines{"4", g1, g2, "imasotxt.txt", "", "1", "1", "1", "nombrtxt.txt",
+                                   "1", "1", "2"} +
+                             markers(i, c.n),
+                         34 + n});
     files.push_back(
         {"Acti6.ass",
-         Head("Relaciona el nombre escrito con el dibujo", "RELACIONA", "ESTUPENDO{Estupend.wav}",
+         head("Relaciona el nombre escrito con el dibujo", "RELACIONA", "ESTUPENDO{Estupend.wav}",
               "2963", "148;148", "84;45") +
              Lines{"0", g1, g2, "imagtxt.txt", "nombrtxt.txt", "1", "1", "1", "nombrtxt.txt", "0"},
          32});
     files.push_back({"Fin.ass",
-                     Head("Despedida", "", "", "2946", "148;148", "84;84") +
+                     head("Despedida", "", "", "2946", "148;148", "84;84") +
                          Lines{"3", "1", "1", "blkbrd.gif", "", "1", "1", "0", "0"},
                      31});
     return files;
 }
 
-Lines ExpectedIndex(const CountCase &c, const std::vector<ExpectedFile> &activities)
+Lines expectedIndex(const CountCase &c, const std::vector<ExpectedFile> &activities)
 {
     Lines lines = {"120", "Asociación de " + c.word + " imágenes con su nombre oral y escrito",
                    "‡",   "0",
@@ -167,64 +166,71 @@ Lines ExpectedIndex(const CountCase &c, const std::vector<ExpectedFile> &activit
     return lines;
 }
 
-std::vector<ExpectedFile> ExpectedWordLists(const PackageLists &lists)
+std::vector<ExpectedFile> expectedWordLists(const PackageLists &lists)
 {
-    std::vector<ExpectedFile> files = {{"Imagtxt.txt", {}, lists.NameTexts.size()},
-                                       {"Imasotxt.txt", {}, lists.NameTexts.size()},
-                                       {"Sonitxt.txt", {}, lists.NameTexts.size()},
-                                       {"Nombrtxt.txt", {}, lists.NameTexts.size()}};
-    for (std::size_t k = 0; k < lists.NameTexts.size(); ++k) {
-        files[0].lines.push_back("{" + lists.ImageFiles[k] + "}");
-        files[1].lines.push_back("{" + lists.ImageFiles[k] + "}{" + lists.SoundFiles[k] + "}");
-        files[2].lines.push_back("{" + lists.SoundFiles[k] + "}");
-        files[3].lines.push_back(lists.NameTexts[k]);
+    std::vector<ExpectedFile> files = {{"Imagtxt.txt", {}, lists.names.size()},
+                                       {"Imasotxt.txt", {}, lists.names.size()},
+                                       {"Sonitxt.txt", {}, lists.names.size()},
+                                       {"Nombrtxt.txt", {}, lists.names.size()}};
+    for (std::size_t k = 0; k < lists.names.size(); ++k) {
+        files[0].lines.push_back("{" + lists.pictureFiles[k] + "}");
+        files[1].lines.push_back("{" + lists.pictureFiles[k] + "}{" + lists.soundFiles[k] + "}");
+        files[2].lines.push_back("{" + lists.soundFiles[k] + "}");
+        files[3].lines.push_back(lists.names[k]);
     }
     return files;
 }
 
-Lines Encoded(const Lines &utf8)
+Lines encoded(const Lines &utf8)
 {
     Lines bytes;
     for (const std::string &line : utf8)
-        bytes.push_back(ToWindows1252(line));
+        bytes.push_back(toWindows1252(line));
     return bytes;
 }
 
 class PackageContentsTest : public ::testing::Test
 {
 protected:
-    test::TempFolder temp;
-    fs::path destination = temp.path() / "paquete";
-    fs::path stock = test::MakeStockFolder(temp.path() / "serie");
-    WizardState state;
+    test::TempFolder temp_;
+    fs::path destination_ = temp_.path() / "paquete";
+    fs::path stock_ = test::makeStockFolder(temp_.path() / "serie");
+    std::string packageName_;
 
-    void SetUp() override { fs::create_directory(destination); }
+    void SetUp() override { fs::create_directory(destination_); }
 
-    static PackageLists NumberedLists(int n)
+    static PackageLists numberedLists(int n)
     {
         PackageLists lists;
         for (int k = 1; k <= n; ++k) {
-            lists.ImageFiles.push_back("imagen" + std::to_string(k) + ".gif");
-            lists.SoundFiles.push_back("sonido" + std::to_string(k) + ".wav");
-            lists.NameTexts.push_back("NOMBRE " + std::to_string(k));
+            lists.pictureFiles.push_back("imagen" + std::to_string(k) + ".gif");
+            lists.soundFiles.push_back("sonido" + std::to_string(k) + ".wav");
+            lists.names.push_back("NOMBRE " + std::to_string(k));
         }
         return lists;
     }
 
-    fs::path Build(const std::string &word, int n, const PackageLists &lists)
+    fs::path build(const std::string &word, int n, const PackageLists &lists)
     {
-        state.DestinationFolder() = PathToUtf8(destination);
-        state.NamesCountWord() = word;
-        state.NamesCount = static_cast<std::int16_t>(n);
-        return PackageBuilder(state, lists, stock);
+        const NamesCountRow *row = findNamesCount(word);
+        EXPECT_TRUE(row != nullptr && row->count == n) << word;
+        const PackageRequest request{.folder = destination_,
+                                     .count = *row,
+                                     .packageName = packageName_,
+                                     .lists = lists,
+                                     .stockFolder = stock_};
+        const PackageResult result = buildPackage(request);
+        EXPECT_EQ(result.filesWritten.size(), static_cast<std::size_t>(2 * n + 6 + 1 + 4 + 4));
+        EXPECT_EQ(result.filesWritten.back(), destination_ / StockFiles[3]);
+        return result.indexPath;
     }
 
-    Lines LinesOf(const std::string &file) const { return ReadLines(destination / file); }
+    Lines linesOf(const std::string &file) const { return readLines(destination_ / file); }
 
     // Lines first to last, counted from 1 as the layouts count them.
-    Lines LinesOf(const std::string &file, std::size_t first, std::size_t last) const
+    Lines linesOf(const std::string &file, std::size_t first, std::size_t last) const
     {
-        const Lines lines = LinesOf(file);
+        const Lines lines = linesOf(file);
         if (last > lines.size())
             return lines;
         return Lines(lines.begin() + static_cast<std::ptrdiff_t>(first - 1),
@@ -236,45 +242,45 @@ TEST_F(PackageContentsTest, EveryFileOfEveryPackageSize)
 {
     for (const CountCase &c : Counts) {
         SCOPED_TRACE(c.word);
-        fs::remove_all(destination);
-        fs::create_directory(destination);
-        const PackageLists lists = NumberedLists(c.n);
+        fs::remove_all(destination_);
+        fs::create_directory(destination_);
+        const PackageLists lists = numberedLists(c.n);
 
-        EXPECT_EQ(Build(c.word, c.n, lists), destination / "Nombres.pac");
+        EXPECT_EQ(build(c.word, c.n, lists), destination_ / "Nombres.pac");
 
-        const std::vector<ExpectedFile> activities = ExpectedActivities(c, lists);
+        const std::vector<ExpectedFile> activities = expectedActivities(c, lists);
         ASSERT_EQ(activities.size(), static_cast<std::size_t>(2 * c.n + 6));
         std::vector<ExpectedFile> expected = activities;
         expected.push_back(
-            {"Nombres.pac", ExpectedIndex(c, activities), static_cast<std::size_t>(2 * c.n + 19)});
-        for (const ExpectedFile &wordList : ExpectedWordLists(lists))
+            {"Nombres.pac", expectedIndex(c, activities), static_cast<std::size_t>(2 * c.n + 19)});
+        for (const ExpectedFile &wordList : expectedWordLists(lists))
             expected.push_back(wordList);
 
         std::set<std::string> expectedNames;
         for (const ExpectedFile &file : expected) {
             SCOPED_TRACE(file.name);
             expectedNames.insert(file.name);
-            const Lines lines = LinesOf(file.name);
+            const Lines lines = linesOf(file.name);
             EXPECT_EQ(lines.size(), file.lineCount);
-            EXPECT_EQ(lines, Encoded(file.lines));
+            EXPECT_EQ(lines, encoded(file.lines));
         }
         for (const char *name : StockFiles) {
             expectedNames.insert(name);
-            EXPECT_EQ(ReadBytes(destination / name), ReadBytes(stock / name)) << name;
+            EXPECT_EQ(readBytes(destination_ / name), readBytes(stock_ / name)) << name;
         }
 
         std::set<std::string> written;
-        for (const auto &entry : fs::directory_iterator(destination))
-            written.insert(PathToUtf8(entry.path().filename()));
+        for (const auto &entry : fs::directory_iterator(destination_))
+            written.insert(pathToUtf8(entry.path().filename()));
         EXPECT_EQ(written, expectedNames);
     }
 }
 
 TEST_F(PackageContentsTest, ActivityFileBytesAreWindows1252WithCrLfAndNoExtraLineEnd)
 {
-    Build("dos", 2, NumberedLists(2));
+    build("dos", 2, numberedLists(2));
 
-    EXPECT_EQ(ReadBytes(destination / "Fin.ass"),
+    EXPECT_EQ(readBytes(destination_ / "Fin.ass"),
               "120\r\nDespedida\r\n\x87\r\n"
               "36,14,0,0,400,0,0,0,0,3,2,1,34,Arial\r\n80FFFF,000000,000000,0\r\n"
               "36,14,0,0,400,0,0,0,0,3,2,1,34,Arial\r\nFFFFFF,000000,80FFFF,0\r\n"
@@ -282,18 +288,18 @@ TEST_F(PackageContentsTest, ActivityFileBytesAreWindows1252WithCrLfAndNoExtraLin
               "0,0,0,1,C0C0C0,C0C0C0,0,-1,0,0,0\r\n\r\n\r\n\r\n"
               "2946\r\n148;148\r\n84;84\r\n0\r\n\r\n\r\n0\r\n\r\n\r\n"
               "3\r\n1\r\n1\r\nblkbrd.gif\r\n\r\n1\r\n1\r\n0\r\n0\r\n");
-    EXPECT_EQ(LinesOf("Presen.ass", 2, 2), Lines{"Presentaci\xF3n"});
-    EXPECT_EQ(LinesOf("Acti1.ass", 12, 12), Lines{"PULSAM\xC9 Y SABR\xC1S MI NOMBRE"});
-    EXPECT_EQ(LinesOf("Acti4.ass", 12, 12), Lines{"P\xDALSAME Y LEER\xC1S MI NOMBRE"});
-    EXPECT_EQ(LinesOf("Acti3.ass", 13, 13), Lines{"\xA1"
+    EXPECT_EQ(linesOf("Presen.ass", 2, 2), Lines{"Presentaci\xF3n"});
+    EXPECT_EQ(linesOf("Acti1.ass", 12, 12), Lines{"PULSAM\xC9 Y SABR\xC1S MI NOMBRE"});
+    EXPECT_EQ(linesOf("Acti4.ass", 12, 12), Lines{"P\xDALSAME Y LEER\xC1S MI NOMBRE"});
+    EXPECT_EQ(linesOf("Acti3.ass", 13, 13), Lines{"\xA1"
                                                   "BIEN!{Bien3.wav}"});
 
-    for (const auto &entry : fs::directory_iterator(destination)) {
+    for (const auto &entry : fs::directory_iterator(destination_)) {
         if (entry.path().extension() != ".ass")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string bytes = ReadBytes(entry.path());
-        EXPECT_EQ(LinesOf(entry.path().filename().string(), 3, 3), Lines{"\x87"});
+        const std::string bytes = readBytes(entry.path());
+        EXPECT_EQ(linesOf(entry.path().filename().string(), 3, 3), Lines{"\x87"});
         EXPECT_TRUE(bytes.ends_with("\r\n"));
         EXPECT_FALSE(bytes.ends_with("\r\n\r\n"));
     }
@@ -301,45 +307,45 @@ TEST_F(PackageContentsTest, ActivityFileBytesAreWindows1252WithCrLfAndNoExtraLin
 
 TEST_F(PackageContentsTest, ExamplesForThreeNames)
 {
-    PackageLists lists = NumberedLists(3);
-    lists.SoundFiles[1] = "perro.wav";
-    lists.NameTexts[1] = "PERRO";
-    Build("tres", 3, lists);
+    PackageLists lists = numberedLists(3);
+    lists.soundFiles[1] = "perro.wav";
+    lists.names[1] = "PERRO";
+    build("tres", 3, lists);
 
-    EXPECT_EQ(LinesOf("Presen.ass", 12, 12), Lines{"Conoce tres nombres"});
-    EXPECT_EQ(LinesOf("Acti1.ass", 24, 36), (Lines{"3", "1", "imagtxt.txt", "sonitxt.txt", "1", "1",
+    EXPECT_EQ(linesOf("Presen.ass", 12, 12), Lines{"Conoce tres nombres"});
+    EXPECT_EQ(linesOf("Acti1.ass", 24, 36), (Lines{"3", "1", "imagtxt.txt", "sonitxt.txt", "1", "1",
                                                    "0", "1", "3", "1", "0", "1", "2"}));
-    EXPECT_EQ(LinesOf("Acti1.ass").size(), 36u);
-    EXPECT_EQ(LinesOf("Acti2b.ass", 12, 12), Lines{"PULSA{perro.wav}"});
-    EXPECT_EQ(LinesOf("Acti2b.ass", 23, 37), (Lines{"4", "3", "1", "imagtxt.txt", "", "0", "1", "1",
+    EXPECT_EQ(linesOf("Acti1.ass").size(), 36u);
+    EXPECT_EQ(linesOf("Acti2b.ass", 12, 12), Lines{"PULSA{perro.wav}"});
+    EXPECT_EQ(linesOf("Acti2b.ass", 23, 37), (Lines{"4", "3", "1", "imagtxt.txt", "", "0", "1", "1",
                                                     "nombrtxt.txt", "1", "1", "2", "0", "1", "0"}));
-    EXPECT_EQ(LinesOf("Acti2b.ass").size(), 37u);
-    EXPECT_EQ(LinesOf("Acti5b.ass", 12, 12), Lines{"PULSA    PERRO"});
-    EXPECT_EQ(LinesOf("Fin.ass", 11, 13), (Lines{"", "", ""}));
+    EXPECT_EQ(linesOf("Acti2b.ass").size(), 37u);
+    EXPECT_EQ(linesOf("Acti5b.ass", 12, 12), Lines{"PULSA    PERRO"});
+    EXPECT_EQ(linesOf("Fin.ass", 11, 13), (Lines{"", "", ""}));
 }
 
 TEST_F(PackageContentsTest, ExamplesForTwoAndTwelveNames)
 {
     const PackageLists lists{{"sol.gif", "luna.gif"}, {"sol.wav", "luna.wav"}, {"SOL", "LUNA"}};
-    Build("dos", 2, lists);
+    build("dos", 2, lists);
 
-    EXPECT_EQ(LinesOf("Imasotxt.txt"), (Lines{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
-    EXPECT_EQ(LinesOf("Nombrtxt.txt"), (Lines{"SOL", "LUNA"}));
-    const Lines index = LinesOf("Nombres.pac");
+    EXPECT_EQ(linesOf("Imasotxt.txt"), (Lines{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
+    EXPECT_EQ(linesOf("Nombrtxt.txt"), (Lines{"SOL", "LUNA"}));
+    const Lines index = linesOf("Nombres.pac");
     ASSERT_EQ(index.size(), 23u);
-    EXPECT_EQ(index[1], ToWindows1252("Asociación de dos imágenes con su nombre oral y escrito"));
+    EXPECT_EQ(index[1], toWindows1252("Asociación de dos imágenes con su nombre oral y escrito"));
     EXPECT_EQ(index[13], "Presen.ass");
     EXPECT_EQ(index[14], "Acti1.ass");
     EXPECT_EQ(index[22], "Fin.ass");
-    EXPECT_EQ(LinesOf("Acti2a.ass", 35, 36), (Lines{"1", "0"}));
-    EXPECT_EQ(LinesOf("Acti2b.ass", 35, 36), (Lines{"0", "1"}));
+    EXPECT_EQ(linesOf("Acti2a.ass", 35, 36), (Lines{"1", "0"}));
+    EXPECT_EQ(linesOf("Acti2b.ass", 35, 36), (Lines{"0", "1"}));
 
-    Build("doce", 12, NumberedLists(12));
-    EXPECT_EQ(LinesOf("Nombres.pac").size(), 43u);
-    EXPECT_EQ(LinesOf("Nombres.pac", 2, 2),
-              Lines{ToWindows1252("Asociación de doce imágenes con su nombre oral y escrito")});
-    EXPECT_EQ(LinesOf("Acti2l.ass", 35, 46), (Lines(11, "0") + Lines{"1"}));
-    EXPECT_EQ(LinesOf("Acti4.ass", 24, 25), (Lines{"4", "3"}));
+    build("doce", 12, numberedLists(12));
+    EXPECT_EQ(linesOf("Nombres.pac").size(), 43u);
+    EXPECT_EQ(linesOf("Nombres.pac", 2, 2),
+              Lines{toWindows1252("Asociación de doce imágenes con su nombre oral y escrito")});
+    EXPECT_EQ(linesOf("Acti2l.ass", 35, 46), (Lines(11, "0") + Lines{"1"}));
+    EXPECT_EQ(linesOf("Acti4.ass", 24, 25), (Lines{"4", "3"}));
 }
 
 TEST_F(PackageContentsTest, EntriesArePlacedExactlyAsStored)
@@ -347,57 +353,55 @@ TEST_F(PackageContentsTest, EntriesArePlacedExactlyAsStored)
     const PackageLists lists{{"mi sol.gif", "{luna}.gif", "ñu.gif"},
                              {"mi sol.wav", "luna .wav", "ÑU.wav"},
                              {"  SOL  ", "{LUNA}", ""}};
-    Build("tres", 3, lists);
+    build("tres", 3, lists);
 
-    EXPECT_EQ(LinesOf("Acti2a.ass", 12, 12), Lines{"PULSA{mi sol.wav}"});
-    EXPECT_EQ(LinesOf("Acti2c.ass", 12, 12), Lines{ToWindows1252("PULSA{ÑU.wav}")});
-    EXPECT_EQ(LinesOf("Acti5a.ass", 12, 12), Lines{"PULSA      SOL  "});
-    EXPECT_EQ(LinesOf("Acti5b.ass", 12, 12), Lines{"PULSA    {LUNA}"});
-    EXPECT_EQ(LinesOf("Acti5c.ass", 12, 12), Lines{"PULSA    "});
-    EXPECT_EQ(LinesOf("Nombrtxt.txt"), (Lines{"  SOL  ", "{LUNA}", ""}));
-    EXPECT_EQ(LinesOf("Imagtxt.txt"), (Lines{"{mi sol.gif}", "{{luna}.gif}", "{\xF1u.gif}"}));
-    EXPECT_EQ(LinesOf("Sonitxt.txt"), (Lines{"{mi sol.wav}", "{luna .wav}", "{\xD1U.wav}"}));
+    EXPECT_EQ(linesOf("Acti2a.ass", 12, 12), Lines{"PULSA{mi sol.wav}"});
+    EXPECT_EQ(linesOf("Acti2c.ass", 12, 12), Lines{toWindows1252("PULSA{ÑU.wav}")});
+    EXPECT_EQ(linesOf("Acti5a.ass", 12, 12), Lines{"PULSA      SOL  "});
+    EXPECT_EQ(linesOf("Acti5b.ass", 12, 12), Lines{"PULSA    {LUNA}"});
+    EXPECT_EQ(linesOf("Acti5c.ass", 12, 12), Lines{"PULSA    "});
+    EXPECT_EQ(linesOf("Nombrtxt.txt"), (Lines{"  SOL  ", "{LUNA}", ""}));
+    EXPECT_EQ(linesOf("Imagtxt.txt"), (Lines{"{mi sol.gif}", "{{luna}.gif}", "{\xF1u.gif}"}));
+    EXPECT_EQ(linesOf("Sonitxt.txt"), (Lines{"{mi sol.wav}", "{luna .wav}", "{\xD1U.wav}"}));
 }
 
 TEST_F(PackageContentsTest, IndexIsNamedAfterThePackage)
 {
-    EXPECT_EQ(Build("dos", 2, NumberedLists(2)), destination / "Nombres.pac");
-    EXPECT_EQ(state.PackageName(), "Nombres");
-    const std::string defaultIndex = ReadBytes(destination / "Nombres.pac");
-    fs::remove(destination / "Nombres.pac");
+    EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / "Nombres.pac");
+    const std::string defaultIndex = readBytes(destination_ / "Nombres.pac");
+    fs::remove(destination_ / "Nombres.pac");
 
-    state.PackageName() = "Mipaque";
-    EXPECT_EQ(Build("dos", 2, NumberedLists(2)), destination / "Mipaque.pac");
-    EXPECT_EQ(state.PackageName(), "Mipaque");
-    EXPECT_EQ(ReadBytes(destination / "Mipaque.pac"), defaultIndex);
-    EXPECT_FALSE(fs::exists(destination / "Nombres.pac"));
+    packageName_ = "Mipaque";
+    EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / "Mipaque.pac");
+    EXPECT_EQ(readBytes(destination_ / "Mipaque.pac"), defaultIndex);
+    EXPECT_FALSE(fs::exists(destination_ / "Nombres.pac"));
 
-    state.PackageName() = "Año Ñandú";
-    EXPECT_EQ(Build("dos", 2, NumberedLists(2)), destination / PathFromUtf8("Año Ñandú.pac"));
-    EXPECT_EQ(ReadBytes(destination / PathFromUtf8("Año Ñandú.pac")), defaultIndex);
+    packageName_ = "Año Ñandú";
+    EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / pathFromUtf8("Año Ñandú.pac"));
+    EXPECT_EQ(readBytes(destination_ / pathFromUtf8("Año Ñandú.pac")), defaultIndex);
 }
 
 TEST_F(PackageContentsTest, ASmallerBuildReplacesItsOwnFilesAndLeavesTheRest)
 {
-    test::WriteBytes(destination / "notas.txt", "de la maestra");
-    Build("doce", 12, NumberedLists(12));
-    const std::string twelfth = ReadBytes(destination / "Acti2l.ass");
+    test::writeBytes(destination_ / "notas.txt", "de la maestra");
+    build("doce", 12, numberedLists(12));
+    const std::string twelfth = readBytes(destination_ / "Acti2l.ass");
 
-    Build("dos", 2, NumberedLists(2));
-    EXPECT_EQ(ReadBytes(destination / "Acti2l.ass"), twelfth);
-    EXPECT_EQ(ReadBytes(destination / "notas.txt"), "de la maestra");
-    EXPECT_EQ(LinesOf("Acti2a.ass").size(), 36u);
-    EXPECT_EQ(LinesOf("Nombres.pac").size(), 23u);
-    EXPECT_EQ(LinesOf("Nombrtxt.txt").size(), 2u);
+    build("dos", 2, numberedLists(2));
+    EXPECT_EQ(readBytes(destination_ / "Acti2l.ass"), twelfth);
+    EXPECT_EQ(readBytes(destination_ / "notas.txt"), "de la maestra");
+    EXPECT_EQ(linesOf("Acti2a.ass").size(), 36u);
+    EXPECT_EQ(linesOf("Nombres.pac").size(), 23u);
+    EXPECT_EQ(linesOf("Nombrtxt.txt").size(), 2u);
 }
 
 TEST_F(PackageContentsTest, StockFilesAlreadyInTheDestinationStayAsTheyAre)
 {
-    stock = test::MakeStockFolder(destination);
-    const auto before = test::Snapshot(destination);
-    Build("dos", 2, NumberedLists(2));
+    stock_ = test::makeStockFolder(destination_);
+    const auto before = test::snapshot(destination_);
+    build("dos", 2, numberedLists(2));
     for (const char *name : StockFiles)
-        EXPECT_EQ(ReadBytes(destination / name), before.at(name)) << name;
+        EXPECT_EQ(readBytes(destination_ / name), before.at(name)) << name;
 }
 
 } // namespace

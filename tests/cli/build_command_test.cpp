@@ -1,5 +1,5 @@
 #include "build_command.h"
-#include "test_support.h"
+#include "package_test_support.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@ namespace tornavela::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::ReadLines;
-using test::Snapshot;
-using test::WriteBytes;
+using test::readBytes;
+using test::readLines;
+using test::snapshot;
+using test::writeBytes;
 
 struct Result
 {
@@ -28,47 +28,48 @@ const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
 class BuildCommandTest : public ::testing::Test
 {
 protected:
-    test::TempFolder temp;
-    fs::path work = temp.path();
-    fs::path destination = work / "paquete";
-    fs::path executableFolder = work / "bin";
+    test::TempFolder temp_;
+    fs::path work_ = temp_.path();
+    fs::path destination_ = work_ / "paquete";
+    fs::path executableFolder_ = work_ / "bin";
 
     void SetUp() override
     {
-        fs::create_directories(work / "fotos");
-        fs::create_directories(work / "sonidos");
+        fs::create_directories(work_ / "fotos");
+        fs::create_directories(work_ / "sonidos");
         for (const char *name : {"sol", "luna", "gato"}) {
-            WriteBytes(work / "fotos" / (std::string(name) + ".gif"), std::string("GIF ") + name);
-            WriteBytes(work / "sonidos" / (std::string(name) + ".wav"), std::string("WAV ") + name);
+            writeBytes(work_ / "fotos" / (std::string(name) + ".gif"), std::string("GIF ") + name);
+            writeBytes(work_ / "sonidos" / (std::string(name) + ".wav"),
+                       std::string("WAV ") + name);
         }
-        test::MakeStockFolder(executableFolder);
+        test::makeStockFolder(executableFolder_);
     }
 
-    std::string Image(const char *name) const
+    std::string image(const char *name) const
     {
-        return PathToUtf8(work / "fotos" / (std::string(name) + ".gif"));
+        return pathToUtf8(work_ / "fotos" / (std::string(name) + ".gif"));
     }
-    std::string Sound(const char *name) const
+    std::string sound(const char *name) const
     {
-        return PathToUtf8(work / "sonidos" / (std::string(name) + ".wav"));
+        return pathToUtf8(work_ / "sonidos" / (std::string(name) + ".wav"));
     }
 
     Result Run(std::vector<std::string> options) const
     {
         options.insert(options.begin(), "tornavela-build");
         std::ostringstream out, err;
-        const int exitCode = RunBuildCommand(options, executableFolder, out, err);
+        const int exitCode = runBuildCommand(options, executableFolder_, out, err);
         return {exitCode, out.str(), err.str()};
     }
 
-    std::vector<std::string> TwoNames(const std::string &count) const
+    std::vector<std::string> twoNames(const std::string &count) const
     {
-        return {"--out",       PathToUtf8(destination),
+        return {"--out",       pathToUtf8(destination_),
                 "--count",     count,
-                "--entry",     Image("sol"),
-                Sound("sol"),  "SOL",
-                "--entry",     Image("luna"),
-                Sound("luna"), "LUNA"};
+                "--entry",     image("sol"),
+                sound("sol"),  "SOL",
+                "--entry",     image("luna"),
+                sound("luna"), "LUNA"};
     }
 };
 
@@ -76,80 +77,81 @@ TEST_F(BuildCommandTest, BuildsByWordOrNumberCopyingTheMediaAndPrintsTheIndex)
 {
     for (const char *count : {"dos", "2"}) {
         SCOPED_TRACE(count);
-        fs::remove_all(destination);
-        const Result result = Run(TwoNames(count));
+        fs::remove_all(destination_);
+        const Result result = Run(twoNames(count));
 
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out, PathToUtf8(destination / "Nombres.pac") + "\n");
+        EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(ReadBytes(destination / "sol.gif"), "GIF sol");
-        EXPECT_EQ(ReadBytes(destination / "luna.wav"), "WAV luna");
-        EXPECT_EQ(ReadLines(destination / "Imasotxt.txt"),
+        EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF sol");
+        EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+        EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
                   (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
-        EXPECT_EQ(ReadLines(destination / "Nombrtxt.txt"),
+        EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"),
                   (std::vector<std::string>{"SOL", "LUNA"}));
-        EXPECT_EQ(ReadLines(destination / "Nombres.pac").size(), 23u);
-        EXPECT_EQ(ReadBytes(destination / "Bien3.wav"), ReadBytes(executableFolder / "Bien3.wav"));
+        EXPECT_EQ(readLines(destination_ / "Nombres.pac").size(), 23u);
+        EXPECT_EQ(readBytes(destination_ / "Bien3.wav"),
+                  readBytes(executableFolder_ / "Bien3.wav"));
     }
 }
 
 TEST_F(BuildCommandTest, PackageNameAndANewNestedFolder)
 {
-    destination = work / "nueva" / "carpeta";
-    std::vector<std::string> options = TwoNames("dos");
+    destination_ = work_ / "nueva" / "carpeta";
+    std::vector<std::string> options = twoNames("dos");
     options.insert(options.end(), {"--package", "Mipaque"});
 
     const Result result = Run(options);
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, PathToUtf8(destination / "Mipaque.pac") + "\n");
-    EXPECT_TRUE(fs::is_regular_file(destination / "Mipaque.pac"));
-    EXPECT_FALSE(fs::exists(destination / "Nombres.pac"));
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Mipaque.pac") + "\n");
+    EXPECT_TRUE(fs::is_regular_file(destination_ / "Mipaque.pac"));
+    EXPECT_FALSE(fs::exists(destination_ / "Nombres.pac"));
 }
 
 TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAreReplaced)
 {
-    fs::create_directory(destination);
-    WriteBytes(destination / "sol.gif", "GIF ya en la carpeta");
+    fs::create_directory(destination_);
+    writeBytes(destination_ / "sol.gif", "GIF ya en la carpeta");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    fs::last_write_time(destination / "sol.gif", old);
-    WriteBytes(destination / "luna.wav", "WAV de antes");
+    fs::last_write_time(destination_ / "sol.gif", old);
+    writeBytes(destination_ / "luna.wav", "WAV de antes");
 
-    const Result result = Run({"--out", PathToUtf8(destination), "--count", "dos", "--entry",
-                               PathToUtf8(destination / "sol.gif"), Sound("sol"), "SOL", "--entry",
-                               Image("luna"), Sound("luna"), "LUNA"});
+    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "dos", "--entry",
+                               pathToUtf8(destination_ / "sol.gif"), sound("sol"), "SOL", "--entry",
+                               image("luna"), sound("luna"), "LUNA"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(ReadBytes(destination / "sol.gif"), "GIF ya en la carpeta");
-    EXPECT_EQ(fs::last_write_time(destination / "sol.gif"), old);
-    EXPECT_EQ(ReadBytes(destination / "luna.wav"), "WAV luna");
+    EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF ya en la carpeta");
+    EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
+    EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
 }
 
 TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
 {
-    const fs::path installed = work / "share" / "tornavela";
+    const fs::path installed = work_ / "share" / "tornavela";
     fs::create_directories(installed.parent_path());
-    fs::rename(executableFolder, installed);
-    fs::create_directory(executableFolder);
-    WriteBytes(installed / "Bien3.wav", "Bien3 instalado");
+    fs::rename(executableFolder_, installed);
+    fs::create_directory(executableFolder_);
+    writeBytes(installed / "Bien3.wav", "Bien3 instalado");
 
-    Result result = Run(TwoNames("dos"));
+    Result result = Run(twoNames("dos"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(ReadBytes(destination / "Bien3.wav"), "Bien3 instalado");
+    EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), "Bien3 instalado");
 
     fs::remove(installed / "Clipbrd.gif");
-    fs::remove_all(destination);
-    result = Run(TwoNames("dos"));
+    fs::remove_all(destination_);
+    result = Run(twoNames("dos"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err,
-              "Falta el archivo «Bien3.wav» en la carpeta " + PathToUtf8(executableFolder) + ".\n");
+    EXPECT_EQ(result.err, "Falta el archivo «Bien3.wav» en la carpeta " +
+                              pathToUtf8(executableFolder_) + ".\n");
 
     result = Run([&] {
-        auto options = TwoNames("dos");
-        options.insert(options.end(), {"--stock", PathToUtf8(work / "no-existe")});
+        auto options = twoNames("dos");
+        options.insert(options.end(), {"--stock", pathToUtf8(work_ / "no-existe")});
         return options;
     }());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "Falta el archivo «Bien3.wav» en la carpeta " +
-                              PathToUtf8(work / "no-existe") + ".\n");
+                              pathToUtf8(work_ / "no-existe") + ".\n");
 }
 
 TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
@@ -160,53 +162,53 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         std::vector<std::string> options;
         std::string message;
     };
-    const std::string out = PathToUtf8(destination);
+    const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
         {"fewer entries than the count",
-         {"--out", out, "--count", "tres", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
-          Image("luna"), Sound("luna"), "LUNA"},
+         {"--out", out, "--count", "tres", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
          "Se han dado 2 entradas (--entry), pero el paquete es de tres nombres."},
         {"name with a line break",
-         {"--out", out, "--count", "2", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
-          Image("luna"), Sound("luna"), "LU\nNA"},
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LU\nNA"},
          "El nombre 2 contiene un salto de línea, que rompería las líneas del paquete."},
         {"missing picture",
-         {"--out", out, "--count", "2", "--entry", Image("sol"), Sound("sol"), "SOL", "--entry",
-          Image("perro"), Sound("luna"), "LUNA"},
-         "No se encuentra la imagen «" + Image("perro") + "»."},
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("perro"), sound("luna"), "LUNA"},
+         "No se encuentra la imagen «" + image("perro") + "»."},
         {"sound is a folder",
-         {"--out", out, "--count", "2", "--entry", Image("sol"), PathToUtf8(work / "sonidos"),
-          "SOL", "--entry", Image("luna"), Sound("luna"), "LUNA"},
-         "No se encuentra el sonido «" + PathToUtf8(work / "sonidos") + "»."},
+         {"--out", out, "--count", "2", "--entry", image("sol"), pathToUtf8(work_ / "sonidos"),
+          "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
+         "No se encuentra el sonido «" + pathToUtf8(work_ / "sonidos") + "»."},
         {"reserved package name",
-         {"--out", out, "--count", "dos", "--package", "CON", "--entry", Image("sol"), Sound("sol"),
-          "SOL", "--entry", Image("luna"), Sound("luna"), "LUNA"},
+         {"--out", out, "--count", "dos", "--package", "CON", "--entry", image("sol"), sound("sol"),
+          "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
          "El nombre del paquete («CON») está reservado por Windows y no sirve como nombre de "
          "archivo."},
     };
     for (const bool folderExists : {false, true}) {
         if (folderExists)
-            fs::create_directory(destination);
+            fs::create_directory(destination_);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
-            const auto before = Snapshot(work);
+            const auto before = snapshot(work_);
             const Result result = Run(c.options);
             EXPECT_EQ(result.exitCode, 1);
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(result.err, c.message + "\n");
-            EXPECT_EQ(Snapshot(work), before);
+            EXPECT_EQ(snapshot(work_), before);
         }
     }
 }
 
 TEST_F(BuildCommandTest, ADestinationThatIsAFileIsRefused)
 {
-    WriteBytes(destination, "un archivo");
-    const auto before = Snapshot(work);
-    const Result result = Run(TwoNames("dos"));
+    writeBytes(destination_, "un archivo");
+    const auto before = snapshot(work_);
+    const Result result = Run(twoNames("dos"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "El destino no es una carpeta: " + PathToUtf8(destination) + "\n");
-    EXPECT_EQ(Snapshot(work), before);
+    EXPECT_EQ(result.err, "El destino no es una carpeta: " + pathToUtf8(destination_) + "\n");
+    EXPECT_EQ(snapshot(work_), before);
 }
 
 TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
@@ -217,8 +219,8 @@ TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
         std::vector<std::string> options;
         std::string message;
     };
-    const std::string out = PathToUtf8(destination);
-    const std::vector<std::string> entry = {"--entry", Image("sol"), Sound("sol"), "SOL"};
+    const std::string out = pathToUtf8(destination_);
+    const std::vector<std::string> entry = {"--entry", image("sol"), sound("sol"), "SOL"};
     const auto with = [&entry](std::vector<std::string> options) {
         options.insert(options.end(), entry.begin(), entry.end());
         return options;
@@ -237,13 +239,13 @@ TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
          "«2x» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, ocho, "
          "nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."},
         {"entry cut short",
-         {"--out", out, "--count", "dos", "--entry", Image("sol"), Sound("sol")},
+         {"--out", out, "--count", "dos", "--entry", image("sol"), sound("sol")},
          "La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."},
         {"entry swallowing the next option",
-         {"--entry", Image("sol"), Sound("sol"), "--out", out, "--count", "dos"},
+         {"--entry", image("sol"), sound("sol"), "--out", out, "--count", "dos"},
          "La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."},
         {"value missing at the end",
-         {"--count", "dos", "--entry", Image("sol"), Sound("sol"), "SOL", "--out"},
+         {"--count", "dos", "--entry", image("sol"), sound("sol"), "SOL", "--out"},
          "La opción --out necesita un valor."},
         {"value missing before an option", with({"--out", "--count", "dos"}),
          "La opción --out necesita un valor."},
@@ -255,13 +257,13 @@ TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto before = Snapshot(work);
+        const auto before = snapshot(work_);
         const Result result = Run(c.options);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_TRUE(result.err.starts_with(c.message + "\n\n" + Usage)) << result.err;
         EXPECT_NE(result.err.find("Más información: tornavela-build --help"), std::string::npos);
-        EXPECT_EQ(Snapshot(work), before);
+        EXPECT_EQ(snapshot(work_), before);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "wizard_fixture.h"
 
 #include "pages/all_pages.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QEvent>
@@ -11,15 +12,12 @@ namespace tornavela::test {
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return writeBytes(pathFromUtf8(path.toStdString()), content.toStdString());
 }
 
 QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(readBytes(pathFromUtf8(path.toStdString())));
 }
 
 WizardFixture::WizardFixture() : wizard(std::make_unique<Wizard>(platform, state))

@@ -2,8 +2,8 @@
 
 #include "app/page.h"
 #include "app/wizard.h"
+#include "app/wizard_state.h"
 #include "fake_platform.h"
-#include "tornavela/wizard_state.h"
 
 #include <memory>
 #include <QCoreApplication>

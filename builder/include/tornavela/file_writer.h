@@ -11,7 +11,7 @@ namespace tornavela {
 // the target, so the target is either its old self or the complete new file, never a part.
 // Failures throw BuildError with a Spanish message naming the file.
 
-void WriteFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+void writeFileAtomically(const std::filesystem::path &target, std::string_view bytes);
 
 enum class CopyOutcome
 {
@@ -19,10 +19,10 @@ enum class CopyOutcome
     AlreadyInPlace, // source and target are one file, which is left untouched
 };
 
-CopyOutcome CopyFileAtomically(const std::filesystem::path &source,
+CopyOutcome copyFileAtomically(const std::filesystem::path &source,
                                const std::filesystem::path &target);
 
 // Why a file operation failed, in Spanish, for the end of a message.
-std::string DescribeFileError(const std::error_code &error);
+std::string describeFileError(const std::error_code &error);
 
 } // namespace tornavela

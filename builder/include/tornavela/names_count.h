@@ -32,7 +32,7 @@ inline constexpr std::array<NamesCountRow, 8> NamesCountTable{{
 }};
 
 // nullptr when the word or number is not one of the eight.
-const NamesCountRow *FindNamesCount(std::string_view word);
-const NamesCountRow *FindNamesCount(int count);
+const NamesCountRow *findNamesCount(std::string_view word);
+const NamesCountRow *findNamesCount(int count);
 
 } // namespace tornavela

@@ -22,17 +22,17 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     QTextStream out(stdout);
 
-    const PageId pages[] = {PageId::Form1,  PageId::frmAbout, PageId::Form2, PageId::Form3,
-                            PageId::Form4,  PageId::Form14,   PageId::Form5, PageId::Form6,
-                            PageId::Form7,  PageId::Form8,    PageId::Form9, PageId::Form13,
-                            PageId::Form11, PageId::Form12,   PageId::Form16};
     int written = 0;
-    for (PageId id : pages) {
+    for (const PageName &entry : AllPages) {
+        const PageId id = entry.id;
         test::WizardFixture fixture;
-        fixture.state.DestinationFolder() = QDir::homePath().toStdString() + "/Tornavela";
-        fixture.state.NamesCountWord() = "cuatro";
-        fixture.state.NamesCount = 4;
-        fixture.state.PackageName() = "Nombres";
+        fixture.state.destinationFolder =
+            QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Tornavela"));
+        fixture.state.builtIndexPath =
+            QDir(fixture.state.destinationFolder).filePath(QStringLiteral("Nombres.pac"));
+        fixture.state.namesCountWord = QStringLiteral("cuatro");
+        fixture.state.namesCount = 4;
+        fixture.state.packageName = QStringLiteral("Nombres");
         Page *page = fixture.openAt(id);
         if (!page) {
             out << "sin página: " << pageName(id) << '\n';

@@ -34,14 +34,15 @@ struct Step
 
 // Round the opening and information pages and back to the splash.
 const Step Walk[] = {
-    {PageId::Form1, nullptr, PageId::frmAbout, "splash -> introduction"},
-    {PageId::frmAbout, "Labinfor", PageId::Form13, "introduction -> information"},
-    {PageId::Form13, "Labinfzuvo", PageId::Form11, "information -> about the player"},
-    {PageId::Form11, "Image2", PageId::Form13, "about the player -> information"},
-    {PageId::Form13, "Labinftornavela", PageId::Form12, "information -> about this program"},
-    {PageId::Form12, "Image2", PageId::Form13, "about this program -> information"},
-    {PageId::Form13, "Labatras", PageId::frmAbout, "information -> introduction"},
-    {PageId::frmAbout, "Labatras", PageId::Form1, "introduction -> splash"},
+    {PageId::Splash, nullptr, PageId::Introduction, "splash -> introduction"},
+    {PageId::Introduction, "Labinfor", PageId::Information, "introduction -> information"},
+    {PageId::Information, "Labinfzuvo", PageId::AboutPlayer, "information -> about the player"},
+    {PageId::AboutPlayer, "Image2", PageId::Information, "about the player -> information"},
+    {PageId::Information, "Labinftornavela", PageId::AboutProgram,
+     "information -> about this program"},
+    {PageId::AboutProgram, "Image2", PageId::Information, "about this program -> information"},
+    {PageId::Information, "Labatras", PageId::Introduction, "information -> introduction"},
+    {PageId::Introduction, "Labatras", PageId::Splash, "introduction -> splash"},
 };
 
 void press(QWidget *target, QPoint at)
@@ -88,7 +89,7 @@ double timeMove(Wizard &wizard, speed::FirstPaint &watch, const Step &step)
 int runMoves(Wizard &wizard, speed::FirstPaint &watch, int rounds)
 {
     QEventLoop first;
-    watch.arm(pageName(PageId::Form1), [&] { first.quit(); });
+    watch.arm(pageName(PageId::Splash), [&] { first.quit(); });
     wizard.start();
     first.exec();
 
@@ -151,7 +152,7 @@ int main(int argc, char *argv[])
 
     // exit, not quit: a quit asks the open pages to close, and pages refuse a close that
     // does not come from the wizard.
-    watch.arm(pageName(PageId::Form1), [] {
+    watch.arm(pageName(PageId::Splash), [] {
         std::printf("%lld\n", speed::wallMicroseconds());
         std::fflush(stdout);
         QCoreApplication::exit(0);

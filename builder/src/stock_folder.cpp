@@ -1,0 +1,34 @@
+#include "tornavela/stock_folder.h"
+
+#include "tornavela/package_builder.h"
+
+#include <algorithm>
+#include <iterator>
+
+#ifndef TORNAVELA_DATA_FROM_BINDIR
+#define TORNAVELA_DATA_FROM_BINDIR "../share/tornavela"
+#endif
+
+namespace tornavela {
+namespace fs = std::filesystem;
+namespace {
+
+bool holdsStockFiles(const fs::path &folder)
+{
+    return std::all_of(std::begin(StockFiles), std::end(StockFiles), [&folder](const char *name) {
+        std::error_code error;
+        return fs::is_regular_file(folder / name, error);
+    });
+}
+
+} // namespace
+
+fs::path defaultStockFolder(const fs::path &executableFolder)
+{
+    const fs::path installed = (executableFolder / TORNAVELA_DATA_FROM_BINDIR).lexically_normal();
+    if (!holdsStockFiles(executableFolder) && holdsStockFiles(installed))
+        return installed;
+    return executableFolder;
+}
+
+} // namespace tornavela

@@ -1,0 +1,49 @@
+#include "pages/about_player_page.h"
+
+#include "app/pictures.h"
+#include "app/press_label.h"
+
+#include <QLabel>
+
+namespace tornavela {
+
+namespace {
+
+const QString PlayerDescription = QStringLiteral(
+    "Según sus autores, Zuvo 3.0 es \"una plataforma para desarrollar y realizar actividades "
+    "educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal "
+    "es ofrecer a los profesionales de la educación una herramienta con la que preparar "
+    "distintos tipos de actividades para sus alumnos, facilitando la integración de recursos "
+    "gráficos, textuales, sonoros y musicales\".");
+
+// clang-format off
+const LabelSpec Labels[] = {
+    {"lblTitle", 1080, 240, 2325, 465, QStringLiteral("Qué es Zuvo 3.0"),
+     TextStyle::Title, colours::Blue, Ground::Highlight},
+    {"Label1(1)", 240, 1080, 7575, 735,
+     QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
+                    "con unas características particulares."),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {"Label1(0)", 240, 1740, 7335, 2775, PlayerDescription,
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+};
+// clang-format on
+
+} // namespace
+
+AboutPlayerPage::AboutPlayerPage(Wizard &wizard) : Page(wizard, PageId::AboutPlayer, plainFrame())
+{
+    makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (!layout.wrap)
+            narrowToFit(label);
+    }
+
+    auto *back = makeHotspot(this, "Image2", 6600, 4320, 1125, 855);
+    back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
+    back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+}
+
+} // namespace tornavela

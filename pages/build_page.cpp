@@ -1,0 +1,102 @@
+#include "pages/build_page.h"
+
+#include "app/picture_button.h"
+#include "app/platform.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+#include "tornavela/package_builder.h"
+#include "tornavela/stock_folder.h"
+#include "tornavela/utf8_path.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace tornavela {
+
+namespace {
+
+const LabelSpec Labels[] = {
+    {"Label1", 360, 600, 6615, 735,
+     QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para crear su "
+                    "nuevo paquete de actividades: Nombres.pac "),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+    {"Label2", 1200, 3360, 4695, 735,
+     QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."), TextStyle::Body,
+     colours::Blue, Ground::Transparent, true},
+    {"Label3", 1200, 4080, 4815, 735,
+     QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+};
+
+} // namespace
+
+BuildPage::BuildPage(Wizard &wizard)
+    : Page(wizard, PageId::Build, standardFrame()),
+      rename_(new PictureButton(makePicture(this, "Imapon", twips(840, 1680, 4335, 495),
+                                            QStringLiteral("rename_package")),
+                                makePicture(this, "Image1", twips(840, 1680, 4335, 495),
+                                            QStringLiteral("rename_package_pressed")),
+                                PictureButton::ShowAgain::AfterAction,
+                                [this] { askPackageName(); }))
+{
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
+    rename_->upper()->raise();
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &BuildPage::buildAndGoForward);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeHelpHotspot(this);
+}
+
+void BuildPage::askPackageName()
+{
+    // Stored exactly as answered, Cancel included: the builder stands "Nombres" in for
+    // the empty text, and refuses a name that cannot be a file name.
+    const QString answer = wizard().platform().prompt(
+        this, QStringLiteral("Utiliza solamente letras, ocho como máximo.No utilices acentos."),
+        QStringLiteral("Nombre del paquete"), QStringLiteral("Nombres"));
+    wizard().state().packageName = answer;
+}
+
+namespace {
+
+std::vector<std::string> utf8List(const QStringList &texts)
+{
+    std::vector<std::string> utf8;
+    for (const QString &text : texts)
+        utf8.push_back(text.toStdString());
+    return utf8;
+}
+
+} // namespace
+
+void BuildPage::buildAndGoForward()
+{
+    WizardState &state = wizard().state();
+    try {
+        const NamesCountRow *count = findNamesCount(state.namesCountWord.toStdString());
+        if (count == nullptr)
+            throw BuildError("No se ha elegido el número de nombres.");
+        const PackageRequest request{
+            .folder = pathFromUtf8(state.destinationFolder.toStdString()),
+            .count = *count,
+            .packageName = state.packageName.toStdString(),
+            .lists = {.pictureFiles = utf8List(state.pictureFiles),
+                      .soundFiles = utf8List(state.soundFiles),
+                      .names = utf8List(state.names)},
+            .stockFolder = defaultStockFolder(pathFromUtf8(wizard().appFolder().toStdString())),
+        };
+        const PackageResult result = buildPackage(request);
+        state.builtIndexPath =
+            QDir::toNativeSeparators(QString::fromStdString(pathToUtf8(result.indexPath)));
+    } catch (const BuildError &error) {
+        // The page stays, with the resources page still hidden behind it, so the teacher
+        // can give another name or go back.
+        wizard().platform().message(this, QString::fromStdString(error.what()),
+                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return;
+    }
+    go(Trigger::Forward);
+}
+
+} // namespace tornavela

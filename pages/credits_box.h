@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/page.h"
+
+namespace tornavela {
+
+// The credits box: logo, version, who made the program and how to reach them. It opens
+// beside the splash and stays, whatever page is in front, until "Aceptar".
+class CreditsBox : public Page
+{
+    Q_OBJECT
+public:
+    explicit CreditsBox(Wizard &wizard);
+};
+
+} // namespace tornavela

@@ -1,0 +1,200 @@
+#include "pages/destination_page.h"
+
+#include "app/folders.h"
+#include "app/layout.h"
+#include "app/picture_button.h"
+#include "app/platform.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tornavela {
+
+namespace {
+
+const LabelSpec Labels[] = {
+    {"Label1", 480, 480, 6135, 735,
+     QStringLiteral("Las actividades que vas a crear se situarán de forma automática en la "
+                    "siguiente carpeta:"),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+};
+
+// The frame around the folder picture and the box.
+const LineSpec Lines[] = {
+    {"Line1", 840, 1800, 4800, 1800},
+    {"Line2", 840, 2280, 4800, 2280},
+    {"Line3", 840, 1800, 840, 2280},
+    {"Line4", 4800, 1800, 4800, 2280},
+};
+
+// Each picture button: the pressed look first, then the button that lies over it.
+const PictureSpec Carpeta{"Carpeta", 885, 1845, 600, 375, "folder_open"};
+const PictureSpec Carpe{"Carpe", 925, 1835, 540, 405, "folder_closed"};
+const PictureSpec Image1{"Image1", 1680, 3480, 3975, 495, "select_folder_pressed"};
+const PictureSpec Imaselec{"Imaselec", 1680, 3480, 3975, 495, "select_folder"};
+
+constexpr int Text3Left = 1635, Text3Top = 1875, Text3Width = 3015, Text3Height = 300;
+
+const QString MessageTitle = QStringLiteral("Carpeta elegida");
+const QString LineBreak = QStringLiteral("\r\n");
+
+// 100 numbered names at most: counters 1 to 99 give "01" to "99", counter 100 gives "00".
+constexpr int NumberedNames = 100;
+
+QLineEdit *makeFolderBox(QWidget *parent)
+{
+    auto *box = new QLineEdit(defaultDestinationFolder(), parent);
+    box->setObjectName(QStringLiteral("Text3"));
+    box->setGeometry(twips(Text3Left, Text3Top, Text3Width, Text3Height));
+    box->setFrame(false);
+    // Display-only: it takes no focus of its own when the page opens.
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setFont(pageFont(TextStyle::TextBox));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colours::DarkBlue);
+    palette.setColor(QPalette::Base, colours::White);
+    box->setPalette(palette);
+    return box;
+}
+
+QString numbered(const QString &base, int counter)
+{
+    return base + QStringLiteral("%1").arg(counter % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The base itself when free, else the first free numbered name; empty when all are taken.
+QString firstFreeName(const QString &base)
+{
+    if (!folderExists(base))
+        return base;
+    for (int counter = 1; counter <= NumberedNames; ++counter) {
+        const QString candidate = numbered(base, counter);
+        if (!folderExists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QString takenMessage(const QString &base, const QString &candidate)
+{
+    return base + QStringLiteral(" ya existe, por ello la carpeta por defecto se llamará:") +
+           LineBreak + LineBreak + candidate;
+}
+
+QString exhaustedMessage(const QString &base)
+{
+    return QStringLiteral("No se puede crear la carpeta por defecto: ya existen ") + base +
+           QStringLiteral(" y todas sus variantes numeradas, de ") + numbered(base, 1) +
+           QStringLiteral(" a ") + numbered(base, 99) + QStringLiteral(" y ") +
+           numbered(base, NumberedNames) + QStringLiteral(".") + LineBreak +
+           QStringLiteral("Por favor, selecciona otra carpeta o crea una nueva.");
+}
+
+QString creationFailedMessage(const QString &folder)
+{
+    return QStringLiteral("No se ha podido crear la carpeta:") + LineBreak + LineBreak + folder +
+           LineBreak + LineBreak +
+           QStringLiteral("Por favor, selecciona otra carpeta o crea una nueva.");
+}
+
+} // namespace
+
+DestinationPage::DestinationPage(Wizard &wizard)
+    : Page(wizard, PageId::Destination, standardFrame()), folderBox_(makeFolderBox(this))
+{
+    for (const LabelSpec &label : Labels)
+        makeLabel(this, label);
+    for (const LineSpec &line : Lines)
+        makeLine(this, line, Qt::black);
+    // Both buttons open the picker, and come back up only once it has closed.
+    const auto action = [this] {
+        openPicker();
+    };
+    new PictureButton(makePicture(this, Carpe), makePicture(this, Carpeta),
+                      PictureButton::ShowAgain::AfterAction, action);
+    new PictureButton(makePicture(this, Imaselec), makePicture(this, Image1),
+                      PictureButton::ShowAgain::AfterAction, action);
+    connect(folderBox_, &QLineEdit::textChanged, this, &DestinationPage::keepBoxOnDestination);
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &DestinationPage::forward);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeHelpHotspot(this);
+}
+
+void DestinationPage::load()
+{
+    setDestination(folderBox_->text());
+    keepBoxOnDestination();
+}
+
+void DestinationPage::keepBoxOnDestination()
+{
+    // Typing, pasting or any other write that disagrees with the destination is undone.
+    const QString folder = destination();
+    if (folderBox_->text() != folder)
+        folderBox_->setText(folder);
+    // A long path shows from its start, as text boxes do, and whole when pointed at.
+    folderBox_->setCursorPosition(0);
+    folderBox_->setToolTip(folder);
+}
+
+void DestinationPage::openPicker()
+{
+    setDestination(folderBox_->text());
+    go(Trigger::FolderButton);
+}
+
+void DestinationPage::showAgain()
+{
+    // Back from the folder picker, with its choice in the state.
+    keepBoxOnDestination();
+}
+
+void DestinationPage::forward()
+{
+    if (!settleDefaultFolder())
+        return;
+    folderBox_->setText(destination());
+    go(Trigger::Forward);
+}
+
+// A folder picked by the user is used as it is; the default is never reused: the first
+// free name among it and its numbered variants is created. False, with a message, when
+// no folder could be had, and the page stays.
+bool DestinationPage::settleDefaultFolder()
+{
+    const QString base = defaultDestinationFolder();
+    if (destination() != base)
+        return true;
+    Platform &platform = wizard().platform();
+    const QString candidate = firstFreeName(base);
+    if (candidate.isEmpty()) {
+        platform.message(this, exhaustedMessage(base), MessageTitle, Platform::Icon::Warning);
+        return false;
+    }
+    if (candidate != base)
+        platform.message(this, takenMessage(base, candidate), MessageTitle,
+                         Platform::Icon::Information);
+    if (!QDir().mkdir(candidate)) {
+        platform.message(this, creationFailedMessage(candidate), MessageTitle,
+                         Platform::Icon::Warning);
+        return false;
+    }
+    setDestination(candidate);
+    return true;
+}
+
+QString DestinationPage::destination() const
+{
+    return wizard().state().destinationFolder;
+}
+
+void DestinationPage::setDestination(const QString &folder)
+{
+    wizard().state().destinationFolder = folder;
+}
+
+} // namespace tornavela

@@ -1,0 +1,312 @@
+#include "pages/folder_picker.h"
+
+#include "app/folders.h"
+#include "app/layout.h"
+#include "app/platform.h"
+#include "app/wizard.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace tornavela {
+
+namespace {
+
+struct Place
+{
+    const char *name;
+    int left, top, width, height; // twips
+};
+
+const Place Drive1{"Drive1", 360, 120, 2295, 315};
+const Place Dir1{"Dir1", 360, 660, 2295, 2565};
+const Place File1{"File1", 2760, 1200, 2175, 2040};
+
+struct ButtonSpec
+{
+    Place place;
+    QString text;
+};
+
+const ButtonSpec ComButnueva{{"ComButnueva", 3480, 120, 1455, 255},
+                             QStringLiteral("Nueva carpeta")};
+const ButtonSpec AcceptButton{{"Command1_0", 3480, 480, 1455, 255}, QStringLiteral("Aceptar")};
+const ButtonSpec CancelButton{{"Command1_1", 3480, 840, 1455, 255}, QStringLiteral("Cancelar")};
+
+const QString MessageTitle = QStringLiteral("Carpeta elegida");
+const QString NewFolderTitle = QStringLiteral("Nueva carpeta");
+const QString NewFolderPrompt =
+    QStringLiteral("Para el nombre de esta nueva carpeta utiliza solamente letras, ocho como "
+                   "máximo.\r\nNo utilices acentos.");
+const QString TakenMessage = QStringLiteral("La carpeta elegida ya existe. Utiliza otro nombre.");
+const QString HasFilesMessage =
+    QStringLiteral("La carpeta elegida contiene archivos que podrían modificarse al crear el "
+                   "paquete de actividades.\r\nPor favor, selecciona otra carpeta o crea una "
+                   "nueva.");
+
+PageFrame pickerFrame()
+{
+    PageFrame frame;
+    frame.caption = QStringLiteral("Elige la carpeta de destino");
+    frame.clientWidth = 5310;
+    frame.clientHeight = 3540;
+    frame.dialog = true;
+    return frame;
+}
+
+template <typename W> W *placed(W *widget, const Place &place)
+{
+    widget->setObjectName(QLatin1String(place.name));
+    widget->setGeometry(twips(place.left, place.top, place.width, place.height));
+    return widget;
+}
+
+QString nativeFolder(const QString &path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    const QString prefix = root.endsWith(QDir::separator()) ? root : root + QDir::separator();
+    return path.compare(root, FileNameCase) == 0 || path.startsWith(prefix, FileNameCase);
+}
+
+// A name for one new folder level: the file system takes no separator inside a name,
+// and an empty name would make the current folder itself.
+bool isOneName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator());
+}
+
+QComboBox *makeDriveList(QWidget *parent, const QStringList &drives)
+{
+    auto *list = placed(new QComboBox(parent), Drive1);
+    list->addItems(drives);
+    return list;
+}
+
+QPushButton *makeButton(QWidget *parent, const ButtonSpec &layout)
+{
+    return placed(new QPushButton(layout.text, parent), layout.place);
+}
+
+} // namespace
+
+FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setIndentation(10);
+    connect(this, &QTreeWidget::itemActivated, this, &FolderList::open);
+}
+
+bool FolderList::setPath(const QString &path)
+{
+    const QString folder = nativeFolder(path);
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    if (folder == path_)
+        return true;
+    path_ = folder;
+    fill();
+    emit pathChanged();
+    return true;
+}
+
+void FolderList::open(QTreeWidgetItem *item)
+{
+    // A folder removed since it was listed: the list is read again where it is.
+    if (!setPath(item->data(0, Qt::UserRole).toString()))
+        fill();
+}
+
+// The current folder's parents from the root down, each inside the one before, then its
+// subfolders inside it.
+void FolderList::fill()
+{
+    clear();
+    QStringList chain;
+    for (QDir dir(path_);; dir.cdUp()) {
+        chain.prepend(nativeFolder(dir.absolutePath()));
+        if (dir.isRoot())
+            break;
+    }
+    QTreeWidgetItem *current = nullptr;
+    for (const QString &folder : chain)
+        current = addFolder(current, folder, true);
+    const QFileInfoList subfolders =
+        QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &subfolder : subfolders)
+        addFolder(current, nativeFolder(subfolder.absoluteFilePath()), false);
+    expandAll();
+    setCurrentItem(current);
+    scrollToItem(current);
+}
+
+QTreeWidgetItem *FolderList::addFolder(QTreeWidgetItem *parent, const QString &path, bool opened)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    const QString name = QFileInfo(path).fileName();
+    item->setText(0, name.isEmpty() ? path : name);
+    item->setData(0, Qt::UserRole, path);
+    item->setIcon(
+        0, style()->standardIcon(opened ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
+    return item;
+}
+
+// Every level is always open and cannot be folded: no branch signs beside the folders.
+void FolderList::drawBranches(QPainter *, const QRect &, const QModelIndex &) const {}
+
+FileList::FileList(QWidget *parent) : QListWidget(parent) {}
+
+bool FileList::setFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!QFileInfo(folder).isDir() || !dir.isReadable())
+        return false;
+    folder_ = folder;
+    clear();
+    addItems(dir.entryList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase));
+    return true;
+}
+
+FolderPicker::FolderPicker(Wizard &wizard)
+    : Page(wizard, PageId::FolderPicker, pickerFrame()),
+      driveList_(makeDriveList(this, wizard.platform().volumes())),
+      folderList_(placed(new FolderList(this), Dir1)), fileList_(placed(new FileList(this), File1))
+{
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, colours::Blue);
+    setPalette(ground);
+
+    // The lists start at the process's current folder, not at the destination.
+    const QString start = nativeFolder(QDir::currentPath());
+    showDriveOf(start);
+    folderList_->setPath(start);
+    fileList_->setFolder(folderList_->path());
+
+    connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPicker::driveChanged);
+    connect(folderList_, &FolderList::pathChanged, this, &FolderPicker::folderChanged);
+    connect(makeButton(this, ComButnueva), &QPushButton::clicked, this, &FolderPicker::newFolder);
+    connect(makeButton(this, AcceptButton), &QPushButton::clicked, this, &FolderPicker::accept);
+    connect(makeButton(this, CancelButton), &QPushButton::clicked, this, &FolderPicker::cancel);
+}
+
+void FolderPicker::load()
+{
+    selectDrive(driveOf(destination()));
+}
+
+void FolderPicker::driveChanged()
+{
+    if (!folderList_->setPath(driveFolder(driveList_->currentText()))) {
+        recoverDrive();
+        return;
+    }
+    setDestination(folderList_->path());
+}
+
+// A drive that is not ready sends the list back, silently, to the drive of the folder
+// reached before. This cannot go on without end: when that drive fails as well, its own
+// recovery selects the drive already selected, which raises nothing. The list is then left
+// naming the drive that the folder list is on.
+void FolderPicker::recoverDrive()
+{
+    selectDrive(driveOf(destination()));
+    showDriveOf(folderList_->path());
+}
+
+void FolderPicker::folderChanged()
+{
+    fileList_->setFolder(folderList_->path());
+    setDestination(folderList_->path());
+}
+
+void FolderPicker::newFolder()
+{
+    const QString answer =
+        wizard().platform().prompt(this, NewFolderPrompt, NewFolderTitle, QString());
+    const QString folder = destination();
+    const QString path =
+        folder.endsWith(QDir::separator()) ? folder + answer : folder + QDir::separator() + answer;
+    if (folderExists(path)) {
+        wizard().platform().message(this, TakenMessage, MessageTitle, Platform::Icon::Warning);
+        return;
+    }
+    // A name that cannot be created ends the action without a word, as any failure here.
+    if (!isOneName(answer) || !QDir().mkdir(path))
+        return;
+    folderList_->setPath(path);
+}
+
+void FolderPicker::accept()
+{
+    // Read again: files may have arrived since the folder was opened.
+    fileList_->setFolder(fileList_->folder());
+    if (fileList_->count() > 0) {
+        wizard().platform().message(this, HasFilesMessage, MessageTitle, Platform::Icon::Warning);
+        return;
+    }
+    go(Trigger::Accept);
+}
+
+void FolderPicker::cancel()
+{
+    setDestination(defaultDestinationFolder());
+    go(Trigger::Cancel);
+}
+
+bool FolderPicker::selectDrive(const QString &drive)
+{
+    const int index = driveList_->findText(drive);
+    if (index < 0)
+        return false;
+    driveList_->setCurrentIndex(index);
+    return true;
+}
+
+void FolderPicker::showDriveOf(const QString &path)
+{
+    const QSignalBlocker quiet(driveList_);
+    driveList_->setCurrentIndex(driveList_->findText(driveOf(path)));
+}
+
+// The volume holding a path: the longest root it lies under.
+QString FolderPicker::driveOf(const QString &path) const
+{
+    QString drive;
+    for (int index = 0; index < driveList_->count(); ++index) {
+        const QString root = driveList_->itemText(index);
+        if (root.size() > drive.size() && isInside(path, root))
+            drive = root;
+    }
+    return drive;
+}
+
+// A drive's current folder: the process's own when it lies on that drive, else its root.
+QString FolderPicker::driveFolder(const QString &drive) const
+{
+    const QString current = nativeFolder(QDir::currentPath());
+    return driveOf(current) == drive ? current : drive;
+}
+
+QString FolderPicker::destination() const
+{
+    return wizard().state().destinationFolder;
+}
+
+void FolderPicker::setDestination(const QString &folder)
+{
+    wizard().state().destinationFolder = folder;
+}
+
+} // namespace tornavela

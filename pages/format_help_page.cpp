@@ -1,0 +1,72 @@
+#include "pages/format_help_page.h"
+
+#include "app/label_fitting.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+
+#include <QLabel>
+
+namespace tornavela {
+namespace {
+
+// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+const LabelSpec TitleLabels[] = {
+    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
+     Ground::Highlight},
+    {"Label3", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
+};
+
+// Set larger than body text, in bold.
+const LabelSpec Headings[] = {
+    {"Label2", 360, 840, 1335, 375, QStringLiteral("Imágenes:"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label5", 360, 3480, 3015, 375, QStringLiteral("Sonidos:"), TextStyle::Body, colours::Blue,
+     Ground::White},
+};
+
+const LabelSpec Labels[] = {
+    {"Label8", 960, 1440, 6495, 375, QStringLiteral("El formato permitido es gif o bmp."),
+     TextStyle::Body, colours::Blue, Ground::Transparent},
+    {"Label6", 960, 1800, 6495, 1335,
+     QStringLiteral("El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto.También "
+                    "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
+                    "aparezcan cortadas al ejecutar la actividad."),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+    {"Label4", 960, 4080, 5655, 375, QStringLiteral("El formato permitido es wav."),
+     TextStyle::Body, colours::Blue, Ground::Transparent},
+};
+
+QFont headingFont()
+{
+    QFont font = pageFont(TextStyle::Body);
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp, plainFrame())
+{
+    makePicture(this, "Image2", twips(5880, 3600, 1860, 1650), QStringLiteral("arrows"));
+    for (const LabelSpec &layout : Headings) {
+        QLabel *heading = makeLabel(this, layout);
+        heading->setFont(headingFont());
+        widenToText(heading);
+    }
+    for (const LabelSpec &layout : Labels)
+        widenToText(makeLabel(this, layout));
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+    // The arrows lie a little lower and further right than on the other pages.
+    connect(makeHotspot(this, "Labadelante", 6885, 3645, 855, 615), &PressLabel::pressed, this,
+            [this] { go(Trigger::Forward); });
+    connect(makeHotspot(this, "Labatras", 5925, 4485, 855, 735), &PressLabel::pressed, this,
+            [this] { go(Trigger::Back); });
+}
+
+void FormatHelpPage::load()
+{
+    findChild<QLabel *>(QStringLiteral("Label3"))->setText(wizard().state().namesCountWord);
+}
+
+} // namespace tornavela

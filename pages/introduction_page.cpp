@@ -1,0 +1,74 @@
+#include "pages/introduction_page.h"
+
+#include "app/press_label.h"
+
+#include <QLabel>
+
+namespace tornavela {
+
+namespace {
+
+PageFrame introductionFrame()
+{
+    PageFrame frame = standardFrame();
+    frame.caption = QStringLiteral("Acerca de Tornavela");
+    frame.clientWidth = 7785;
+    frame.clientHeight = 5295;
+    frame.ground = Ground::Highlight;
+    frame.dialog = true;
+    return frame;
+}
+
+const QString Disclaimer =
+    QStringLiteral("El programa creará un paquete de actividades para  Zuvo 3.0. Si aún no tienes "
+                   "instalado este programa, pulsa ") +
+    QLatin1Char('"') + QStringLiteral("Stop") + QLatin1Char('"') +
+    QStringLiteral(" e instálalo antes de continuar.");
+
+// clang-format off
+const LabelSpec Labels[] = {
+    // The top right corner stays a plain patch that reacts to nothing. It lies under the
+    // title and the version, whose ends reach into it.
+    {"Label2", 6840, 120, 855, 1095, QString(),
+     TextStyle::Body, colours::Blue, Ground::White},
+    {"lblTitle", 480, 120, 6915, 465,
+     QStringLiteral("Programa que realiza actividades para Zuvo 3.0"),
+     TextStyle::Title, colours::Blue, Ground::Highlight},
+    {"lblVersion", 6120, 600, 1125, 225, QStringLiteral("Versión 1.0"),
+     TextStyle::Version, colours::Blue, Ground::Highlight},
+    {"lblDescription", 240, 720, 5325, 1410,
+     QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
+                    "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
+                    "oral o escrita con la imagen."),
+     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {"Label3", 960, 2222, 1815, 375, QStringLiteral("Más información"),
+     TextStyle::Body, colours::Blue},
+    {"Label1", 840, 3600, 3525, 225, QStringLiteral("Advertencia:"),
+     TextStyle::Small, colours::Red, Ground::Highlight},
+    {"lblDisclaimer", 840, 3840, 5655, 825, Disclaimer,
+     TextStyle::Small, colours::Red, Ground::Transparent, true},
+};
+// clang-format on
+
+} // namespace
+
+IntroductionPage::IntroductionPage(Wizard &wizard)
+    : Page(wizard, PageId::Introduction, introductionFrame())
+{
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (!layout.wrap)
+            narrowToFit(label);
+    }
+    makeLine(this, "Line1", 2520, 1680, 3720, 1680, colours::DarkBlue);
+    makePicture(this, "Image1", twips(240, 2160, 600, 525), QStringLiteral("info_sign"));
+
+    // The link covers the sign, the words and the gap between them.
+    auto *info = makeHotspot(this, "Labinfor", 240, 2160, 2535, 495);
+    connect(info, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+}
+
+} // namespace tornavela

@@ -1,0 +1,91 @@
+#include "pages/names_count_page.h"
+
+#include "app/platform.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+namespace tornavela {
+namespace {
+
+struct NumberWord
+{
+    const char *word;
+    int number;
+};
+
+// Five, seven and eleven are left out: the activities have layouts for these counts only.
+constexpr NumberWord NumberWords[] = {{"dos", 2},  {"tres", 3},  {"cuatro", 4}, {"seis", 6},
+                                      {"ocho", 8}, {"nueve", 9}, {"diez", 10},  {"doce", 12}};
+
+const LabelSpec Labels[] = {
+    {"Label1", 240, 600, 6255, 735,
+     QStringLiteral("Elige el número de nombres que quieres que se trabajen en este paquete "
+                    "de actividades:"),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+};
+
+QComboBox *makeNumberList(QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("Combo1"));
+    combo->setGeometry(twips(2280, 1680, 1935, 390));
+    combo->setEditable(false);
+    combo->setFont(pageFont(TextStyle::Small));
+    QPalette palette = combo->palette();
+    palette.setColor(QPalette::Text, colours::Blue);
+    palette.setColor(QPalette::ButtonText, colours::Blue);
+    palette.setColor(QPalette::Base, colours::White);
+    palette.setColor(QPalette::Button, colours::White);
+    combo->setPalette(palette);
+    // The list that drops down shows the words in the same blue on white.
+    combo->view()->setPalette(palette);
+    for (const NumberWord &entry : NumberWords)
+        combo->addItem(QString::fromLatin1(entry.word), entry.number);
+    return combo;
+}
+
+} // namespace
+
+NamesCountPage::NamesCountPage(Wizard &wizard)
+    : Page(wizard, PageId::NamesCount, standardFrame()), countList_(makeNumberList(this))
+{
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &NamesCountPage::forward);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeHelpHotspot(this);
+}
+
+void NamesCountPage::load()
+{
+    countList_->setCurrentText(QStringLiteral("cuatro"));
+}
+
+void NamesCountPage::forward()
+{
+    WizardState &state = wizard().state();
+    const QString word = countList_->currentText();
+    state.namesCountWord = word;
+    if (word.isEmpty()) {
+        wizard().platform().message(
+            this,
+            QStringLiteral(
+                "Tienes que elegir el número de nombres que quieres que se trabajen en este "
+                "paquete"),
+            QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return;
+    }
+    for (int index = 0; index < countList_->count(); ++index) {
+        if (countList_->itemText(index) == word) {
+            state.namesCount = static_cast<std::int16_t>(countList_->itemData(index).toInt());
+            break;
+        }
+    }
+    go(Trigger::Forward);
+}
+
+} // namespace tornavela

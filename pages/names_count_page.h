@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/page.h"
+
+class QComboBox;
+
+namespace tornavela {
+
+// The names-count page: the teacher picks how many names the package works on, and the
+// forward step stores the word and its number for every later page and the builder.
+class NamesCountPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit NamesCountPage(Wizard &wizard);
+
+    void load() override;
+
+private:
+    void forward();
+
+    QComboBox *const countList_;
+};
+
+} // namespace tornavela

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/page.h"
+
+class QLabel;
+
+namespace tornavela {
+
+// The quit reminder, shown when the user stops after the destination folder was decided:
+// it names the folder and offers to show it in the file manager for deleting by hand.
+class QuitReminder : public Page
+{
+    Q_OBJECT
+public:
+    explicit QuitReminder(Wizard &wizard);
+
+    void load() override;
+
+private:
+    void deleteFolder();
+
+    QLabel *const folderLabel_;
+};
+
+} // namespace tornavela

@@ -1,0 +1,101 @@
+#include "pages/requirements_page.h"
+
+#include "app/label_fitting.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+
+#include <QLabel>
+
+namespace tornavela {
+namespace {
+
+// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+const LabelSpec TitleLabels[] = {
+    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
+     Ground::Highlight},
+    {"Label1", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
+};
+
+const LabelSpec Labels[] = {
+    {"Label2", 360, 720, 4335, 255, QStringLiteral("Para esta actividad necesitas:"),
+     TextStyle::Body, colours::Blue, Ground::White},
+    {"Label4", 1080, 1200, 735, 255, {}, TextStyle::Body, colours::Blue, Ground::White},
+    {"Label8", 1920, 1200, 4095, 375, QStringLiteral("archivos de imagen con esos objetos."),
+     TextStyle::Body, colours::Blue, Ground::Transparent},
+    {"Label7", 1080, 1680, 735, 255, {}, TextStyle::Body, colours::Blue, Ground::White},
+    {"Label6", 1920, 1680, 3015, 375, QStringLiteral("archivos de sonido con los"), TextStyle::Body,
+     colours::Blue, Ground::White},
+    {"Label5", 1080, 2040, 3015, 375, QStringLiteral("nombres de esos objetos."), TextStyle::Body,
+     colours::Blue, Ground::White},
+    // Stops short of the forward arrow, which a wider stand-in typeface would run into.
+    {"Label10", 840, 3480, 5955, 1095,
+     QStringLiteral("Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
+                    "elegirlos entre los que se encuentran en la carpeta del Cdrom \"En torno a "
+                    "Zuvo\":"),
+     TextStyle::Body, colours::Red, Ground::Transparent, true},
+};
+
+// The folder the hint points to, in bold.
+const LabelSpec FolderLabel = {"Label3",
+                               2880,
+                               4560,
+                               1455,
+                               495,
+                               QStringLiteral("..\\Recursos"),
+                               TextStyle::Body,
+                               colours::Red,
+                               Ground::Transparent};
+
+const PictureSpec Pictures[] = {
+    {"Image1", 480, 1200, 360, 345, "floppy"},
+    {"Image2", 480, 1680, 360, 345, "floppy"},
+    // Only marks the link; pressing it does nothing.
+    {"Image3", 360, 2400, 600, 525, "info_sign"},
+};
+
+// The labels that show the chosen word.
+constexpr const char *WordLabels[] = {"Label1", "Label4", "Label7"};
+
+} // namespace
+
+RequirementsPage::RequirementsPage(Wizard &wizard)
+    : Page(wizard, PageId::Requirements, standardFrame())
+{
+    for (const PictureSpec &layout : Pictures)
+        makePicture(this, layout);
+    for (const LabelSpec &layout : Labels)
+        widenToText(makeLabel(this, layout));
+    QLabel *folder = makeLabel(this, FolderLabel);
+    QFont bold = folder->font();
+    bold.setBold(true);
+    folder->setFont(bold);
+    widenToText(folder);
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+    makeLink();
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeHelpHotspot(this);
+}
+
+void RequirementsPage::load()
+{
+    const QString word = wizard().state().namesCountWord;
+    for (const char *name : WordLabels)
+        findChild<QLabel *>(QLatin1String(name))->setText(word);
+}
+
+void RequirementsPage::makeLink()
+{
+    PressLabel *link = makeHotspot(this, "Label9", 1080, 2460, 1815, 375);
+    link->setText(QStringLiteral("Más información"));
+    link->setFont(pageFont(TextStyle::Body));
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, colours::Blue);
+    link->setPalette(palette);
+    widenToText(link);
+    connect(link, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
+}
+
+} // namespace tornavela

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/page.h"
+
+class QLabel;
+
+namespace tornavela {
+
+// The requirements page: what to prepare for the chosen number of names, with a link to
+// the format help.
+class RequirementsPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit RequirementsPage(Wizard &wizard);
+
+    void load() override;
+
+private:
+    void makeLink();
+};
+
+} // namespace tornavela

@@ -1,0 +1,262 @@
+#include "pages/resources_page.h"
+
+#include "app/file_name_of.h"
+#include "app/label_fitting.h"
+#include "app/picture_button.h"
+#include "app/press_label.h"
+#include "app/wizard.h"
+#include "tornavela/build_error.h"
+#include "tornavela/file_writer.h"
+#include "tornavela/utf8_path.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStringList>
+
+namespace tornavela {
+namespace {
+
+const QColor ExampleBlue{0, 0, 64};
+
+const LabelSpec Labels[] = {
+    {"Label1", 360, 120, 6495, 735,
+     QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
+                    "Ejemplo:"),
+     TextStyle::Body, colours::Blue, Ground::White, true},
+    // One example row, spaced to stand over the three lists.
+    {"Label6", 720, 840, 5535, 255,
+     QStringLiteral("naranja.gif") + QString(19, QLatin1Char(' ')) + QStringLiteral("naranja.wav") +
+         QString(20, QLatin1Char(' ')) + QStringLiteral("NARANJA"),
+     TextStyle::Small, ExampleBlue, Ground::White},
+};
+
+const LabelSpec ListHeadings[] = {
+    {"Label2", 360, 1200, 1815, 375, QStringLiteral("IMÁGENES"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label3", 2520, 1200, 1815, 375, QStringLiteral("SONIDOS"), TextStyle::Body, colours::Blue,
+     Ground::White},
+    {"Label4", 4680, 1200, 1815, 375, QStringLiteral("TEXTOS"), TextStyle::Body, colours::Blue,
+     Ground::White},
+};
+
+// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+const LabelSpec TitleLabels[] = {
+    {"lblTitle", 1080, 4560, 4485, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
+     Ground::Transparent},
+    {"Label5", 2400, 4560, 1605, 480, {}, TextStyle::Title, colours::Blue, Ground::Transparent},
+};
+
+using ShowAgain = PictureButton::ShowAgain;
+
+struct ButtonSpec
+{
+    const char *upper; // takes the mouse
+    const char *lower; // the same button pressed, beneath it
+    int left, top;     // twips; every button is 1815 × 255
+    const char *picture;
+    ShowAgain order;
+    void (ResourcesPage::*action)();
+};
+
+QListWidget *makeList(QWidget *parent, const char *name, int left)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(twips(left, 1560, 1815, 1815));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(pageFont(TextStyle::Small));
+    return list;
+}
+
+// A bordered, centred heading over a list.
+void makeHeading(QWidget *parent, const LabelSpec &layout)
+{
+    QLabel *heading = makeLabel(parent, layout);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameShape(QFrame::Box);
+}
+
+void makeButton(ResourcesPage &page, const ButtonSpec &layout)
+{
+    const QRect place = twips(layout.left, layout.top, 1815, 255);
+    const QString picture = QLatin1String(layout.picture);
+    QLabel *lower = makePicture(&page, layout.lower, place, picture + QStringLiteral("_pressed"));
+    QLabel *upper = makePicture(&page, layout.upper, place, picture);
+    new PictureButton(upper, lower, layout.order,
+                      [&page, action = layout.action] { (page.*action)(); });
+}
+
+} // namespace
+
+ResourcesPage::ResourcesPage(Wizard &wizard)
+    : Page(wizard, PageId::Resources, standardFrame()), pictureList_(makeList(this, "List1", 360)),
+      soundList_(makeList(this, "List2", 2520)), nameList_(makeList(this, "List3", 4680))
+{
+    for (const LabelSpec &layout : Labels)
+        makeLabel(this, layout);
+    for (const LabelSpec &layout : ListHeadings)
+        makeHeading(this, layout);
+    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+
+    // The remove buttons come up again before they act; the add buttons stay down while
+    // their dialog or prompt is open.
+    const ButtonSpec buttons[] = {
+        {"imaimag", "Image1", 360, 3480, "add_images", ShowAgain::AfterAction,
+         &ResourcesPage::addPicture},
+        {"Imaeliima", "Image2", 360, 3840, "remove_images", ShowAgain::BeforeAction,
+         &ResourcesPage::removePicture},
+        {"Imasoni", "Image3", 2520, 3480, "add_sounds", ShowAgain::AfterAction,
+         &ResourcesPage::addSound},
+        {"Imaelisoni", "Image4", 2520, 3840, "remove_sounds", ShowAgain::BeforeAction,
+         &ResourcesPage::removeSound},
+        {"Imatxt", "Image5", 4680, 3480, "add_texts", ShowAgain::AfterAction,
+         &ResourcesPage::addName},
+        {"Imaelitxt", "Image6", 4680, 3840, "remove_texts", ShowAgain::BeforeAction,
+         &ResourcesPage::removeName},
+    };
+    for (const ButtonSpec &layout : buttons)
+        makeButton(*this, layout);
+
+    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &ResourcesPage::forward);
+    connect(makeBackHotspot(this), &PressLabel::pressed, this, &ResourcesPage::back);
+    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+}
+
+void ResourcesPage::load()
+{
+    const WizardState &state = wizard().state();
+    findChild<QLabel *>(QStringLiteral("Label5"))->setText(state.namesCountWord);
+    pictureList_->addItems(state.pictureFiles);
+    soundList_->addItems(state.soundFiles);
+    nameList_->addItems(state.names);
+}
+
+void ResourcesPage::addPicture()
+{
+    addFile(pictureList_, wizard().state().pictureFiles,
+            QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp"));
+}
+
+void ResourcesPage::addSound()
+{
+    addFile(soundList_, wizard().state().soundFiles,
+            QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi"));
+}
+
+void ResourcesPage::addFile(QListWidget *list, QStringList &entries, const QString &filter)
+{
+    const QString path = wizard().platform().openFile(this, filter);
+    const QString name = fileNameOf(path);
+    if (name.isEmpty())
+        return;
+    // Only a file that really lies in the package folder gets its entry.
+    if (copyToDestination(path, name)) {
+        entries << name;
+        list->addItem(name);
+    }
+}
+
+bool ResourcesPage::copyToDestination(const QString &source, const QString &name)
+{
+    const std::filesystem::path target =
+        pathFromUtf8(wizard().state().destinationFolder.toStdString()) /
+        pathFromUtf8(name.toStdString());
+    try {
+        // Safe when the file picked is the copy itself: it is then left as it is.
+        copyFileAtomically(pathFromUtf8(source.toStdString()), target);
+        return true;
+    } catch (const BuildError &error) {
+        wizard().platform().message(this, QString::fromStdString(error.what()),
+                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return false;
+    }
+}
+
+void ResourcesPage::addName()
+{
+    const QString name = wizard().platform().prompt(
+        this,
+        QStringLiteral(" Escribe el nombre de la persona o el objeto tal y como deseas que "
+                       "aparezca en las actividades"),
+        QStringLiteral("Nombre"), QString());
+    if (name.isEmpty())
+        return;
+    wizard().state().names << name;
+    nameList_->addItem(name);
+}
+
+void ResourcesPage::removePicture()
+{
+    QStringList &pictures = wizard().state().pictureFiles;
+    const std::optional<QString> removed = removeSelected(pictureList_, pictures);
+    // Equal entries share one copy, which stays while any of them does.
+    if (!removed || pictures.contains(*removed))
+        return;
+    std::error_code alreadyGone;
+    std::filesystem::remove(pathFromUtf8(wizard().state().destinationFolder.toStdString()) /
+                                pathFromUtf8(removed->toStdString()),
+                            alreadyGone);
+}
+
+void ResourcesPage::removeSound()
+{
+    // The copy stays in the package folder.
+    removeSelected(soundList_, wizard().state().soundFiles);
+}
+
+void ResourcesPage::removeName()
+{
+    removeSelected(nameList_, wizard().state().names);
+}
+
+std::optional<QString> ResourcesPage::removeSelected(QListWidget *list, QStringList &entries)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isSelected())
+            continue;
+        delete list->takeItem(row);
+        // As after any removal, nothing is selected: a second press removes nothing more.
+        list->clearSelection();
+        return entries.takeAt(row);
+    }
+    return std::nullopt;
+}
+
+void ResourcesPage::back()
+{
+    // Leaving backwards closes the page, and its lists go with it.
+    WizardState &state = wizard().state();
+    state.pictureFiles.clear();
+    state.soundFiles.clear();
+    state.names.clear();
+    go(Trigger::Back);
+}
+
+void ResourcesPage::forward()
+{
+    // All three are checked every time, so the teacher learns of every short list at once.
+    const bool pictures =
+        holdsRequiredCount(pictureList_, " imágenes", "Imágenes", Platform::Icon::Information);
+    const bool sounds =
+        holdsRequiredCount(soundList_, " sonidos", "Sonidos", Platform::Icon::Question);
+    const bool names = holdsRequiredCount(nameList_, " nombres", "Textos", Platform::Icon::Warning);
+    if (pictures && sounds && names)
+        go(Trigger::Forward);
+}
+
+bool ResourcesPage::holdsRequiredCount(const QListWidget *list, const char *things,
+                                       const char *title, Platform::Icon icon)
+{
+    if (list->count() == wizard().state().namesCount)
+        return true;
+    wizard().platform().message(this,
+                                QStringLiteral("Recuerda que necesitas ") +
+                                    wizard().state().namesCountWord + QString::fromUtf8(things),
+                                QString::fromUtf8(title), icon);
+    return false;
+}
+
+} // namespace tornavela

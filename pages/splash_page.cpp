@@ -1,0 +1,62 @@
+#include "pages/splash_page.h"
+
+#include "app/press_label.h"
+
+#include <QMouseEvent>
+
+namespace tornavela {
+
+namespace {
+
+PageFrame splashFrame()
+{
+    PageFrame frame;
+    frame.caption = QStringLiteral("Tornavela");
+    frame.ground = Ground::Highlight;
+    frame.background = QStringLiteral("splash_logo");
+    return frame;
+}
+
+// The licence notice is an opaque label that is also a link, so it is a PressLabel
+// dressed like the page's other labels.
+PressLabel *makeLicenceLabel(QWidget *parent)
+{
+    auto *label = makeHotspot(parent, "Label1", 120, 4800, 1815, 255);
+    label->setText(QStringLiteral("Licencia GPL-3.0+"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(pageFont(TextStyle::Small));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colours::Blue);
+    palette.setColor(QPalette::Window, highlightedTextColour());
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    narrowToFit(label);
+    return label;
+}
+
+} // namespace
+
+SplashPage::SplashPage(Wizard &wizard)
+    : Page(wizard, PageId::Splash, splashFrame()), licence_(makeLicenceLabel(this))
+{
+    connect(licence_, &PressLabel::pressed, this, [this] { go(Trigger::LicenceLabel); });
+}
+
+// The logo is the page's own picture, so a press on it reaches the page itself.
+void SplashPage::mousePressEvent(QMouseEvent *event)
+{
+    down_ = true;
+    event->accept();
+}
+
+void SplashPage::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool wasDown = down_;
+    down_ = false;
+    if (wasDown && rect().contains(event->position().toPoint()))
+        go(Trigger::PagePress);
+}
+
+} // namespace tornavela

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "test_files.h"
+#include "tornavela/package_builder.h"
+#include "tornavela/utf8_path.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tornavela::test {
+
+// The lines of a package text file, as raw bytes. Every line must end in CR LF, the last one
+// included, and no bare CR or LF may appear; a violation fails the calling test.
+inline std::vector<std::string> readLines(const fs::path &file)
+{
+    const std::string bytes = readBytes(file);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << file << " does not end in CR LF";
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    for (const std::string &line : lines)
+        if (line.find_first_of("\r\n") != std::string::npos)
+            ADD_FAILURE() << file << " holds a bare CR or LF in line «" << line << "»";
+    return lines;
+}
+
+// The four stock files, each with content of its own so that a mix-up shows.
+inline fs::path makeStockFolder(const fs::path &folder)
+{
+    fs::create_directories(folder);
+    for (const char *name : StockFiles)
+        writeBytes(folder / name, std::string("contenido de serie de ") + name + "\x87\xFF");
+    return folder;
+}
+
+} // namespace tornavela::test

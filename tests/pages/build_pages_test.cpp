@@ -1,0 +1,323 @@
+// The build page, the completion page, and the whole main path from the splash to the
+// package on disk.
+
+#include "pages/resources_page.h"
+#include "wizard_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+using namespace tornavela;
+using test::readFile;
+using test::WizardFixture;
+using test::writeFile;
+
+namespace {
+
+// A wizard standing on the build page, with the resources page hidden behind it holding
+// two pictures, two sounds and two names whose copies are in the destination folder.
+struct BuildPageFixture : WizardFixture
+{
+    QTemporaryDir folder;
+
+    BuildPageFixture()
+    {
+        state.destinationFolder = QDir::toNativeSeparators(folder.path());
+        state.namesCountWord = QStringLiteral("dos");
+        state.namesCount = 2;
+        for (const char *name : {"sol", "luna"}) {
+            const QString base = QString::fromLatin1(name);
+            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".gif")), "GIF89a"));
+            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".wav")), "RIFF"));
+            state.pictureFiles << base + QStringLiteral(".gif");
+            state.soundFiles << base + QStringLiteral(".wav");
+            state.names << base.toUpper();
+        }
+        Page *resources = openAt(PageId::Resources);
+        wizard->move(*resources, Trigger::Forward);
+        settle();
+        platform.cues.clear();
+    }
+
+    QString pathOf(const QString &name) const { return folder.filePath(name); }
+    void pressRename(const QString &answer)
+    {
+        platform.promptAnswers.enqueue(answer);
+        press(control<QLabel>(PageId::Build, "Imapon"));
+    }
+};
+
+} // namespace
+
+class BuildPagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void packageName_data();
+    void packageName();
+    void refusedNameKeepsThePage();
+    void backShowsTheSameListsAndKeepsTheName();
+    void stopLeavesNothing();
+    void helpDoesNothing();
+    void completionShowsAndOpensTheIndex();
+    void completionBackAndStop();
+    void completionForwardEndsWithCreditsOpen();
+    void mainPathEndToEnd();
+};
+
+void BuildPagesTest::packageName_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("button never pressed") << QStringList{} << ""
+                                          << "Nombres.pac";
+    QTest::newRow("OK on the default") << QStringList{"Nombres"} << "Nombres"
+                                       << "Nombres.pac";
+    QTest::newRow("typed name") << QStringList{"Mipaque"} << "Mipaque"
+                                << "Mipaque.pac";
+    QTest::newRow("accents, long") << QStringList{"Canción larga"} << "Canción larga"
+                                   << "Canción larga.pac";
+    QTest::newRow("Cancel after a name") << QStringList{"Mipaque", ""} << ""
+                                         << "Nombres.pac";
+}
+
+void BuildPagesTest::packageName()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, stored);
+    QFETCH(QString, index);
+    BuildPageFixture f;
+    for (const QString &answer : answers)
+        f.pressRename(answer);
+    for (const auto &prompt : f.platform.prompts) {
+        QCOMPARE(prompt.defaultAnswer, QStringLiteral("Nombres"));
+        QCOMPARE(prompt.title, QStringLiteral("Nombre del paquete"));
+        QCOMPARE(prompt.prompt,
+                 QStringLiteral("Utiliza solamente letras, ocho como máximo.No utilices acentos."));
+    }
+    QVERIFY(f.control<QLabel>(PageId::Build, "Imapon")->isVisible());
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::settle();
+
+    // The state keeps the answer as given; the page after shows the index the build wrote.
+    QCOMPARE(f.state.packageName, stored);
+    QVERIFY(QFile::exists(f.pathOf(index)));
+    QCOMPARE(f.state.builtIndexPath, f.pathOf(index));
+    QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), index.chopped(4));
+    if (index != QStringLiteral("Nombres.pac"))
+        QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Nombres.pac"))));
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void BuildPagesTest::refusedNameKeepsThePage()
+{
+    BuildPageFixture f;
+    const QStringList before = QDir(f.folder.path()).entryList(QDir::Files);
+    f.pressRename(QStringLiteral("../fuera"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::settle();
+
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages.first().icon, Platform::Icon::Warning);
+    QVERIFY(f.platform.cues.isEmpty());
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), before);
+    QVERIFY(f.page(PageId::Build)->isVisible());
+    QVERIFY(f.wizard->isOpen(PageId::Resources));
+    QVERIFY(f.page(PageId::Resources)->isHidden());
+
+    // Another name, and the build goes through.
+    f.pressRename(QStringLiteral("Bueno"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Bueno.pac"))));
+}
+
+void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
+{
+    BuildPageFixture f;
+    f.pressRename(QStringLiteral("Mipaque"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labatras"));
+    WizardFixture::settle();
+    QCOMPARE(f.lastCueName().toLower(), QStringLiteral("ir_end.wav"));
+    Page *resources = f.page(PageId::Resources);
+    QVERIFY(resources && resources->isVisible());
+    const auto *names = f.control<QListWidget>(PageId::Resources, "List3");
+    QCOMPARE(names->count(), 2);
+    QCOMPARE(names->item(0)->text(), QStringLiteral("SOL"));
+    QCOMPARE(names->item(1)->text(), QStringLiteral("LUNA"));
+    QCOMPARE(f.state.names, (QStringList{QStringLiteral("SOL"), QStringLiteral("LUNA")}));
+    QVERIFY(!f.wizard->isOpen(PageId::Build));
+
+    f.wizard->move(*resources, Trigger::Forward);
+    WizardFixture::settle();
+    QCOMPARE(f.state.packageName, QStringLiteral("Mipaque"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Mipaque.pac"))));
+}
+
+void BuildPagesTest::stopLeavesNothing()
+{
+    BuildPageFixture f;
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
+    WizardFixture::settle();
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
+    QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Nombres.pac"))));
+    f.wizard->move(*f.page(PageId::QuitReminder), Trigger::KeepFolder);
+    WizardFixture::settle();
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(f.wizard->openPages().isEmpty());
+}
+
+void BuildPagesTest::helpDoesNothing()
+{
+    BuildPageFixture f;
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labayuda"));
+    QVERIFY(f.platform.cues.isEmpty());
+    QVERIFY(f.platform.prompts.isEmpty());
+    QVERIFY(f.page(PageId::Build)->isVisible());
+}
+
+void BuildPagesTest::completionShowsAndOpensTheIndex()
+{
+    WizardFixture f;
+    f.state.builtIndexPath =
+        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela/Nombres.pac"));
+    f.openAt(PageId::Completion);
+    QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), QStringLiteral("Nombres"));
+    auto *box = f.control<QLineEdit>(PageId::Completion, "Text3");
+    const QString expected =
+        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela/Nombres.pac"));
+    QCOMPARE(box->text(), expected);
+
+    box->setText(QStringLiteral("/otra/ruta.pac"));
+    f.platform.openDocumentResult = false; // nothing opens .pac files: still ends quietly
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+    QCOMPARE(f.platform.openedDocuments, QStringList{expected});
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
+    QVERIFY(f.platform.messages.isEmpty());
+    QVERIFY(f.wizard->hasEnded());
+}
+
+void BuildPagesTest::completionBackAndStop()
+{
+    WizardFixture f;
+    f.openAt(PageId::Completion);
+    for (int i = 0; i < 3; ++i)
+        WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labatras"));
+    QCOMPARE(f.platform.cues.size(), 3);
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_begin.WAV"));
+    QVERIFY(f.page(PageId::Completion)->isVisible());
+
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labstop"));
+    WizardFixture::settle();
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_END.WAV"));
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(!f.wizard->isOpen(PageId::QuitReminder));
+    QVERIFY(f.platform.openedDocuments.isEmpty());
+}
+
+void BuildPagesTest::completionForwardEndsWithCreditsOpen()
+{
+    WizardFixture f;
+    f.openAt(PageId::Credits);
+    f.openAt(PageId::Completion);
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+    WizardFixture::settle();
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(f.wizard->openPages().isEmpty());
+}
+
+void BuildPagesTest::mainPathEndToEnd()
+{
+    QTemporaryDir home;
+    QTemporaryDir media;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QStringList names{"sol", "luna", "casa"};
+    for (const QString &name : names) {
+        QVERIFY(
+            writeFile(media.filePath(name + QStringLiteral(".gif")), "GIF89a " + name.toLatin1()));
+        QVERIFY(
+            writeFile(media.filePath(name + QStringLiteral(".wav")), "RIFF " + name.toLatin1()));
+    }
+
+    WizardFixture f;
+    f.wizard->start();
+    auto pressOn = [&f](PageId id, const char *control) {
+        QWidget *widget = f.control<QWidget>(id, control);
+        QVERIFY2(widget, control);
+        WizardFixture::press(widget);
+        WizardFixture::settle();
+    };
+    WizardFixture::press(f.page(PageId::Splash), QPoint(200, 100));
+    WizardFixture::settle();
+    pressOn(PageId::Introduction, "Labadelante");
+    pressOn(PageId::Destination, "Labadelante");
+    const QString destination = QDir(home.path()).filePath(QStringLiteral("Tornavela"));
+    QVERIFY(QFileInfo(destination).isDir());
+
+    auto *count = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    QVERIFY(count);
+    count->setCurrentIndex(count->findText(QStringLiteral("tres")));
+    pressOn(PageId::NamesCount, "Labadelante");
+    pressOn(PageId::Requirements, "Labadelante");
+
+    for (const QString &name : names) {
+        f.platform.fileAnswers.enqueue(
+            QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".gif"))));
+        pressOn(PageId::Resources, "imaimag");
+        f.platform.fileAnswers.enqueue(
+            QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".wav"))));
+        pressOn(PageId::Resources, "Imasoni");
+        f.platform.promptAnswers.enqueue(name.toUpper());
+        pressOn(PageId::Resources, "Imatxt");
+    }
+    pressOn(PageId::Resources, "Labadelante");
+    f.platform.promptAnswers.enqueue(QStringLiteral("Mipaque"));
+    pressOn(PageId::Build, "Imapon");
+    pressOn(PageId::Build, "Labadelante");
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
+    pressOn(PageId::Completion, "Labadelante");
+    qputenv("HOME", oldHome);
+
+    QVERIFY(f.platform.unexpected.isEmpty());
+    QVERIFY2(f.platform.messages.size() <= 1, "only the folder-created message, if any");
+    QVERIFY(f.wizard->hasEnded());
+    const QString index = QDir(destination).filePath(QStringLiteral("Mipaque.pac"));
+    QCOMPARE(f.platform.openedDocuments, QStringList{QDir::toNativeSeparators(index)});
+
+    // Every file of a three-name package, and the teacher's copies byte for byte.
+    QStringList expected{
+        "Presen.ass",   "Acti1.ass",   "Acti2a.ass",   "Acti2b.ass",  "Acti2c.ass",   "Acti3.ass",
+        "Acti4.ass",    "Acti5a.ass",  "Acti5b.ass",   "Acti5c.ass",  "Acti6.ass",    "Fin.ass",
+        "Mipaque.pac",  "Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt", "Bien3.wav",
+        "Estupend.wav", "Clipbrd.gif", "Blkbrd.gif"};
+    for (const QString &name : names)
+        expected << name + QStringLiteral(".gif") << name + QStringLiteral(".wav");
+    QStringList onDisk = QDir(destination).entryList(QDir::Files);
+    expected.sort();
+    onDisk.sort();
+    QCOMPARE(onDisk, expected);
+    for (const QString &name : names)
+        QCOMPARE(readFile(QDir(destination).filePath(name + QStringLiteral(".gif"))),
+                 "GIF89a " + name.toLatin1());
+    QCOMPARE(readFile(QDir(destination).filePath(QStringLiteral("Nombrtxt.txt"))),
+             QByteArray("SOL\r\nLUNA\r\nCASA\r\n"));
+    QCOMPARE(readFile(QDir(destination).filePath(QStringLiteral("Imasotxt.txt"))),
+             QByteArray("{sol.gif}{sol.wav}\r\n{luna.gif}{luna.wav}\r\n{casa.gif}{casa.wav}\r\n"));
+    const QByteArray pac = readFile(index);
+    QVERIFY(pac.startsWith(
+        "120\r\nAsociaci\xf3n de tres im\xe1genes con su nombre oral y escrito\r\n\x87\r\n"));
+    QVERIFY(pac.endsWith("Acti6.ass\r\nFin.ass\r\n"));
+    QCOMPARE(pac.count("\r\n"), 2 * 3 + 19);
+}
+
+QTEST_MAIN(BuildPagesTest)
+#include "build_pages_test.moc"

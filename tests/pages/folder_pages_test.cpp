@@ -1,0 +1,507 @@
+// The destination folder page, the existence test of folders it shares with the picker,
+// and the quit reminder; with a temporary home folder and the scripted platform. The
+// pages around them are stand-ins, so only the moves of the table connect them.
+
+#include "app/folders.h"
+#include "app/press_label.h"
+#include "pages/destination_page.h"
+#include "wizard_fixture.h"
+
+#include <initializer_list>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tornavela;
+using test::WizardFixture;
+
+Q_DECLARE_METATYPE(tornavela::PageId)
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+class StandInPage : public Page
+{
+public:
+    StandInPage(Wizard &wizard, PageId id) : Page(wizard, id, standardFrame()) {}
+};
+
+void standIn(WizardFixture &f, std::initializer_list<PageId> ids)
+{
+    for (PageId id : ids)
+        f.wizard->registerPage(id, [id](Wizard &w) { return new StandInPage(w, id); });
+}
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+bool makeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+QString destination(const WizardFixture &f)
+{
+    return f.state.destinationFolder;
+}
+
+// Cue files are found whatever the letter case of the literal; the back and stop cue is one
+// file under two spellings.
+bool playedLast(const WizardFixture &f, const QString &cue)
+{
+    return f.lastCueName().compare(cue, Qt::CaseInsensitive) == 0;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class FolderPagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void folderExists_data();
+    void folderExists();
+
+    void forwardNumbersTheDefault_data();
+    void forwardNumbersTheDefault();
+    void forwardBackForwardTakesTheNextName();
+    void pickedFolder_data();
+    void pickedFolder();
+    void forwardRefused_data();
+    void forwardRefused();
+    void folderBoxIsDisplayOnly();
+    void pictureButtonsOpenThePicker_data();
+    void pictureButtonsOpenThePicker();
+    void backAndStop_data();
+    void backAndStop();
+
+    void reminderFromEveryStop_data();
+    void reminderFromEveryStop();
+    void reminderChoices_data();
+    void reminderChoices();
+
+private:
+    QString home() const { return home_->path(); }
+    QString base() const { return QDir::toNativeSeparators(home() + QStringLiteral("/Tornavela")); }
+
+    QByteArray originalHome_;
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void FolderPagesTest::initTestCase()
+{
+    originalHome_ = qgetenv("HOME");
+}
+
+void FolderPagesTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("HOME", QFile::encodeName(home_->path()));
+}
+
+void FolderPagesTest::cleanupTestCase()
+{
+    qputenv("HOME", originalHome_);
+}
+
+void FolderPagesTest::folderExists_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << "Nada" << false;
+    QTest::newRow("folder") << "Datos" << true;
+    QTest::newRow("plain file") << "notas.txt" << true;
+    QTest::newRow("hidden folder") << ".oculta" << false;
+    QTest::newRow("other letter case") << "datos" << (FileNameCase == Qt::CaseInsensitive);
+    QTest::newRow("star") << "Dat*" << true;
+    QTest::newRow("question mark") << "Dat?s" << true;
+    QTest::newRow("question mark needs a character") << "Datos?" << false;
+    QTest::newRow("wildcard without match") << "X*" << false;
+    QTest::newRow("wildcard reaching only hidden entries") << ".ocu*" << false;
+    QTest::newRow("dot entries count") << ".*" << true;
+    QTest::newRow("brackets are no wildcard") << "a[1]" << false;
+    QTest::newRow("brackets in a name") << "b[2]" << true;
+    QTest::newRow("inside a missing folder") << "Nada/Datos" << false;
+    QTest::newRow("trailing separator, empty folder") << "Vacia/" << true;
+    QTest::newRow("trailing separator, non-empty folder") << "Datos/" << true;
+    QTest::newRow("trailing separator, missing folder") << "Nada/" << false;
+    QTest::newRow("trailing separator, plain file") << "notas.txt/" << false;
+}
+
+void FolderPagesTest::folderExists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    const QString root = home();
+    QVERIFY(makeFolder(root + "/Datos/Sub"));
+    QVERIFY(makeFile(root + "/Datos/a.txt"));
+    QVERIFY(makeFolder(root + "/Vacia"));
+    QVERIFY(makeFolder(root + "/.oculta"));
+    QVERIFY(makeFolder(root + "/a1"));
+    QVERIFY(makeFolder(root + "/b[2]"));
+    QVERIFY(makeFile(root + "/notas.txt"));
+    QCOMPARE(tornavela::folderExists(QDir::toNativeSeparators(root + QLatin1Char('/') + path)),
+             exists);
+}
+
+void FolderPagesTest::forwardNumbersTheDefault_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("suffix");
+    auto upTo = [](int last) {
+        QStringList names{QStringLiteral("Tornavela")};
+        for (int n = 1; n <= last; ++n)
+            names << QStringLiteral("Tornavela%1").arg(n, 2, 10, QLatin1Char('0'));
+        return names;
+    };
+    QTest::newRow("no folder") << QStringList{} << QStringList{} << "";
+    QTest::newRow("default taken") << upTo(0) << QStringList{} << "01";
+    QTest::newRow("01 to 05 taken") << upTo(5) << QStringList{} << "06";
+    QTest::newRow("a gap is filled")
+        << QStringList{"Tornavela", "Tornavela01", "Tornavela03"} << QStringList{} << "02";
+    QTest::newRow("01 to 99 taken") << upTo(99) << QStringList{} << "00";
+    QTest::newRow("plain file named like the default")
+        << QStringList{} << QStringList{"Tornavela"} << "01";
+    QTest::newRow("hidden look-alike does not count")
+        << QStringList{".Tornavela"} << QStringList{} << "";
+}
+
+void FolderPagesTest::forwardNumbersTheDefault()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QString, suffix);
+    for (const QString &name : folders)
+        QVERIFY(makeFolder(home() + QLatin1Char('/') + name));
+    for (const QString &name : files)
+        QVERIFY(makeFile(home() + QLatin1Char('/') + name));
+    const int entriesBefore = entriesOf(home()).size();
+
+    WizardFixture f;
+    standIn(f, {PageId::NamesCount});
+    f.openAt(PageId::Destination);
+    QCOMPARE(destination(f), base());
+    QCOMPARE(f.control<QLineEdit>(PageId::Destination, "Text3")->text(), base());
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+
+    const QString chosen = base() + suffix;
+    QCOMPARE(destination(f), chosen);
+    QVERIFY(QFileInfo(chosen).isDir());
+    QCOMPARE(entriesOf(home()).size(), entriesBefore + 1);
+    if (suffix.isEmpty()) {
+        QVERIFY(f.platform.messages.isEmpty());
+    } else {
+        QCOMPARE(f.platform.messages.size(), 1);
+        const auto &message = f.platform.messages.first();
+        QCOMPARE(message.text, base() + " ya existe, por ello la carpeta por defecto se llamará:" +
+                                   CrLf + CrLf + chosen);
+        QCOMPARE(message.title, QStringLiteral("Carpeta elegida"));
+        QCOMPARE(message.icon, Platform::Icon::Information);
+    }
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::NamesCount});
+    QVERIFY(playedLast(f, QStringLiteral("IR_NEW.WAV")));
+}
+
+void FolderPagesTest::forwardBackForwardTakesTheNextName()
+{
+    WizardFixture f;
+    standIn(f, {PageId::NamesCount});
+    f.openAt(PageId::Destination);
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+    QCOMPARE(destination(f), base());
+    QVERIFY(f.platform.messages.isEmpty());
+
+    f.wizard->move(*f.page(PageId::NamesCount), Trigger::Back);
+    WizardFixture::settle();
+    // A new visit starts again from the default, which the first one created.
+    QCOMPARE(destination(f), base());
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+    QCOMPARE(destination(f), base() + "01");
+    QVERIFY(QFileInfo(base() + "01").isDir());
+    QCOMPARE(f.platform.messages.size(), 1);
+    QVERIFY(f.platform.messages.first().text.endsWith(CrLf + CrLf + base() + "01"));
+}
+
+void FolderPagesTest::pickedFolder_data()
+{
+    QTest::addColumn<QString>("picked"); // under the home folder
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("informed");
+    QTest::newRow("exactly the default, taken") << "Tornavela"
+                                                << "Tornavela01" << true;
+    QTest::newRow("the default in other letters") << "TORNAVELA"
+                                                  << "TORNAVELA" << false;
+    QTest::newRow("another folder") << "Otra"
+                                    << "Otra" << false;
+    QTest::newRow("a missing folder is not created") << "Falta"
+                                                     << "Falta" << false;
+}
+
+void FolderPagesTest::pickedFolder()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, expected);
+    QFETCH(bool, informed);
+    QVERIFY(makeFolder(base()));
+    QVERIFY(makeFolder(home() + "/Otra"));
+    const QStringList entriesBefore = entriesOf(home());
+
+    WizardFixture f;
+    standIn(f, {PageId::NamesCount});
+    auto *page = qobject_cast<DestinationPage *>(f.openAt(PageId::Destination));
+    QVERIFY(page);
+    // What the picker leaves behind when it is accepted.
+    const QString pickedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + picked);
+    f.state.destinationFolder = pickedPath;
+    f.control<QLineEdit>(PageId::Destination, "Text3")->setText(pickedPath);
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+
+    const QString expectedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + expected);
+    QCOMPARE(destination(f), expectedPath);
+    QCOMPARE(f.platform.messages.size(), informed ? 1 : 0);
+    QCOMPARE(entriesOf(home()).size(), entriesBefore.size() + (informed ? 1 : 0));
+    QVERIFY(f.wizard->isOpen(PageId::NamesCount));
+}
+
+void FolderPagesTest::forwardRefused_data()
+{
+    QTest::addColumn<bool>("allTaken");
+    QTest::newRow("default and all 100 numbered names taken") << true;
+    QTest::newRow("folder cannot be created") << false;
+}
+
+void FolderPagesTest::forwardRefused()
+{
+    QFETCH(bool, allTaken);
+    if (allTaken) {
+        QVERIFY(makeFolder(base()));
+        for (int n = 0; n <= 99; ++n)
+            QVERIFY(makeFolder(base() + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))));
+    } else {
+        // Its parent is missing, so the one level cannot be made.
+        qputenv("HOME", QFile::encodeName(home() + "/falta/casa"));
+    }
+    const QString defaultFolder = defaultDestinationFolder();
+    const QStringList entriesBefore = entriesOf(home());
+
+    WizardFixture f;
+    standIn(f, {PageId::NamesCount});
+    f.openAt(PageId::Destination);
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+
+    QCOMPARE(f.platform.messages.size(), 1);
+    const auto &message = f.platform.messages.first();
+    QCOMPARE(message.icon, Platform::Icon::Warning);
+    QCOMPARE(message.title, QStringLiteral("Carpeta elegida"));
+    QVERIFY2(message.text.contains(defaultFolder), qPrintable(message.text));
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Destination});
+    QVERIFY(f.page(PageId::Destination)->isVisible());
+    QVERIFY(f.platform.cues.isEmpty());
+    QCOMPARE(destination(f), defaultFolder);
+    QCOMPARE(entriesOf(home()), entriesBefore);
+}
+
+void FolderPagesTest::folderBoxIsDisplayOnly()
+{
+    WizardFixture f;
+    f.openAt(PageId::Destination);
+    auto *box = f.control<QLineEdit>(PageId::Destination, "Text3");
+    box->setFocus();
+    QTest::keyClicks(box, "abc");
+    QCOMPARE(box->text(), base());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), base());
+    box->setText(QStringLiteral("/otra"));
+    QCOMPARE(box->text(), base());
+    QCOMPARE(destination(f), base());
+}
+
+void FolderPagesTest::pictureButtonsOpenThePicker_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("folder") << "Carpe"
+                            << "Carpeta";
+    QTest::newRow("select button") << "Imaselec"
+                                   << "Image1";
+}
+
+void FolderPagesTest::pictureButtonsOpenThePicker()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    WizardFixture f;
+    f.openAt(PageId::Destination);
+    auto *upperPicture = f.control<QLabel>(PageId::Destination, qPrintable(upper));
+    auto *lowerPicture = f.control<QLabel>(PageId::Destination, qPrintable(lower));
+    QVERIFY(upperPicture && lowerPicture);
+    // Something the box must not keep: the picker starts from what the box shows.
+    f.state.destinationFolder = QStringLiteral("/otra");
+
+    QTest::mousePress(upperPicture, Qt::RightButton);
+    QVERIFY(upperPicture->isHidden());
+    QVERIFY(lowerPicture->isVisible());
+
+    bool pickerWasModal = false;
+    bool pickerRefusedClose = false;
+    bool upperHiddenMeanwhile = false;
+    QString destinationMeanwhile;
+    QTimer::singleShot(0, [&] {
+        Page *picker = f.page(PageId::FolderPicker);
+        if (!picker)
+            return;
+        pickerWasModal = picker->isModal();
+        // No control box: the window manager's close is no way out of the waiting move.
+        pickerRefusedClose = !picker->close() && picker->isVisible();
+        upperHiddenMeanwhile = upperPicture->isHidden();
+        destinationMeanwhile = destination(f);
+        WizardFixture::press(picker->findChild<QPushButton *>("Command1_1"));
+    });
+    QTest::mouseRelease(lowerPicture, Qt::RightButton);
+    WizardFixture::settle();
+
+    QVERIFY(pickerWasModal);
+    QVERIFY(pickerRefusedClose);
+    QVERIFY(upperHiddenMeanwhile);
+    QCOMPARE(destinationMeanwhile, base());
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QVERIFY(upperPicture->isVisible());
+    QVERIFY(f.page(PageId::Destination)->isVisible());
+    QVERIFY(f.platform.cues.isEmpty());
+}
+
+void FolderPagesTest::backAndStop_data()
+{
+    QTest::addColumn<QString>("hotspot");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("back") << "Labatras" << false;
+    QTest::newRow("stop") << "Labstop" << true;
+}
+
+void FolderPagesTest::backAndStop()
+{
+    QFETCH(QString, hotspot);
+    QFETCH(bool, ends);
+    WizardFixture f;
+    standIn(f, {PageId::Introduction});
+    f.openAt(PageId::Destination);
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, qPrintable(hotspot)));
+    WizardFixture::settle();
+
+    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    QCOMPARE(f.wizard->hasEnded(), ends);
+    // No reminder from this page, and nothing created.
+    QCOMPARE(f.wizard->openPages(), ends ? QList<PageId>{} : QList<PageId>{PageId::Introduction});
+    QVERIFY(!QFileInfo::exists(base()));
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void FolderPagesTest::reminderFromEveryStop_data()
+{
+    QTest::addColumn<PageId>("from");
+    QTest::newRow("names count") << PageId::NamesCount;
+    QTest::newRow("requirements") << PageId::Requirements;
+    QTest::newRow("resources") << PageId::Resources;
+    QTest::newRow("build") << PageId::Build;
+}
+
+void FolderPagesTest::reminderFromEveryStop()
+{
+    QFETCH(PageId, from);
+    WizardFixture f;
+    standIn(f, {PageId::NamesCount, PageId::Requirements, PageId::Resources, PageId::Build});
+    const QString folder = base() + "01";
+    f.state.destinationFolder = folder;
+    if (from == PageId::Build)
+        f.wizard->showPage(PageId::Resources)->hide();
+    f.openAt(from);
+    f.wizard->move(*f.page(from), Trigger::Stop);
+    WizardFixture::settle();
+
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
+    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    Page *reminder = f.page(PageId::QuitReminder);
+    QVERIFY(reminder->isVisible());
+    QVERIFY(reminder->windowIcon().isNull());
+    auto *shown = f.control<QLabel>(PageId::QuitReminder, "Label2");
+    QCOMPARE(shown->text().remove(QChar(0x200B)), folder);
+    QVERIFY(shown->alignment() & Qt::AlignHCenter);
+    // The choices lie over their pictures and words: a press anywhere inside makes one.
+    for (auto [hotspot, covered] : {std::pair{"Label3", "Image1"}, std::pair{"Label3", "Label4"},
+                                    std::pair{"Label5", "Image2"}, std::pair{"Label5", "Label6"}}) {
+        QWidget *under = f.control<QWidget>(PageId::QuitReminder, covered);
+        QVERIFY(under);
+        QWidget *top = reminder->childAt(under->geometry().center());
+        QVERIFY(top);
+        QCOMPARE(top->objectName(), QString::fromLatin1(hotspot));
+    }
+}
+
+void FolderPagesTest::reminderChoices_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("fileManagerStarts");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("keep") << "Label5" << true << false;
+    QTest::newRow("delete") << "Label3" << true << true;
+    QTest::newRow("delete without a file manager") << "Label3" << false << true;
+}
+
+void FolderPagesTest::reminderChoices()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, fileManagerStarts);
+    QFETCH(bool, shown);
+    const QString folder = base() + "03";
+    QVERIFY(makeFolder(folder));
+    QVERIFY(makeFile(folder + "/Acti1.ass"));
+    WizardFixture f;
+    f.platform.showFolderResult = fileManagerStarts;
+    f.state.destinationFolder = folder;
+    f.openAt(PageId::QuitReminder);
+    WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, qPrintable(choice)));
+    WizardFixture::settle();
+
+    QCOMPARE(f.platform.shownFolders, shown ? QStringList{folder} : QStringList{});
+    if (fileManagerStarts) {
+        QVERIFY(f.platform.messages.isEmpty());
+    } else {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QVERIFY(f.platform.messages.first().text.endsWith(CrLf + folder));
+    }
+    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(f.wizard->openPages().isEmpty());
+    // The program itself deletes nothing.
+    QVERIFY(QFileInfo::exists(folder + "/Acti1.ass"));
+}
+
+QTEST_MAIN(FolderPagesTest)
+#include "folder_pages_test.moc"

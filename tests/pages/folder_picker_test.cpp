@@ -1,0 +1,524 @@
+// The folder picker: its drive, folder and file lists, the new folder, and its two
+// buttons; with a temporary home and current folder and the scripted platform, whose
+// volume list stands in for the drives (a root that does not exist is a drive not ready).
+
+#include "app/folders.h"
+#include "pages/destination_page.h"
+#include "pages/folder_picker.h"
+#include "wizard_fixture.h"
+
+#include <memory>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+using namespace tornavela;
+using test::WizardFixture;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString TakenMessage = QStringLiteral("La carpeta elegida ya existe. Utiliza otro nombre.");
+const QString HasFilesMessage =
+    QStringLiteral("La carpeta elegida contiene archivos que podrían modificarse al crear el "
+                   "paquete de actividades.") +
+    CrLf + QStringLiteral("Por favor, selecciona otra carpeta o crea una nueva.");
+
+class StandInPage : public Page
+{
+public:
+    StandInPage(Wizard &wizard, PageId id) : Page(wizard, id, standardFrame()) {}
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+bool makeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+// Every entry under a folder, hidden ones included.
+QStringList treeOf(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    entries.sort();
+    return entries;
+}
+
+QString destination(const WizardFixture &f)
+{
+    return f.state.destinationFolder;
+}
+
+QComboBox *drives(const WizardFixture &f)
+{
+    return f.control<QComboBox>(PageId::FolderPicker, "Drive1");
+}
+
+FolderList *folders(const WizardFixture &f)
+{
+    return f.control<FolderList>(PageId::FolderPicker, "Dir1");
+}
+
+FileList *files(const WizardFixture &f)
+{
+    return f.control<FileList>(PageId::FolderPicker, "File1");
+}
+
+QStringList fileNames(const WizardFixture &f)
+{
+    QStringList names;
+    for (int row = 0; row < files(f)->count(); ++row)
+        names << files(f)->item(row)->text();
+    return names;
+}
+
+void press(const WizardFixture &f, const char *button)
+{
+    WizardFixture::press(f.control<QPushButton>(PageId::FolderPicker, button));
+    WizardFixture::settle();
+}
+
+// Opens a folder of the folder list as a user does: a double click on it.
+bool openFolder(FolderList *list, const QString &path)
+{
+    for (QTreeWidgetItemIterator it(list); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == native(path)) {
+            list->scrollToItem(*it);
+            const QPoint at = list->visualItemRect(*it).center();
+            // The click before the double click, as a mouse gives them.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString folderBox(const WizardFixture &f)
+{
+    return f.control<QLineEdit>(PageId::Destination, "Text3")->text();
+}
+
+} // namespace
+
+class FolderPickerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startsAtTheCurrentFolder();
+    void destinationOnAnotherDrive();
+    void folderListIsFollowed();
+    void newFolder_data();
+    void newFolder();
+    void newFolderAtARoot();
+    void accept_data();
+    void accept();
+    void acceptRightAfterOpening();
+    void cancelPutsTheDefaultBack();
+    void driveNotReady();
+    void recoveryFailingToo();
+    void pickedFolderReachesTheDestinationPage();
+
+private:
+    QString path(const QString &relative) const
+    {
+        return native(root_->path() + QLatin1Char('/') + relative);
+    }
+    QString start() const { return path(QStringLiteral("start")); }
+    // The destination page, and over it the picker (not modal here, so that the test can
+    // drive it directly); `folder` stands for what the destination page passed on.
+    void openPicker(WizardFixture &f, const QString &folder = {});
+
+    QByteArray originalHome_;
+    QString originalCurrent_;
+    std::unique_ptr<QTemporaryDir> root_;
+};
+
+void FolderPickerTest::initTestCase()
+{
+    originalHome_ = qgetenv("HOME");
+    originalCurrent_ = QDir::currentPath();
+}
+
+void FolderPickerTest::init()
+{
+    root_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(root_->isValid());
+    QVERIFY(makeFolder(path("home")));
+    QVERIFY(makeFolder(start()));
+    qputenv("HOME", QFile::encodeName(path("home")));
+    QVERIFY(QDir::setCurrent(start()));
+}
+
+void FolderPickerTest::cleanup()
+{
+    QDir::setCurrent(originalCurrent_);
+}
+
+void FolderPickerTest::cleanupTestCase()
+{
+    qputenv("HOME", originalHome_);
+}
+
+void FolderPickerTest::openPicker(WizardFixture &f, const QString &folder)
+{
+    f.openAt(PageId::Destination);
+    if (!folder.isEmpty())
+        f.state.destinationFolder = folder;
+    f.openAt(PageId::FolderPicker);
+}
+
+void FolderPickerTest::startsAtTheCurrentFolder()
+{
+    QVERIFY(makeFile(start() + "/a.txt"));
+    WizardFixture f;
+    openPicker(f);
+    // Same drive as the destination: nothing moves, the destination stays as it was.
+    QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
+    QCOMPARE(folders(f)->path(), start());
+    QCOMPARE(files(f)->folder(), start());
+    QCOMPARE(fileNames(f), QStringList{"a.txt"});
+    QCOMPARE(destination(f), defaultDestinationFolder());
+}
+
+void FolderPickerTest::destinationOnAnotherDrive()
+{
+    QVERIFY(makeFolder(path("volumen/Datos")));
+    WizardFixture f;
+    f.platform.volumeRoots = {native(QDir::rootPath()), path("volumen")};
+    openPicker(f, path("volumen/Datos"));
+    // Selecting the destination's drive moves both lists to that drive's folder.
+    QCOMPARE(drives(f)->currentText(), path("volumen"));
+    QCOMPARE(folders(f)->path(), path("volumen"));
+    QCOMPARE(files(f)->folder(), path("volumen"));
+    QCOMPARE(destination(f), path("volumen"));
+}
+
+void FolderPickerTest::folderListIsFollowed()
+{
+    QVERIFY(makeFolder(start() + "/Datos/Sub"));
+    QVERIFY(makeFolder(start() + "/.oculta"));
+    QVERIFY(makeFile(start() + "/Datos/b.txt"));
+    QVERIFY(makeFile(start() + "/Datos/a.txt"));
+    QVERIFY(makeFile(start() + "/Datos/.oculto"));
+    WizardFixture f;
+    openPicker(f);
+
+    QStringList listed;
+    for (QTreeWidgetItemIterator it(folders(f)); *it; ++it)
+        listed << (*it)->data(0, Qt::UserRole).toString();
+    QVERIFY(listed.contains(start() + native("/Datos")));
+    QVERIFY(!listed.contains(start() + native("/.oculta")));
+
+    QVERIFY(openFolder(folders(f), start() + "/Datos"));
+    QCOMPARE(folders(f)->path(), start() + native("/Datos"));
+    QCOMPARE(destination(f), start() + native("/Datos"));
+    // Files only, hidden ones left out.
+    QCOMPARE(fileNames(f), (QStringList{"a.txt", "b.txt"}));
+
+    // Back up through the parents shown above it.
+    QVERIFY(openFolder(folders(f), root_->path()));
+    QCOMPARE(destination(f), native(root_->path()));
+    QCOMPARE(files(f)->folder(), native(root_->path()));
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void FolderPickerTest::newFolder_data()
+{
+    QTest::addColumn<QString>("at"); // the destination, under the start folder
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("created"); // under the start folder; empty: nothing
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("at a folder") << "/Datos"
+                                 << "Fotos"
+                                 << "/Datos/Fotos" << false;
+    QTest::newRow("at a folder ending in a separator") << "/Datos/"
+                                                       << "Fotos"
+                                                       << "/Datos/Fotos" << false;
+    QTest::newRow("accents and length as typed") << "/Datos"
+                                                 << "Fotografías de clase"
+                                                 << "/Datos/Fotografías de clase" << false;
+    QTest::newRow("empty answer, as Cancel gives") << "/Datos"
+                                                   << ""
+                                                   << "" << true;
+    QTest::newRow("taken by a folder") << "/Datos"
+                                       << "Sub"
+                                       << "" << true;
+    QTest::newRow("taken by a file") << "/Datos"
+                                     << "a.txt"
+                                     << "" << true;
+    QTest::newRow("taken by a hidden entry") << "/Datos"
+                                             << ".oculto"
+                                             << "" << false;
+    QTest::newRow("name with a separator") << "/Datos"
+                                           << "x/y"
+                                           << "" << false;
+    QTest::newRow("name leading outside") << "/Datos"
+                                          << "../Fuera"
+                                          << "" << false;
+    QTest::newRow("destination not made yet") << "/Falta"
+                                              << "Fotos"
+                                              << "" << false;
+    QTest::newRow("empty answer, destination not made yet") << "/Falta"
+                                                            << ""
+                                                            << "" << false;
+}
+
+void FolderPickerTest::newFolder()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, answer);
+    QFETCH(QString, created);
+    QFETCH(bool, warned);
+    QVERIFY(makeFolder(start() + "/Datos/Sub"));
+    QVERIFY(makeFile(start() + "/Datos/a.txt"));
+    QVERIFY(makeFile(start() + "/Datos/.oculto"));
+    const QStringList before = treeOf(root_->path());
+
+    WizardFixture f;
+    openPicker(f, start() + native(at));
+    const QString listBefore = folders(f)->path();
+    f.platform.promptAnswers.enqueue(answer);
+    press(f, "ComButnueva");
+
+    QCOMPARE(f.platform.prompts.size(), 1);
+    QCOMPARE(f.platform.prompts.first().prompt,
+             "Para el nombre de esta nueva carpeta utiliza solamente letras, ocho como máximo." +
+                 CrLf + "No utilices acentos.");
+    QCOMPARE(f.platform.prompts.first().title, QStringLiteral("Nueva carpeta"));
+    QCOMPARE(f.platform.prompts.first().defaultAnswer, QString());
+    if (warned) {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QCOMPARE(f.platform.messages.first().text, TakenMessage);
+        QCOMPARE(f.platform.messages.first().title, QStringLiteral("Carpeta elegida"));
+        QCOMPARE(f.platform.messages.first().icon, Platform::Icon::Warning);
+    } else {
+        QVERIFY(f.platform.messages.isEmpty());
+    }
+    if (created.isEmpty()) {
+        QCOMPARE(treeOf(root_->path()), before);
+        QCOMPARE(folders(f)->path(), listBefore);
+        QCOMPARE(destination(f), start() + native(at));
+        return;
+    }
+    const QString made = start() + native(created);
+    QVERIFY(QFileInfo(made).isDir());
+    QCOMPARE(treeOf(root_->path()).size(), before.size() + 1);
+    // The lists moved into it and the destination followed; it is empty, so it is taken.
+    QCOMPARE(folders(f)->path(), made);
+    QCOMPARE(destination(f), made);
+    QCOMPARE(files(f)->count(), 0);
+    press(f, "Command1_0");
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QCOMPARE(folderBox(f), made);
+}
+
+void FolderPickerTest::newFolderAtARoot()
+{
+    const QString rootFolder = native(QDir::rootPath());
+    if (!QFileInfo(rootFolder).isWritable())
+        QSKIP("the root folder is not writable here");
+    const QString name =
+        QStringLiteral("tornavela-prueba-%1").arg(QCoreApplication::applicationPid());
+    const QString made = rootFolder + name;
+    auto removeMade = qScopeGuard([&made] { QDir().rmdir(made); });
+    QVERIFY(!QFileInfo::exists(made));
+
+    WizardFixture f;
+    openPicker(f, rootFolder);
+    f.platform.promptAnswers.enqueue(name);
+    press(f, "ComButnueva");
+
+    // The root ends in a separator already: no second one.
+    QVERIFY(QFileInfo(made).isDir());
+    QCOMPARE(destination(f), made);
+    QCOMPARE(folders(f)->path(), made);
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void FolderPickerTest::accept_data()
+{
+    QTest::addColumn<QStringList>("entries"); // a trailing "/" makes a folder
+    QTest::addColumn<bool>("fileArrivesLater");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QStringList{} << false << true;
+    QTest::newRow("only subfolders") << QStringList{"Sub/", "Otra/x.txt"} << false << true;
+    QTest::newRow("only hidden files") << QStringList{".oculto", ".config/"} << false << true;
+    QTest::newRow("a file") << QStringList{"a.txt"} << false << false;
+    QTest::newRow("a file among folders") << QStringList{"Sub/", "Nombres.pac"} << false << false;
+    QTest::newRow("a file arriving after opening") << QStringList{} << true << false;
+}
+
+void FolderPickerTest::accept()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, fileArrivesLater);
+    QFETCH(bool, accepted);
+    const QString chosen = start() + native("/Elegida");
+    QVERIFY(makeFolder(chosen));
+    for (const QString &entry : entries) {
+        const QString full = chosen + QLatin1Char('/') + entry;
+        QVERIFY(entry.endsWith(QLatin1Char('/'))
+                    ? makeFolder(full)
+                    : makeFolder(QFileInfo(full).path()) && makeFile(full));
+    }
+    WizardFixture f;
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), chosen));
+    if (fileArrivesLater)
+        QVERIFY(makeFile(chosen + "/Acti1.ass"));
+    press(f, "Command1_0");
+
+    QCOMPARE(destination(f), chosen);
+    if (accepted) {
+        QVERIFY(f.platform.messages.isEmpty());
+        QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+        QCOMPARE(folderBox(f), chosen);
+        return;
+    }
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages.first().text, HasFilesMessage);
+    QCOMPARE(f.platform.messages.first().title, QStringLiteral("Carpeta elegida"));
+    QCOMPARE(f.platform.messages.first().icon, Platform::Icon::Warning);
+    QVERIFY(f.page(PageId::FolderPicker)->isVisible());
+    QCOMPARE(folderBox(f), defaultDestinationFolder());
+}
+
+void FolderPickerTest::acceptRightAfterOpening()
+{
+    // The start folder has no files: the destination page's value is taken unchanged.
+    WizardFixture f;
+    openPicker(f);
+    press(f, "Command1_0");
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QCOMPARE(destination(f), defaultDestinationFolder());
+    QCOMPARE(folderBox(f), defaultDestinationFolder());
+}
+
+void FolderPickerTest::cancelPutsTheDefaultBack()
+{
+    QVERIFY(makeFolder(start() + "/Datos"));
+    WizardFixture f;
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), start() + "/Datos"));
+    QCOMPARE(destination(f), start() + native("/Datos"));
+    press(f, "Command1_1");
+
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QCOMPARE(destination(f), defaultDestinationFolder());
+    QCOMPARE(folderBox(f), defaultDestinationFolder());
+    // Creating the default is the forward step's business.
+    QVERIFY(!QFileInfo::exists(defaultDestinationFolder()));
+    QVERIFY(f.platform.cues.isEmpty());
+}
+
+void FolderPickerTest::driveNotReady()
+{
+    QVERIFY(makeFolder(start() + "/Datos"));
+    const QString missing = path("sin-medio");
+    WizardFixture f;
+    f.platform.volumeRoots = {native(QDir::rootPath()), missing};
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), start() + "/Datos"));
+
+    drives(f)->setCurrentIndex(drives(f)->findText(missing));
+
+    // Back, silently, on the drive of the folder reached before, at that drive's folder.
+    QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
+    QCOMPARE(folders(f)->path(), start());
+    QCOMPARE(files(f)->folder(), start());
+    QCOMPARE(destination(f), start());
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void FolderPickerTest::recoveryFailingToo()
+{
+    const QString gone = path("sin-medio-a");
+    const QString alsoGone = path("sin-medio-b");
+    WizardFixture f;
+    f.platform.volumeRoots = {native(QDir::rootPath()), gone, alsoGone};
+    // The destination lies on a drive that is not ready: opening already fails once.
+    openPicker(f, gone + native("/Tornavela"));
+    QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
+    QCOMPARE(folders(f)->path(), start());
+
+    // The recovery goes back to that same drive, which fails again: it stops there.
+    drives(f)->setCurrentIndex(drives(f)->findText(alsoGone));
+    QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
+    QCOMPARE(folders(f)->path(), start());
+    QCOMPARE(destination(f), gone + native("/Tornavela"));
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void FolderPickerTest::pickedFolderReachesTheDestinationPage()
+{
+    const QString chosen = start() + native("/Vacia");
+    QVERIFY(makeFolder(chosen));
+    WizardFixture f;
+    f.wizard->registerPage(PageId::NamesCount,
+                           [](Wizard &w) { return new StandInPage(w, PageId::NamesCount); });
+    f.openAt(PageId::Destination);
+    auto *button = f.control<QLabel>(PageId::Destination, "Imaselec");
+    auto *pressed = f.control<QLabel>(PageId::Destination, "Image1");
+
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = f.wizard->isOpen(PageId::FolderPicker);
+        if (!opened)
+            return;
+        if (!openFolder(folders(f), chosen)) {
+            press(f, "Command1_1");
+            return;
+        }
+        press(f, "Command1_0");
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    WizardFixture::settle();
+
+    QVERIFY(opened);
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QVERIFY(button->isVisible());
+    QCOMPARE(destination(f), chosen);
+    QCOMPARE(folderBox(f), chosen);
+
+    // Forward uses it as it is: no message, nothing created.
+    const QStringList before = treeOf(root_->path());
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+    QCOMPARE(destination(f), chosen);
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(treeOf(root_->path()), before);
+    QVERIFY(f.wizard->isOpen(PageId::NamesCount));
+}
+
+QTEST_MAIN(FolderPickerTest)
+#include "folder_picker_test.moc"

@@ -1,0 +1,584 @@
+// The resources page: gathering pictures, sounds and names, copying the files into the
+// package folder, removing entries, and the check before the build page.
+
+#include "app/file_name_of.h"
+#include "app/page.h"
+#include "app/qt_platform.h"
+#include "pages/resources_page.h"
+#include "wizard_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tornavela;
+using test::WizardFixture;
+using test::writeFile;
+
+namespace {
+
+// Cue files are found whatever the letter case, so the forward (or back) literals name one file.
+bool sameCue(const WizardFixture &f, const QString &literal)
+{
+    return f.lastCueName().compare(literal, Qt::CaseInsensitive) == 0;
+}
+
+const QString PictureFilter = QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp");
+const QString SoundFilter = QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi");
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page with its package folder and a folder of the teacher's files, both temporary.
+struct Resources
+{
+    QTemporaryDir root;
+    QString destination = root.filePath(QStringLiteral("Tornavela"));
+    QString sources = root.filePath(QStringLiteral("mis archivos"));
+    WizardFixture f;
+
+    explicit Resources(int count = 4, const char *word = "cuatro")
+    {
+        QDir().mkpath(destination);
+        QDir().mkpath(sources);
+        f.state.destinationFolder = destination;
+        f.state.namesCountWord = word;
+        f.state.namesCount = static_cast<std::int16_t>(count);
+        // The build page and the quit reminder belong elsewhere; bare pages stand in.
+        for (PageId id : {PageId::Build, PageId::QuitReminder})
+            f.wizard->registerPage(id,
+                                   [id](Wizard &w) { return new Page(w, id, standardFrame()); });
+        f.openAt(PageId::Resources);
+    }
+
+    ResourcesPage *page() const { return qobject_cast<ResourcesPage *>(f.page(PageId::Resources)); }
+    QListWidget *list(const char *name) const
+    {
+        return f.control<QListWidget>(PageId::Resources, name);
+    }
+    QStringList entries(const char *name) const
+    {
+        QStringList texts;
+        for (int row = 0; row < list(name)->count(); ++row)
+            texts << list(name)->item(row)->text();
+        return texts;
+    }
+    QStringList filesInDestination() const
+    {
+        return QDir(destination).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QString source(const QString &name, const QByteArray &content = "data")
+    {
+        const QString path = QDir(sources).filePath(name);
+        if (!writeFile(path, content))
+            qWarning("could not write %s", qPrintable(path));
+        return QDir::toNativeSeparators(path);
+    }
+
+    // Mouse down on the button, mouse up on the pressed picture that then shows.
+    void pressButton(const char *upper, const char *lower)
+    {
+        QTest::mousePress(f.control(PageId::Resources, upper), Qt::LeftButton);
+        QTest::mouseRelease(f.control(PageId::Resources, lower), Qt::LeftButton);
+    }
+    void addPicture(const QString &path)
+    {
+        f.platform.fileAnswers.enqueue(path);
+        pressButton("imaimag", "Image1");
+    }
+    void addSound(const QString &path)
+    {
+        f.platform.fileAnswers.enqueue(path);
+        pressButton("Imasoni", "Image3");
+    }
+    void addName(const QString &answer)
+    {
+        f.platform.promptAnswers.enqueue(answer);
+        pressButton("Imatxt", "Image5");
+    }
+    void select(const char *listName, int row)
+    {
+        QListWidget *box = list(listName);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                          box->visualItemRect(box->item(row)).center());
+    }
+    void fill(int pictures, int sounds, int names)
+    {
+        for (int i = 0; i < pictures; ++i)
+            addPicture(source(QStringLiteral("imagen%1.gif").arg(i)));
+        for (int i = 0; i < sounds; ++i)
+            addSound(source(QStringLiteral("sonido%1.wav").arg(i)));
+        for (int i = 0; i < names; ++i)
+            addName(QStringLiteral("nombre %1").arg(i));
+    }
+    void press(const char *hotspot)
+    {
+        WizardFixture::press(f.control(PageId::Resources, hotspot));
+        WizardFixture::settle();
+    }
+};
+
+} // namespace
+
+class ResourcesPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileNameOf_data();
+    void fileNameOf();
+    void addFileCopiesAndListsTheBareName_data();
+    void addFileCopiesAndListsTheBareName();
+    void filtersAdmitAnyLetterCase_data();
+    void filtersAdmitAnyLetterCase();
+    void pathsWithoutAFileNameAddNothing_data();
+    void pathsWithoutAFileNameAddNothing();
+    void samePictureTwiceSharesOneCopy();
+    void sameNameFromTwoFoldersKeepsTheLastCopy();
+    void removingKeepsOrDeletesTheCopy_data();
+    void removingKeepsOrDeletesTheCopy();
+    void removingNeedsASelection();
+    void removingAPictureWhoseCopyIsGone();
+    void namesAreAddedAsTyped_data();
+    void namesAreAddedAsTyped();
+    void forwardCheck_data();
+    void forwardCheck();
+    void passedCheckHidesThePageWithItsLists();
+    void backAndForwardAgainGivesEmptyLists();
+    void stopClosesThePage();
+    void failedCopyAddsNothing_data();
+    void failedCopyAddsNothing();
+    void fileFromThePackageFolderIsLeftAlone();
+};
+
+void ResourcesPageTest::fileNameOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full path") << "/home/ana/fotos/naranja.gif"
+                               << "naranja.gif";
+    QTest::newRow("at the root") << "/naranja.gif"
+                                 << "naranja.gif";
+    QTest::newRow("ends in a separator") << "/home/ana/fotos/"
+                                         << "";
+    QTest::newRow("bare name") << "naranja.gif"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks kept") << "/home/ana/mi foto .gif"
+                                 << "mi foto .gif";
+#if defined(Q_OS_WIN)
+    QTest::newRow("native") << "C:\\Fotos\\naranja.gif"
+                            << "naranja.gif";
+    QTest::newRow("mixed") << "C:\\Fotos/naranja.gif"
+                           << "naranja.gif";
+#else
+    // A backslash is an ordinary character of a file name here.
+    QTest::newRow("backslash") << "C:\\Fotos\\naranja.gif"
+                               << "";
+    QTest::newRow("backslash in name") << "/home/ana/a\\b.gif"
+                                       << "a\\b.gif";
+#endif
+}
+
+void ResourcesPageTest::fileNameOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(tornavela::fileNameOf(path), name);
+}
+
+void ResourcesPageTest::addFileCopiesAndListsTheBareName_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("picture") << true << "naranja.gif" << PictureFilter;
+    QTest::newRow("sound") << false << "naranja.wav" << SoundFilter;
+    QTest::newRow("accented name") << true << "ñandú.bmp" << PictureFilter;
+}
+
+void ResourcesPageTest::addFileCopiesAndListsTheBareName()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, file);
+    QFETCH(QString, filter);
+    Resources r;
+    const QString path = r.source(file, "contenido");
+    picture ? r.addPicture(path) : r.addSound(path);
+    QCOMPARE(r.f.platform.fileFilters, QStringList{filter});
+    QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{file});
+    QVERIFY(r.entries(picture ? "List2" : "List1").isEmpty());
+    QCOMPARE(r.filesInDestination(), QStringList{file});
+    QCOMPARE(contentOf(QDir(r.destination).filePath(file)), "contenido");
+    QCOMPARE(contentOf(path), "contenido");
+    // The button shows again after its dialog.
+    QVERIFY(r.f.control(PageId::Resources, picture ? "imaimag" : "Imasoni")->isVisible());
+    QVERIFY(r.f.platform.messages.isEmpty());
+    QVERIFY(r.f.platform.cues.isEmpty());
+
+    QCOMPARE((picture ? r.f.state.pictureFiles : r.f.state.soundFiles), QStringList{file});
+}
+
+void ResourcesPageTest::filtersAdmitAnyLetterCase_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("admitted");
+    QTest::newRow("FOTO.GIF") << true << "FOTO.GIF" << true;
+    QTest::newRow("foto.Bmp") << true << "foto.Bmp" << true;
+    QTest::newRow("picture filter, sound") << true << "foto.wav" << false;
+    QTest::newRow("RISA.WAV") << false << "RISA.WAV" << true;
+    QTest::newRow("risa.MIDI") << false << "risa.MIDI" << true;
+    QTest::newRow("sound filter, picture") << false << "risa.gif" << false;
+}
+
+void ResourcesPageTest::filtersAdmitAnyLetterCase()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, file);
+    QFETCH(bool, admitted);
+    Resources r;
+    picture ? r.addPicture(QString()) : r.addSound(QString());
+    QCOMPARE(r.f.platform.fileFilters.size(), 1);
+    // The page's own filter, as the file dialog receives it on this platform.
+    const QString qtFilter = QtPlatform::toQtFilter(r.f.platform.fileFilters.first());
+    const QString patterns = qtFilter.mid(qtFilter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    bool matched = false;
+    for (const QString &pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        matched |= QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                       .match(file)
+                       .hasMatch();
+    QCOMPARE(matched, admitted);
+}
+
+void ResourcesPageTest::pathsWithoutAFileNameAddNothing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("cancelled") << "";
+    QTest::newRow("bare name") << "naranja.gif";
+    QTest::newRow("folder") << QDir::toNativeSeparators(QDir::tempPath() + QLatin1Char('/'));
+}
+
+void ResourcesPageTest::pathsWithoutAFileNameAddNothing()
+{
+    QFETCH(QString, answer);
+    Resources r;
+    r.addPicture(answer);
+    r.addSound(answer);
+    QVERIFY(r.entries("List1").isEmpty());
+    QVERIFY(r.entries("List2").isEmpty());
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.platform.messages.isEmpty());
+    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
+}
+
+void ResourcesPageTest::samePictureTwiceSharesOneCopy()
+{
+    Resources r;
+    const QString path = r.source(QStringLiteral("naranja.gif"));
+    r.addPicture(path);
+    r.addPicture(path);
+    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
+    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
+
+    r.select("List1", 1);
+    r.pressButton("Imaeliima", "Image2");
+    QCOMPARE(r.entries("List1"), QStringList{"naranja.gif"});
+    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
+
+    r.select("List1", 0);
+    r.pressButton("Imaeliima", "Image2");
+    QVERIFY(r.entries("List1").isEmpty());
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(QFile::exists(path));
+}
+
+void ResourcesPageTest::sameNameFromTwoFoldersKeepsTheLastCopy()
+{
+    Resources r;
+    const QString first = r.source(QStringLiteral("a/naranja.gif"), "primera");
+    const QString second = r.source(QStringLiteral("b/naranja.gif"), "segunda");
+    r.addPicture(first);
+    r.addPicture(second);
+    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
+    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
+    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")), "segunda");
+    QCOMPARE(contentOf(first), "primera");
+}
+
+void ResourcesPageTest::removingKeepsOrDeletesTheCopy_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("copyStays");
+    QTest::newRow("picture") << true << false;
+    QTest::newRow("sound") << false << true;
+}
+
+void ResourcesPageTest::removingKeepsOrDeletesTheCopy()
+{
+    QFETCH(bool, picture);
+    QFETCH(bool, copyStays);
+    Resources r;
+    const char *listName = picture ? "List1" : "List2";
+    for (const char *name : {"uno", "dos", "tres"}) {
+        const QString path = r.source(QLatin1String(name) + (picture ? ".gif" : ".wav"));
+        picture ? r.addPicture(path) : r.addSound(path);
+    }
+    const QString removed = picture ? "dos.gif" : "dos.wav";
+    r.select(listName, 1);
+    QVERIFY(r.list(listName)->item(1)->isSelected());
+    picture ? r.pressButton("Imaeliima", "Image2") : r.pressButton("Imaelisoni", "Image4");
+    // The entries after it move up.
+    const QString ext = picture ? ".gif" : ".wav";
+    QCOMPARE(r.entries(listName), QStringList({"uno" + ext, "tres" + ext}));
+    QCOMPARE(r.filesInDestination().contains(removed), copyStays);
+    QCOMPARE(r.filesInDestination().size(), copyStays ? 3 : 2);
+    QVERIFY(r.f.control(PageId::Resources, picture ? "Imaeliima" : "Imaelisoni")->isVisible());
+}
+
+void ResourcesPageTest::removingNeedsASelection()
+{
+    Resources r;
+    r.fill(2, 2, 2);
+    r.pressButton("Imaeliima", "Image2");
+    r.pressButton("Imaelisoni", "Image4");
+    r.pressButton("Imaelitxt", "Image6");
+    QCOMPARE(r.entries("List1").size(), 2);
+    QCOMPARE(r.entries("List2").size(), 2);
+    QCOMPARE(r.entries("List3").size(), 2);
+    QCOMPARE(r.filesInDestination().size(), 4);
+
+    // A removal leaves nothing selected, so a second press removes nothing more.
+    r.select("List3", 0);
+    r.pressButton("Imaelitxt", "Image6");
+    r.pressButton("Imaelitxt", "Image6");
+    QCOMPARE(r.entries("List3"), QStringList{"nombre 1"});
+}
+
+void ResourcesPageTest::removingAPictureWhoseCopyIsGone()
+{
+    Resources r;
+    r.addPicture(r.source(QStringLiteral("naranja.gif")));
+    r.addPicture(r.source(QStringLiteral("limon.gif")));
+    QVERIFY(QFile::remove(QDir(r.destination).filePath("naranja.gif")));
+    r.select("List1", 0);
+    r.pressButton("Imaeliima", "Image2");
+    QCOMPARE(r.entries("List1"), QStringList{"limon.gif"});
+    QCOMPARE(r.filesInDestination(), QStringList{"limon.gif"});
+    QVERIFY(r.f.platform.messages.isEmpty());
+}
+
+void ResourcesPageTest::namesAreAddedAsTyped_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("name") << "Naranja" << QStringList{"Naranja"};
+    QTest::newRow("blanks kept") << "  naranja " << QStringList{"  naranja "};
+    QTest::newRow("only blanks") << "   " << QStringList{"   "};
+    QTest::newRow("accents") << "Ñandú" << QStringList{"Ñandú"};
+    QTest::newRow("empty or cancelled") << "" << QStringList{};
+}
+
+void ResourcesPageTest::namesAreAddedAsTyped()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, entries);
+    Resources r;
+    r.addName(answer);
+    QCOMPARE(r.f.platform.prompts.size(), 1);
+    QCOMPARE(r.f.platform.prompts[0].prompt,
+             " Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en "
+             "las actividades");
+    QCOMPARE(r.f.platform.prompts[0].title, "Nombre");
+    QCOMPARE(r.f.platform.prompts[0].defaultAnswer, "");
+    QCOMPARE(r.entries("List3"), entries);
+    QVERIFY(r.filesInDestination().isEmpty());
+
+    QCOMPARE(r.f.state.names, entries);
+}
+
+void ResourcesPageTest::forwardCheck_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<int>("sounds");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("4 3 5") << 4 << 3 << 5 << QStringList{"Sonidos", "Textos"};
+    QTest::newRow("5 4 4") << 5 << 4 << 4 << QStringList{"Imágenes"};
+    QTest::newRow("0 0 0") << 0 << 0 << 0 << QStringList{"Imágenes", "Sonidos", "Textos"};
+    QTest::newRow("4 4 4") << 4 << 4 << 4 << QStringList{};
+}
+
+void ResourcesPageTest::forwardCheck()
+{
+    QFETCH(int, pictures);
+    QFETCH(int, sounds);
+    QFETCH(int, names);
+    QFETCH(QStringList, titles);
+    Resources r;
+    r.fill(pictures, sounds, names);
+    r.press("Labadelante");
+
+    const struct
+    {
+        const char *title;
+        const char *text;
+        Platform::Icon icon;
+    } expected[] = {
+        {"Imágenes", "Recuerda que necesitas cuatro imágenes", Platform::Icon::Information},
+        {"Sonidos", "Recuerda que necesitas cuatro sonidos", Platform::Icon::Question},
+        {"Textos", "Recuerda que necesitas cuatro nombres", Platform::Icon::Warning},
+    };
+    QStringList shown;
+    for (const auto &message : r.f.platform.messages) {
+        shown << message.title;
+        for (const auto &wanted : expected) {
+            if (message.title == QString::fromUtf8(wanted.title)) {
+                QCOMPARE(message.text, QString::fromUtf8(wanted.text));
+                QCOMPARE(message.icon, wanted.icon);
+            }
+        }
+    }
+    QCOMPARE(shown, titles);
+
+    const bool passed = titles.isEmpty();
+    QVERIFY(r.f.wizard->isOpen(PageId::Resources));
+    QCOMPARE(r.page()->isHidden(), passed);
+    QCOMPARE(r.f.wizard->isOpen(PageId::Build), passed);
+    QCOMPARE(r.f.platform.cues.size(), passed ? 1 : 0);
+    QCOMPARE(r.entries("List1").size(), pictures);
+    QCOMPARE(r.entries("List2").size(), sounds);
+    QCOMPARE(r.entries("List3").size(), names);
+    QCOMPARE(r.filesInDestination().size(), pictures + sounds);
+}
+
+void ResourcesPageTest::passedCheckHidesThePageWithItsLists()
+{
+    Resources r(2, "dos");
+    r.addPicture(r.source(QStringLiteral("naranja.gif")));
+    r.addPicture(r.source(QStringLiteral("limón.bmp")));
+    r.addSound(r.source(QStringLiteral("naranja.wav")));
+    r.addSound(r.source(QStringLiteral("limón.wav")));
+    r.addName(QStringLiteral("NARANJA"));
+    r.addName(QStringLiteral("limón"));
+    r.press("Labadelante");
+    QVERIFY(sameCue(r.f, "IR_NEW.WAV"));
+    QVERIFY(r.page()->isHidden());
+
+    QCOMPARE(r.f.state.pictureFiles, QStringList({"naranja.gif", "limón.bmp"}));
+    QCOMPARE(r.f.state.soundFiles, QStringList({"naranja.wav", "limón.wav"}));
+    QCOMPARE(r.f.state.names, QStringList({"NARANJA", "limón"}));
+
+    // Back from the build page shows the same page, lists intact.
+    r.f.wizard->move(*r.f.page(PageId::Build), Trigger::Back);
+    WizardFixture::settle();
+    QVERIFY(r.page()->isVisible());
+    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "limón.bmp"}));
+    QCOMPARE(r.entries("List3"), QStringList({"NARANJA", "limón"}));
+    QCOMPARE(r.f.control<QLabel>(PageId::Resources, "Label5")->text(), "dos");
+}
+
+void ResourcesPageTest::backAndForwardAgainGivesEmptyLists()
+{
+    Resources r;
+    r.fill(1, 1, 1);
+    r.press("Labatras");
+    QVERIFY(sameCue(r.f, "IR_end.WAV"));
+    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Requirements});
+    WizardFixture::press(r.f.control(PageId::Requirements, "Labadelante"));
+    WizardFixture::settle();
+    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Resources});
+    QVERIFY(r.entries("List1").isEmpty());
+    QVERIFY(r.entries("List2").isEmpty());
+    QVERIFY(r.entries("List3").isEmpty());
+    QCOMPARE(r.filesInDestination(), QStringList({"imagen0.gif", "sonido0.wav"}));
+}
+
+void ResourcesPageTest::stopClosesThePage()
+{
+    Resources r;
+    r.fill(1, 0, 0);
+    r.press("Labstop");
+    QVERIFY(sameCue(r.f, "IR_end.WAV"));
+    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
+    QCOMPARE(r.filesInDestination(), QStringList{"imagen0.gif"});
+}
+
+void ResourcesPageTest::failedCopyAddsNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("unreadable file") << "unreadable";
+    QTest::newRow("package folder gone") << "no destination";
+    QTest::newRow("package folder read-only") << "read-only destination";
+}
+
+void ResourcesPageTest::failedCopyAddsNothing()
+{
+    QFETCH(QString, fault);
+    Resources r;
+    QString path = r.source(QStringLiteral("naranja.gif"), "nueva");
+    // An earlier copy of that name must survive the failed one.
+    const QString copy = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
+    QVERIFY(writeFile(copy, "anterior"));
+
+    if (fault == "missing") {
+        path = QDir::toNativeSeparators(r.root.filePath(QStringLiteral("naranja.gif")));
+    } else if (fault == "folder") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    } else if (fault == "unreadable") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+    } else if (fault == "no destination") {
+        r.f.state.destinationFolder = r.root.filePath(QStringLiteral("borrada"));
+    } else if (fault == "read-only destination") {
+        QVERIFY(
+            QFile::setPermissions(r.destination, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(QDir(r.destination).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders");
+        }
+    }
+
+    r.addPicture(path);
+    QFile::setPermissions(r.destination,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(r.entries("List1").isEmpty());
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("naranja.gif")),
+             qPrintable(r.f.platform.messages[0].text));
+    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+    // No half file, no stray temporary file, the earlier copy untouched.
+    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
+    QCOMPARE(contentOf(copy), "anterior");
+    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
+}
+
+void ResourcesPageTest::fileFromThePackageFolderIsLeftAlone()
+{
+    Resources r;
+    const QByteArray content(64 * 1024, 'x');
+    const QString inPlace = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
+    QVERIFY(writeFile(inPlace, content));
+    r.addPicture(QDir::toNativeSeparators(inPlace));
+    // Reached through another spelling of the same folder as well.
+    r.addPicture(QDir::toNativeSeparators(r.destination + QStringLiteral("/./naranja.gif")));
+    QVERIFY(r.f.platform.messages.isEmpty());
+    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
+    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
+    QCOMPARE(contentOf(inPlace), content);
+}
+
+QTEST_MAIN(ResourcesPageTest)
+#include "resources_page_test.moc"

@@ -1,0 +1,829 @@
+// The opening and information pages, driven through their real controls: presses go to
+// the page's window at a point, so whatever lies on top at that point is what gets them.
+
+#include "app/layout.h"
+#include "app/page.h"
+#include "wizard_fixture.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tornavela;
+using test::WizardFixture;
+
+Q_DECLARE_METATYPE(tornavela::PageId)
+
+namespace {
+
+using PageList = QList<PageId>;
+
+PageList sorted(PageList pages)
+{
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+// Cues are looked for in a folder of the test's choosing, empty unless the test puts files
+// there: every move must work without its cue file, and the cue's path then shows the
+// literal the move asked for.
+struct ShellFixture : WizardFixture
+{
+    QTemporaryDir cueFolder;
+
+    ShellFixture() { wizard->setAppFolder(cueFolder.path()); }
+
+    // Opens the pages in order; the last one is in front.
+    Page *openAll(const PageList &pages)
+    {
+        Page *last = nullptr;
+        for (PageId id : pages)
+            last = openAt(id);
+        return last;
+    }
+};
+
+// A press as the user makes it: on the page's window, at a point of the page.
+void pressAt(Page *page, QPoint at)
+{
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    WizardFixture::settle();
+}
+
+// The middle of a named control, in the page's coordinates, or an invalid point.
+QPoint middleOf(Page *page, const QString &name)
+{
+    auto *control = page->findChild<QWidget *>(name);
+    return control ? control->geometry().center() : QPoint(-1, -1);
+}
+
+QPoint pointInTwips(int left, int top)
+{
+    return QPoint(px(left), px(top));
+}
+
+} // namespace
+
+class ShellPagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void controlsLieWhereTheLayoutSays_data();
+    void controlsLieWhereTheLayoutSays();
+    void labelsLookAsDesigned_data();
+    void labelsLookAsDesigned();
+    void pagesHaveTheirFrame_data();
+    void pagesHaveTheirFrame();
+    void textsFitTheirLabels();
+    void noOpaqueControlCoversAText();
+    void pagesHaveOnlyTheirHotspots();
+
+    void everyMoveLeadsWhereTheTableSays_data();
+    void everyMoveLeadsWhereTheTableSays();
+    void pressAnywhereOnALinkFollowsIt_data();
+    void pressAnywhereOnALinkFollowsIt();
+    void pressesOffTheLinksDoNothing_data();
+    void pressesOffTheLinksDoNothing();
+
+    void licenceLabelTwiceLeavesOneCreditsBox();
+    void creditsBoxStaysOpenAcrossMoves();
+    void stopWithCreditsBoxOpenWaitsForAceptar();
+    void backAndForwardGiveFreshPages();
+
+    void cuesAreFoundWhateverTheCase_data();
+    void cuesAreFoundWhateverTheCase();
+    void cuesBesideTheProgramExist();
+
+private:
+    QTemporaryDir home_;
+};
+
+void ShellPagesTest::initTestCase()
+{
+    // The destination page proposes a folder in the home folder; keep it in a scratch one.
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toLocal8Bit());
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");  // twips: left, top, width, height
+    QTest::addColumn<QString>("kind"); // class name
+    QTest::addColumn<QString>("text"); // checked when not empty
+
+    struct Row
+    {
+        PageId page;
+        const char *name;
+        int left, top, width, height;
+        const char *kind;
+        QString text = {};
+    };
+    const QString disclaimer =
+        QStringLiteral("El programa creará un paquete de actividades para  Zuvo 3.0. Si aún no "
+                       "tienes instalado este programa, pulsa \"Stop\" e instálalo antes de "
+                       "continuar.");
+    // clang-format off
+    const Row rows[] = {
+        {PageId::Splash, "Label1", 120, 4800, 1815, 255, "tornavela::PressLabel"},
+
+        {PageId::Introduction, "lblTitle", 480, 120, 6915, 465, "QLabel",
+         QStringLiteral("Programa que realiza actividades para Zuvo 3.0")},
+        {PageId::Introduction, "lblVersion", 6120, 600, 1125, 225, "QLabel", QStringLiteral("Versión 1.0")},
+        {PageId::Introduction, "lblDescription", 240, 720, 5325, 1410, "QLabel",
+         QStringLiteral("Este programa te permite generar un conjunto de actividades para el "
+                        "programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando "
+                        "la producción oral o escrita con la imagen.")},
+        {PageId::Introduction, "Line1", 2520, 1680, 1200, 0, "QFrame"},
+        {PageId::Introduction, "Image1", 240, 2160, 600, 525, "QLabel"},
+        {PageId::Introduction, "Label3", 960, 2222, 1815, 375, "QLabel", QStringLiteral("Más información")},
+        {PageId::Introduction, "Labinfor", 240, 2160, 2535, 495, "tornavela::PressLabel"},
+        {PageId::Introduction, "Label1", 840, 3600, 3525, 225, "QLabel", QStringLiteral("Advertencia:")},
+        {PageId::Introduction, "lblDisclaimer", 840, 3840, 5655, 825, "QLabel", disclaimer},
+        {PageId::Introduction, "Label2", 6840, 120, 855, 1095, "QLabel"},
+        {PageId::Introduction, "Labadelante", 6840, 3600, 855, 615, "tornavela::PressLabel"},
+        {PageId::Introduction, "Labatras", 5880, 4440, 855, 735, "tornavela::PressLabel"},
+        {PageId::Introduction, "Labstop", 0, 4440, 855, 735, "tornavela::PressLabel"},
+
+        {PageId::Credits, "Image2", 480, 240, 3840, 1020, "QLabel"},
+        {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V 1.0")},
+        {PageId::Credits, "Label1", 1320, 1680, 2895, 255, "QLabel"},
+        {PageId::Credits, "Image1", 720, 1800, 480, 480, "QLabel"},
+        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "QLabel"},
+        {PageId::Credits, "Command1", 1800, 2640, 1215, 375, "QPushButton", QStringLiteral("Aceptar")},
+
+        {PageId::Information, "Image1", 240, 240, 600, 525, "QLabel"},
+        {PageId::Information, "lblTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Información")},
+        {PageId::Information, "Labinfzuvo", 960, 1320, 3615, 975, "tornavela::PressLabel"},
+        {PageId::Information, "Image3", 1080, 1440, 705, 660, "QLabel"},
+        {PageId::Information, "Label2", 2040, 1560, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
+        {PageId::Information, "Labinftornavela", 960, 2760, 3615, 975, "tornavela::PressLabel"},
+        {PageId::Information, "Image4", 1200, 2880, 735, 690, "QLabel"},
+        {PageId::Information, "Label1", 2040, 3000, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
+        {PageId::Information, "Image2", 5840, 3550, 1860, 1650, "QLabel"},
+        {PageId::Information, "Labadelante", 6840, 3600, 855, 615, "tornavela::PressLabel"},
+        {PageId::Information, "Labatras", 5880, 4440, 855, 735, "tornavela::PressLabel"},
+
+        {PageId::AboutPlayer, "Image1", 240, 240, 600, 525, "QLabel"},
+        {PageId::AboutPlayer, "lblTitle", 1080, 240, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
+        {PageId::AboutPlayer, "Label1(1)", 240, 1080, 7575, 735, "QLabel",
+         QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia "
+                        "creadas con unas características particulares.")},
+        {PageId::AboutPlayer, "Label1(0)", 240, 1740, 7335, 2775, "QLabel"},
+        {PageId::AboutPlayer, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
+
+        {PageId::AboutProgram, "Image1", 240, 240, 600, 525, "QLabel"},
+        {PageId::AboutProgram, "lblTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
+        {PageId::AboutProgram, "Label1(1)", 240, 840, 7335, 735, "QLabel",
+         QStringLiteral("Tornavela automatiza la creación de un paquete de actividades que se "
+                        "ejecutará con Zuvo 3.0.")},
+        {PageId::AboutProgram, "Label1(0)", 240, 1515, 7335, 735, "QLabel",
+         QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
+                        "esta formado por:")},
+        {PageId::AboutProgram, "Label1(2)", 600, 2160, 7095, 735, "QLabel",
+         QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
+                        "nivel oral.")},
+        {PageId::AboutProgram, "Label1(6)", 600, 2805, 7095, 735, "QLabel",
+         QStringLiteral("2.- Actividades para relacionar el nombre que se escucha con el "
+                        "objeto o persona.")},
+        {PageId::AboutProgram, "Label1(5)", 600, 3480, 7095, 735, "QLabel",
+         QStringLiteral("3.- Actividades para mostrar el nombre de los objetos o personas a "
+                        "nivel escrito.")},
+        {PageId::AboutProgram, "Label1(4)", 600, 4155, 6135, 735, "QLabel",
+         QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
+                        "persona.")},
+        {PageId::AboutProgram, "Line1", 2880, 2415, 1920, 0, "QFrame"},
+        {PageId::AboutProgram, "Line2", 600, 2760, 1200, 0, "QFrame"},
+        {PageId::AboutProgram, "Line3", 2880, 3120, 3840, 0, "QFrame"},
+        {PageId::AboutProgram, "Line6", 2880, 3735, 1920, 0, "QFrame"},
+        {PageId::AboutProgram, "Line5", 600, 4080, 1560, 0, "QFrame"},
+        {PageId::AboutProgram, "Line4", 2880, 4440, 3000, 0, "QFrame"},
+        {PageId::AboutProgram, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
+    };
+    // clang-format on
+    for (const Row &row : rows) {
+        QTest::addRow("%s/%s", qPrintable(pageName(row.page)), row.name)
+            << row.page << QString::fromLatin1(row.name)
+            << QRect(row.left, row.top, row.width, row.height) << QString::fromLatin1(row.kind)
+            << row.text;
+    }
+}
+
+void ShellPagesTest::controlsLieWhereTheLayoutSays()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+
+    ShellFixture f;
+    Page *shown = f.openAt(page);
+    QVERIFY(shown);
+    const QList<QWidget *> found = shown->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *control = found.first();
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    if (kind == QLatin1String("QFrame")) {
+        // A one-pixel horizontal rule from its start point to its end point, both included.
+        const QRect expected = twips(place.left(), place.top(), place.width(), 0);
+        QCOMPARE(control->geometry().topLeft(), expected.topLeft());
+        QCOMPARE(control->geometry().height(), 1);
+        QCOMPARE(control->geometry().width(), expected.width() + 1);
+    } else {
+        QCOMPARE(control->geometry(),
+                 twips(place.left(), place.top(), place.width(), place.height()));
+    }
+    if (!text.isEmpty()) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QCOMPARE(label->text(), text);
+        else if (auto *button = qobject_cast<QPushButton *>(control))
+            QCOMPARE(button->text(), text);
+    }
+}
+
+void ShellPagesTest::labelsLookAsDesigned_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("ground"); // invalid: transparent, the page shows through
+
+    using enum PageId;
+    const QColor clear;
+    const QColor highlight = highlightedTextColour();
+    const QColor white = colours::White;
+    const QColor blue = colours::Blue;
+    const QColor red = colours::Red;
+    struct Row
+    {
+        PageId page;
+        const char *name;
+        qreal points;
+        QColor colour;
+        QColor ground;
+    };
+    const Row rows[] = {
+        {Splash, "Label1", 9.75, blue, highlight},
+        {Introduction, "lblTitle", 15.75, blue, highlight},
+        {Introduction, "lblVersion", 8.25, blue, highlight},
+        {Introduction, "lblDescription", 12, blue, clear},
+        {Introduction, "Label3", 12, blue, clear},
+        {Introduction, "Label1", 9.75, red, highlight},
+        {Introduction, "lblDisclaimer", 9.75, red, clear},
+        {Introduction, "Label2", 12, blue, white},
+        {Credits, "Label3", 9.75, blue, white},
+        {Credits, "Label1", 9.75, blue, white},
+        {Credits, "Label2", 9.75, blue, white},
+        {Information, "lblTitle", 15.75, blue, highlight},
+        {Information, "Label2", 15.75, blue, highlight},
+        {Information, "Label1", 15.75, blue, highlight},
+        {AboutPlayer, "lblTitle", 15.75, blue, highlight},
+        {AboutPlayer, "Label1(1)", 12, blue, clear},
+        {AboutPlayer, "Label1(0)", 12, blue, clear},
+        {AboutProgram, "lblTitle", 15.75, blue, highlight},
+        {AboutProgram, "Label1(1)", 12, blue, clear},
+        {AboutProgram, "Label1(4)", 12, blue, clear},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s/%s", qPrintable(pageName(row.page)), row.name)
+            << row.page << QString::fromLatin1(row.name) << row.points << (row.points == 15.75)
+            << row.colour << row.ground;
+    }
+}
+
+void ShellPagesTest::labelsLookAsDesigned()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, ground);
+
+    ShellFixture f;
+    auto *label = f.openAt(page)->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(label->autoFillBackground(), ground.isValid());
+    if (ground.isValid())
+        QCOMPARE(label->palette().color(QPalette::Window), ground);
+}
+
+void ShellPagesTest::pagesHaveTheirFrame_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client"); // twips
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<bool>("dialog");
+
+    const QColor highlight = highlightedTextColour();
+    const QColor white = colours::White;
+    QTest::newRow("Form1") << PageId::Splash << "Tornavela" << QSize(7755, 5265) << highlight
+                           << false;
+    QTest::newRow("frmAbout") << PageId::Introduction << "Acerca de Tornavela" << QSize(7785, 5295)
+                              << highlight << true;
+    QTest::newRow("Form9") << PageId::Credits << "Software libre: GPL-3.0 o posterior"
+                           << QSize(4680, 3195) << white << false;
+    QTest::newRow("Form13") << PageId::Information << "Tornavela" << QSize(7755, 5265) << white
+                            << false;
+    QTest::newRow("Form11") << PageId::AboutPlayer << "Tornavela" << QSize(7755, 5265) << white
+                            << false;
+    QTest::newRow("Form12") << PageId::AboutProgram << "Tornavela" << QSize(7755, 5265) << white
+                            << false;
+}
+
+void ShellPagesTest::pagesHaveTheirFrame()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(QColor, ground);
+    QFETCH(bool, dialog);
+
+    ShellFixture f;
+    Page *shown = f.openAt(page);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), pageName(page));
+    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->size(), QSize(px(client.width()), px(client.height())));
+    QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    QCOMPARE(shown->palette().color(QPalette::Window), ground);
+    const Qt::WindowFlags flags = shown->windowFlags();
+    QCOMPARE(shown->windowType(), dialog ? Qt::Dialog : Qt::Window);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+}
+
+// A label too small for its text shows it cut off; the texts are fixed, so they must fit.
+// The line box of the stand-in typefaces is taller than the designed one's, so what must
+// fit in height is the ink: every line down to its baseline, and a single line's glyphs.
+void ShellPagesTest::textsFitTheirLabels()
+{
+    const PageId pages[] = {PageId::Splash,      PageId::Introduction, PageId::Credits,
+                            PageId::Information, PageId::AboutPlayer,  PageId::AboutProgram};
+    for (PageId id : pages) {
+        ShellFixture f;
+        Page *shown = f.openAt(id);
+        QVERIFY(shown);
+        for (QLabel *label : shown->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QString where = pageName(id) + QLatin1Char('/') + label->objectName();
+            const QFontMetrics metrics(label->font());
+            const int needed =
+                label->wordWrap()
+                    ? label->heightForWidth(label->width()) - metrics.descent()
+                    : metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
+            QVERIFY2(
+                needed <= label->height(),
+                qPrintable(where + QStringLiteral(": %1 > %2").arg(needed).arg(label->height())));
+            if (!label->wordWrap())
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(where));
+        }
+    }
+}
+
+// Opaque controls are stacked in the order they are made; one made after a label would
+// paint over the label's words where the two meet. (The rules are meant to lie on words.)
+void ShellPagesTest::noOpaqueControlCoversAText()
+{
+    const PageId pages[] = {PageId::Splash,      PageId::Introduction, PageId::Credits,
+                            PageId::Information, PageId::AboutPlayer,  PageId::AboutProgram};
+    for (PageId id : pages) {
+        ShellFixture f;
+        const QList<QWidget *> controls =
+            f.openAt(id)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            auto *label = qobject_cast<QLabel *>(controls[i]);
+            if (!label || label->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(label->font());
+            const QSize words =
+                label->wordWrap()
+                    ? QSize(label->width(), label->heightForWidth(label->width()))
+                    : QSize(metrics.horizontalAdvance(label->text()), metrics.height());
+            const QRect ink = QRect(label->pos(), words) & label->geometry();
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QWidget *above = controls[j];
+                if ((qobject_cast<QLabel *>(above) && above->autoFillBackground()) ||
+                    qobject_cast<QPushButton *>(above))
+                    QVERIFY2(!above->geometry().intersects(ink),
+                             qPrintable(pageName(id) + QLatin1Char('/') + above->objectName() +
+                                        QStringLiteral(" over ") + label->objectName()));
+            }
+        }
+    }
+}
+
+void ShellPagesTest::pagesHaveOnlyTheirHotspots()
+{
+    // The introduction page has no help hotspot; the information page neither stop nor help;
+    // the about pages and the splash none at all.
+    const struct
+    {
+        PageId page;
+        QStringList absent;
+    } cases[] = {
+        {PageId::Splash, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
+        {PageId::Introduction, {"Labayuda"}},
+        {PageId::Information, {"Labstop", "Labayuda"}},
+        {PageId::AboutPlayer, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
+        {PageId::AboutProgram, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
+    };
+    for (const auto &c : cases) {
+        ShellFixture f;
+        Page *shown = f.openAt(c.page);
+        for (const QString &name : c.absent)
+            QVERIFY2(!shown->findChild<QWidget *>(name),
+                     qPrintable(pageName(c.page) + QLatin1Char('/') + name));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Moves
+
+void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
+{
+    QTest::addColumn<PageList>("before"); // opened in order; the last is pressed on
+    QTest::addColumn<QString>("control"); // empty: the page itself
+    QTest::addColumn<QPoint>("at");       // for a press on the page itself
+    QTest::addColumn<QString>("cue");     // file name as the move asks for it
+    QTest::addColumn<PageList>("openAtCue");
+    QTest::addColumn<PageList>("after");
+    QTest::addColumn<PageId>("front"); // visible afterwards (ignored when nothing's open)
+
+    using enum PageId;
+    const QPoint none(-1, -1);
+    // The splash changes pages before its cue; everything else plays first.
+    QTest::newRow("splash press on the logo")
+        << PageList{Splash} << QString() << QPoint(240, 120) << "IR_new.WAV"
+        << PageList{Introduction} << PageList{Introduction} << Introduction;
+    QTest::newRow("splash licence label")
+        << PageList{Splash} << "Label1" << none << "IR_NEW.WAV" << PageList{Splash}
+        << PageList{Splash, Credits} << Credits;
+    QTest::newRow("introduction forward")
+        << PageList{Introduction} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Introduction}
+        << PageList{Destination} << Destination;
+    QTest::newRow("introduction back")
+        << PageList{Introduction} << "Labatras" << none << "IR_end.WAV" << PageList{Introduction}
+        << PageList{Splash} << Splash;
+    QTest::newRow("introduction more information")
+        << PageList{Introduction} << "Labinfor" << none << "IR_NEW.WAV" << PageList{Introduction}
+        << PageList{Information} << Information;
+    QTest::newRow("introduction stop ends")
+        << PageList{Introduction} << "Labstop" << none << "IR_end.WAV" << PageList{Introduction}
+        << PageList{} << Introduction;
+    QTest::newRow("information forward skips the introduction")
+        << PageList{Information} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Information}
+        << PageList{Destination} << Destination;
+    QTest::newRow("information back")
+        << PageList{Information} << "Labatras" << none << "IR_END.WAV" << PageList{Information}
+        << PageList{Introduction} << Introduction;
+    QTest::newRow("information to the player")
+        << PageList{Information} << "Labinfzuvo" << none << "IR_NEW.WAV" << PageList{Information}
+        << PageList{AboutPlayer} << AboutPlayer;
+    QTest::newRow("information to this program")
+        << PageList{Information} << "Labinftornavela" << none << "IR_NEW.WAV"
+        << PageList{Information} << PageList{AboutProgram} << AboutProgram;
+    QTest::newRow("player return picture")
+        << PageList{AboutPlayer} << "Image2" << none << "IR_end.WAV" << PageList{AboutPlayer}
+        << PageList{Information} << Information;
+    QTest::newRow("program return picture")
+        << PageList{AboutProgram} << "Image2" << none << "IR_end.WAV" << PageList{AboutProgram}
+        << PageList{Information} << Information;
+    QTest::newRow("credits Aceptar, splash behind")
+        << PageList{Splash, Credits} << "Command1" << none << "IR_end.WAV"
+        << PageList{Splash, Credits} << PageList{Splash} << Splash;
+    QTest::newRow("credits Aceptar, last page ends")
+        << PageList{Credits} << "Command1" << none << "IR_end.WAV" << PageList{Credits}
+        << PageList{} << Credits;
+}
+
+void ShellPagesTest::everyMoveLeadsWhereTheTableSays()
+{
+    QFETCH(PageList, before);
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QString, cue);
+    QFETCH(PageList, openAtCue);
+    QFETCH(PageList, after);
+    QFETCH(PageId, front);
+
+    ShellFixture f;
+    Page *pressed = f.openAll(before);
+    QVERIFY(pressed);
+    const PageId from = pressed->id();
+    QPointer<Page> leaving = pressed;
+
+    PageList atCue;
+    bool frontVisibleAtCue = false;
+    f.platform.onCue = [&] {
+        atCue = f.wizard->openPages();
+        frontVisibleAtCue = f.wizard->page(front) && f.wizard->page(front)->isVisible();
+    };
+    const QPoint where = control.isEmpty() ? at : middleOf(pressed, control);
+    QVERIFY2(where.x() >= 0, qPrintable(control));
+    pressAt(pressed, where);
+
+    QCOMPARE(f.platform.cues.size(), 1);
+    QCOMPARE(f.lastCueName(), cue);
+    QCOMPARE(QFileInfo(f.platform.cues.first()).absolutePath(),
+             QFileInfo(f.cueFolder.path()).absoluteFilePath());
+    QCOMPARE(sorted(atCue), sorted(openAtCue));
+    // A page opened by the move is shown only after its cue has started.
+    if (!before.contains(front))
+        QVERIFY(!frontVisibleAtCue);
+
+    QCOMPARE(sorted(f.wizard->openPages()), sorted(after));
+    QCOMPARE(f.wizard->hasEnded(), after.isEmpty());
+    if (!after.isEmpty())
+        QVERIFY(f.page(front)->isVisible());
+    // Closing destroys the page.
+    if (!after.contains(from))
+        QVERIFY(leaving.isNull());
+}
+
+void ShellPagesTest::pressAnywhereOnALinkFollowsIt_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QPoint>("at"); // pixels on the page
+    QTest::addColumn<PageId>("next");
+
+    using enum PageId;
+    auto row = [](const char *name, PageId page, QPoint at, PageId next) {
+        QTest::newRow(name) << page << at << next;
+    };
+    // The splash: anywhere but the licence label.
+    row("splash logo lettering", Splash, QPoint(150, 60), Introduction);
+    row("splash mouse drawing", Splash, QPoint(420, 50), Introduction);
+    row("splash top left corner", Splash, QPoint(0, 0), Introduction);
+    row("splash bottom right corner", Splash, QPoint(516, 350), Introduction);
+    row("splash just right of the licence label", Splash, pointInTwips(1950, 4900), Introduction);
+    row("splash just above the licence label", Splash, pointInTwips(500, 4780), Introduction);
+    // "Más información": the sign, the words and the gap between them.
+    row("information sign", Introduction, pointInTwips(540, 2420), Information);
+    row("words Más información", Introduction, pointInTwips(1800, 2400), Information);
+    row("gap between sign and words", Introduction, pointInTwips(900, 2400), Information);
+    row("link's far corner", Introduction, pointInTwips(2760, 2645), Information);
+    // The two links of the information page.
+    row("pointing hand", Information, pointInTwips(1430, 1770), AboutPlayer);
+    row("title Qué es Zuvo 3.0", Information, pointInTwips(3000, 1790), AboutPlayer);
+    row("gap hand to title", Information, pointInTwips(1900, 1800), AboutPlayer);
+    row("white under the title", Information, pointInTwips(4400, 2250), AboutPlayer);
+    row("check mark", Information, pointInTwips(1560, 3220), AboutProgram);
+    row("title Qué es Tornavela", Information, pointInTwips(3300, 3230), AboutProgram);
+    row("gap mark to title", Information, pointInTwips(1990, 3200), AboutProgram);
+    row("white left of the mark", Information, pointInTwips(980, 2780), AboutProgram);
+    // The return pictures, at their corners.
+    row("lizard top left", AboutPlayer, pointInTwips(6610, 4330), Information);
+    row("lizard bottom right", AboutProgram, pointInTwips(7715, 5165), Information);
+}
+
+void ShellPagesTest::pressAnywhereOnALinkFollowsIt()
+{
+    QFETCH(PageId, page);
+    QFETCH(QPoint, at);
+    QFETCH(PageId, next);
+
+    ShellFixture f;
+    pressAt(f.openAt(page), at);
+    QCOMPARE(f.wizard->openPages(), PageList{next});
+    QCOMPARE(f.platform.cues.size(), 1);
+}
+
+void ShellPagesTest::pressesOffTheLinksDoNothing_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("control"); // pressed in its middle, or empty
+    QTest::addColumn<QPoint>("at");       // pixels, when no control is named
+
+    using enum PageId;
+    const QPoint none(-1, -1);
+    auto onControl = [&](PageId page, const char *name) {
+        QTest::addRow("%s/%s", qPrintable(pageName(page)), name)
+            << page << QString::fromLatin1(name) << none;
+    };
+    auto atPoint = [](const char *name, PageId page, QPoint at) {
+        QTest::newRow(name) << page << QString() << at;
+    };
+    // The about pages can be left only by their return picture.
+    for (const char *name : {"Image1", "lblTitle", "Label1(1)", "Label1(0)"})
+        onControl(AboutPlayer, name);
+    for (const char *name : {"Image1", "lblTitle", "Label1(1)", "Label1(0)", "Label1(2)",
+                             "Label1(6)", "Label1(5)", "Label1(4)"})
+        onControl(AboutProgram, name);
+    atPoint("about page empty corner", AboutPlayer, pointInTwips(7700, 100));
+    atPoint("about page just left of the lizard", AboutProgram, pointInTwips(6560, 4700));
+    // No help hotspot: the top right corner reacts to nothing.
+    onControl(Introduction, "Label2");
+    atPoint("introduction top right corner", Introduction, pointInTwips(7740, 60));
+    for (const char *name : {"lblTitle", "lblVersion", "lblDescription", "Label1", "lblDisclaimer"})
+        onControl(Introduction, name);
+    atPoint("introduction just right of the link", Introduction, pointInTwips(2800, 2400));
+    onControl(Information, "lblTitle");
+    onControl(Information, "Image1");
+    atPoint("information between the links", Information, pointInTwips(2000, 2500));
+    atPoint("information where a stop sign would be", Information, pointInTwips(400, 4800));
+    atPoint("information top right corner", Information, pointInTwips(7300, 500));
+    for (const char *name : {"Image1", "Image2", "Label1", "Label2", "Label3"})
+        onControl(Credits, name);
+}
+
+void ShellPagesTest::pressesOffTheLinksDoNothing()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+
+    ShellFixture f;
+    Page *shown = f.openAt(page);
+    QPointer<Page> same = shown;
+    const QPoint where = control.isEmpty() ? at : middleOf(shown, control);
+    QVERIFY2(where.x() >= 0, qPrintable(control));
+    pressAt(shown, where);
+    QVERIFY(f.platform.cues.isEmpty());
+    QCOMPARE(f.wizard->openPages(), PageList{page});
+    QCOMPARE(f.page(page), same.data());
+    QVERIFY(shown->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------
+// The credits box
+
+void ShellPagesTest::licenceLabelTwiceLeavesOneCreditsBox()
+{
+    ShellFixture f;
+    Page *splash = f.openAt(PageId::Splash);
+    const QPoint licence = middleOf(splash, QStringLiteral("Label1"));
+    pressAt(splash, licence);
+    QPointer<Page> box = f.page(PageId::Credits);
+    QVERIFY(box);
+    pressAt(splash, licence);
+
+    QCOMPARE(f.page(PageId::Credits), box.data());
+    QVERIFY(box->isVisible());
+    QVERIFY(splash->isVisible());
+    QCOMPARE(sorted(f.wizard->openPages()), sorted({PageId::Splash, PageId::Credits}));
+    int boxes = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        boxes += window->objectName() == pageName(PageId::Credits) ? 1 : 0;
+    QCOMPARE(boxes, 1);
+    QCOMPARE(f.platform.cues.size(), 2);
+    for (const QString &cue : std::as_const(f.platform.cues))
+        QCOMPARE(QFileInfo(cue).fileName(), QStringLiteral("IR_NEW.WAV"));
+}
+
+void ShellPagesTest::creditsBoxStaysOpenAcrossMoves()
+{
+    ShellFixture f;
+    Page *splash = f.openAt(PageId::Splash);
+    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    QPointer<Page> box = f.page(PageId::Credits);
+    QVERIFY(box);
+    pressAt(splash, QPoint(200, 100));
+
+    // Through the side path and back to a new splash.
+    const struct
+    {
+        PageId page;
+        const char *control;
+        PageId next;
+    } walk[] = {
+        {PageId::Introduction, "Labinfor", PageId::Information},
+        {PageId::Information, "Labinfzuvo", PageId::AboutPlayer},
+        {PageId::AboutPlayer, "Image2", PageId::Information},
+        {PageId::Information, "Labinftornavela", PageId::AboutProgram},
+        {PageId::AboutProgram, "Image2", PageId::Information},
+        {PageId::Information, "Labatras", PageId::Introduction},
+        {PageId::Introduction, "Labatras", PageId::Splash},
+    };
+    for (const auto &step : walk) {
+        Page *current = f.page(step.page);
+        QVERIFY2(current, qPrintable(pageName(step.page)));
+        pressAt(current, middleOf(current, QLatin1String(step.control)));
+        QCOMPARE(sorted(f.wizard->openPages()), sorted({step.next, PageId::Credits}));
+        QCOMPARE(f.page(PageId::Credits), box.data());
+        QVERIFY(box->isVisible());
+    }
+}
+
+void ShellPagesTest::stopWithCreditsBoxOpenWaitsForAceptar()
+{
+    ShellFixture f;
+    Page *splash = f.openAt(PageId::Splash);
+    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    pressAt(splash, QPoint(300, 200));
+    Page *introduction = f.page(PageId::Introduction);
+    QVERIFY(introduction);
+    pressAt(introduction, middleOf(introduction, QStringLiteral("Labstop")));
+
+    QVERIFY(!f.wizard->hasEnded());
+    QCOMPARE(f.wizard->openPages(), PageList{PageId::Credits});
+    Page *box = f.page(PageId::Credits);
+    pressAt(box, middleOf(box, QStringLiteral("Command1")));
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(f.wizard->openPages().isEmpty());
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_end.WAV"));
+}
+
+void ShellPagesTest::backAndForwardGiveFreshPages()
+{
+    ShellFixture f;
+    Page *first = f.openAt(PageId::Introduction);
+    QPointer<Page> firstIntroduction = first;
+    pressAt(first, middleOf(first, QStringLiteral("Labatras")));
+    Page *splash = f.page(PageId::Splash);
+    QVERIFY(splash);
+    pressAt(splash, QPoint(100, 100));
+    QVERIFY(firstIntroduction.isNull());
+    Page *second = f.page(PageId::Introduction);
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(f.wizard->openPages(), PageList{PageId::Introduction});
+}
+
+// ---------------------------------------------------------------------------------------
+// Cues
+
+void ShellPagesTest::cuesAreFoundWhateverTheCase_data()
+{
+    QTest::addColumn<PageList>("before");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("file"); // as it lies in the folder
+
+    using enum PageId;
+    QTest::newRow("splash press, literal IR_new.WAV")
+        << PageList{Splash} << QString() << "ir_new.wav";
+    QTest::newRow("licence label, literal IR_NEW.WAV") << PageList{Splash} << "Label1"
+                                                       << "ir_new.wav";
+    QTest::newRow("information back, literal IR_END.WAV") << PageList{Information} << "Labatras"
+                                                          << "Ir_End.Wav";
+    QTest::newRow("introduction back, literal IR_end.WAV") << PageList{Introduction} << "Labatras"
+                                                           << "Ir_End.Wav";
+}
+
+void ShellPagesTest::cuesAreFoundWhateverTheCase()
+{
+    QFETCH(PageList, before);
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+
+    ShellFixture f;
+    QVERIFY(test::writeFile(f.cueFolder.filePath(QStringLiteral("ir_new.wav"))));
+    QVERIFY(test::writeFile(f.cueFolder.filePath(QStringLiteral("Ir_End.Wav"))));
+    Page *pressed = f.openAll(before);
+    pressAt(pressed, control.isEmpty() ? QPoint(200, 100) : middleOf(pressed, control));
+    QCOMPARE(f.platform.cues.size(), 1);
+    QCOMPARE(QFileInfo(f.platform.cues.first()).canonicalFilePath(),
+             QFileInfo(f.cueFolder.filePath(file)).canonicalFilePath());
+}
+
+// The build puts the three cue files beside the executables; every move here finds one.
+void ShellPagesTest::cuesBesideTheProgramExist()
+{
+    WizardFixture f;
+    Page *splash = f.openAt(PageId::Splash);
+    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    pressAt(splash, QPoint(200, 100));
+    const struct
+    {
+        PageId page;
+        const char *control;
+    } walk[] = {
+        {PageId::Introduction, "Labinfor"}, {PageId::Information, "Labinfzuvo"},
+        {PageId::AboutPlayer, "Image2"},    {PageId::Information, "Labatras"},
+        {PageId::Introduction, "Labstop"},  {PageId::Credits, "Command1"},
+    };
+    for (const auto &step : walk) {
+        Page *current = f.page(step.page);
+        QVERIFY2(current, qPrintable(pageName(step.page)));
+        pressAt(current, middleOf(current, QLatin1String(step.control)));
+    }
+    QVERIFY(f.wizard->hasEnded());
+    QCOMPARE(f.platform.cues.size(), 8);
+    for (const QString &cue : std::as_const(f.platform.cues))
+        QVERIFY2(QFileInfo(cue).isFile(), qPrintable(cue));
+}
+
+QTEST_MAIN(ShellPagesTest)
+#include "shell_pages_test.moc"
