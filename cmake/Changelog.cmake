@@ -32,7 +32,8 @@ function(tornavela_rfc2822_date year month day outVar)
     set(${outVar} "${weekdayName}, ${day} ${monthName} ${year} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
-set(TORNAVELA_RELEASE_HEADING "^## ([0-9][0-9A-Za-z.+~]*) (—|-) ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+set(TORNAVELA_RELEASE_HEADING
+    "^## ([0-9][0-9A-Za-z.+~]*) (—|-) ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
 
 # Version and date (seconds since 1970, at midnight UTC) of the newest release.
 function(tornavela_read_release changelog versionVar epochVar)
@@ -71,7 +72,8 @@ function(tornavela_debian_changelog changelog package maintainer outVar)
 
         if(line MATCHES "${TORNAVELA_RELEASE_HEADING}")
             tornavela_rfc2822_date(${CMAKE_MATCH_3} ${CMAKE_MATCH_4} ${CMAKE_MATCH_5} date)
-            string(APPEND result "${trailer}${package} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+            string(APPEND result
+                   "${trailer}${package} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
             set(trailer "\n -- ${maintainer}  ${date}\n\n")
             set(inRelease TRUE)
             continue()

@@ -6,7 +6,8 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
 endif()
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 
-set(ldconfigOnly "^#!/bin/sh\n\nset -e\n\nif \\[ \"\\$1\" = \"(configure|remove)\" \\]; then\n\tldconfig\nfi\n$")
+set(ldconfigOnly
+    "^#!/bin/sh\n\nset -e\n\nif \\[ \"\\$1\" = \"(configure|remove)\" \\]; then\n\tldconfig\nfi\n$")
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     if(NOT deb MATCHES "\\.deb$")
         continue()

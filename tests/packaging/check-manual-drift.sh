@@ -18,7 +18,7 @@ cases=(
     "option only in the page|sed '/^# OPCIONES\$/a\\\\n*--replace*\\n\\tSustituye el paquete.'|names --replace, --help does not"
     "other value name|sed 's/^\\*--out\\* _CARPETA_\$/*--out* _DIR_/'|--out: --help takes \"CARPETA\", the manual page \"DIR\""
     "other description|sed 's/se crea si no existe/se crea/'|--out: the manual page does not begin with the words of --help"
-    "exit code missing|drop_entry '*2*'|exit codes: --help gives 0 1 2 , the manual page 0 1 "
+    "exit code missing|drop_entry '*2*'|exit codes: --help gives 0 1 2, the manual page 0 1"
 )
 
 failures=0

@@ -79,6 +79,12 @@ exit_codes_in_page() {
          inside && /^\*[0-9]+\*$/ { gsub(/\*/, ""); print }' "$page" | sort
 }
 
+# The row of TABLE (from help_options or page_options) whose names include NAME.
+row_naming() {
+    awk -F'\t' -v name="$2" '{ n = split($1, names, " ")
+                               for (i = 1; i <= n; i++) if (names[i] == name) print }' <<<"$1"
+}
+
 failures=0
 fail() {
     echo "$*" >&2
@@ -93,14 +99,16 @@ page_table=$(page_options)
 while IFS=$'\t' read -r names values description; do
     [ -n "$names" ] || continue
     first=${names%% *}
-    match=$(awk -F'\t' -v name="$first" '{ n = split($1, a, " "); for (i = 1; i <= n; i++) if (a[i] == name) print }' <<<"$page_table")
+    match=$(row_naming "$page_table" "$first")
     if [ -z "$match" ]; then
         fail "$page: --help names $first, the manual page does not"
         continue
     fi
     IFS=$'\t' read -r page_names page_values page_description <<<"$match"
-    [ "$page_names" = "$names" ] || fail "$first: --help gives \"$names\", the manual page \"$page_names\""
-    [ "$page_values" = "$values" ] || fail "$first: --help takes \"$values\", the manual page \"$page_values\""
+    [ "$page_names" = "$names" ] ||
+        fail "$first: --help gives \"$names\", the manual page \"$page_names\""
+    [ "$page_values" = "$values" ] ||
+        fail "$first: --help takes \"$values\", the manual page \"$page_values\""
     case "$page_description" in
     "$description"*) ;;
     *) fail "$first: the manual page does not begin with the words of --help:
@@ -112,14 +120,13 @@ done <<<"$help_table"
 while IFS=$'\t' read -r names _; do
     [ -n "$names" ] || continue
     for name in $names; do
-        awk -F'\t' -v name="$name" '{ n = split($1, a, " "); for (i = 1; i <= n; i++) if (a[i] == name) found = 1 }
-                                    END { exit !found }' <<<"$help_table" ||
+        [ -n "$(row_naming "$help_table" "$name")" ] ||
             fail "$page: the manual page names $name, --help does not"
     done
 done <<<"$page_table"
 
-help_codes=$(exit_codes_in_help | tr '\n' ' ')
-page_codes=$(exit_codes_in_page | tr '\n' ' ')
+help_codes=$(exit_codes_in_help | paste -sd ' ')
+page_codes=$(exit_codes_in_page | paste -sd ' ')
 [ -n "$help_codes" ] || fail "no exit codes found in $program --help"
 [ "$help_codes" = "$page_codes" ] ||
     fail "exit codes: --help gives ${help_codes:-none}, the manual page ${page_codes:-none}"
