@@ -16,7 +16,9 @@ for f in bin/tornavela bin/tornavela-build \
          share/tornavela/IR_NEW.WAV share/tornavela/IR_END.WAV share/tornavela/IR_begin.WAV \
          share/applications/org.tornavela.Tornavela.desktop \
          share/metainfo/org.tornavela.Tornavela.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.tornavela.Tornavela.svg; do
+         share/icons/hicolor/scalable/apps/org.tornavela.Tornavela.svg \
+         share/man/man1/tornavela.1.gz share/man/man1/tornavela-build.1.gz \
+         share/doc/tornavela/copyright share/doc/tornavela/changelog.gz; do
     [ -f "$prefix/$f" ] || { echo "falta $f"; exit 1; }
 done
 # The cue player module, where the installed wizard looks for it (beside bin/, in lib/tornavela).

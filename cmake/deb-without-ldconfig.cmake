@@ -1,0 +1,36 @@
+# Run by CPack after it has built the Debian package: takes out the postinst and postrm that
+# CPack writes to call ldconfig, and rebuilds the package without them. A script that does more
+# than call ldconfig is not CPack's and stops the build, so nothing of ours is dropped unseen.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+
+set(ldconfigOnly
+    "^#!/bin/sh\n\nset -e\n\nif \\[ \"\\$1\" = \"(configure|remove)\" \\]; then\n\tldconfig\nfi\n$")
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+    if(NOT deb MATCHES "\\.deb$")
+        continue()
+    endif()
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/without-ldconfig)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    set(changed FALSE)
+    foreach(script postinst postrm)
+        set(path ${tree}/DEBIAN/${script})
+        if(NOT EXISTS ${path})
+            continue()
+        endif()
+        file(READ ${path} text)
+        if(NOT text MATCHES "${ldconfigOnly}")
+            message(FATAL_ERROR "${script} of ${deb} does more than call ldconfig:\n${text}")
+        endif()
+        file(REMOVE ${path})
+        set(changed TRUE)
+    endforeach()
+    if(changed)
+        execute_process(COMMAND ${DPKG_DEB} --root-owner-group --build ${tree} ${deb}
+                        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    file(REMOVE_RECURSE ${tree})
+endforeach()
