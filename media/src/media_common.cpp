@@ -1,0 +1,123 @@
+#include "media_common.h"
+
+#include "tornavela/build_error.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sndfile.h>
+#include <stdexcept>
+
+namespace tornavela::media {
+
+std::string utf8(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string quoted(const std::filesystem::path &path)
+{
+    return "«" + utf8(path) + "»";
+}
+
+bool hasExtension(const std::filesystem::path &path,
+                  std::initializer_list<std::string_view> extensions)
+{
+    std::string extension = utf8(path.extension());
+    if (extension.empty())
+        return false;
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
+    return std::find(extensions.begin(), extensions.end(), std::string_view(extension).substr(1)) !=
+           extensions.end();
+}
+
+std::string renamed(const std::filesystem::path &source, std::string_view extension)
+{
+    return utf8(source.stem()) + std::string(extension);
+}
+
+namespace {
+
+// libsndfile writes through these callbacks into memory, so that nothing touches the disk
+// and the caller decides where the file goes.
+struct MemoryFile
+{
+    std::string bytes_;
+    sf_count_t position_ = 0;
+};
+
+MemoryFile &memory(void *data)
+{
+    return *static_cast<MemoryFile *>(data);
+}
+
+sf_count_t memoryLength(void *data)
+{
+    return static_cast<sf_count_t>(memory(data).bytes_.size());
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void *data)
+{
+    MemoryFile &file = memory(data);
+    const sf_count_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? file.position_
+                                                 : static_cast<sf_count_t>(file.bytes_.size());
+    if (base + offset < 0)
+        return -1;
+    file.position_ = base + offset;
+    return file.position_;
+}
+
+sf_count_t memoryRead(void *target, sf_count_t count, void *data)
+{
+    MemoryFile &file = memory(data);
+    const auto size = static_cast<sf_count_t>(file.bytes_.size());
+    const sf_count_t available = std::clamp<sf_count_t>(size - file.position_, 0, count);
+    if (available == 0)
+        return 0;
+    std::memcpy(target, file.bytes_.data() + file.position_, static_cast<std::size_t>(available));
+    file.position_ += available;
+    return available;
+}
+
+sf_count_t memoryWrite(const void *source, sf_count_t count, void *data)
+{
+    MemoryFile &file = memory(data);
+    const auto end = static_cast<std::size_t>(file.position_ + count);
+    if (end > file.bytes_.size())
+        file.bytes_.resize(end);
+    std::memcpy(file.bytes_.data() + file.position_, source, static_cast<std::size_t>(count));
+    file.position_ += count;
+    return count;
+}
+
+sf_count_t memoryTell(void *data)
+{
+    return memory(data).position_;
+}
+
+} // namespace
+
+std::string pcmWave(const float *samples, std::size_t count, int sampleRate)
+{
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile file;
+    SF_INFO format{};
+    format.samplerate = sampleRate;
+    format.channels = 1;
+    format.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE *sound = sf_open_virtual(&io, SFM_WRITE, &format, &file);
+    if (!sound)
+        throw BuildError(std::string("No se ha podido preparar el sonido: ") +
+                         sf_strerror(nullptr) + ".");
+    sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    const sf_count_t written = sf_writef_float(sound, samples, static_cast<sf_count_t>(count));
+    sf_close(sound);
+    if (written != static_cast<sf_count_t>(count))
+        throw BuildError("No se ha podido preparar el sonido.");
+    return std::move(file.bytes_);
+}
+
+} // namespace tornavela::media
