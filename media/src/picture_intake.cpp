@@ -94,6 +94,18 @@ bool isVectorFormat(const QByteArray &format)
     return format == "svg" || format == "svgz";
 }
 
+// As Qt does for a named file: the format the extension names if its reader takes the
+// content, else whatever the content looks like. Content alone misjudges formats without a
+// signature (a TGA passes for an icon); the extension alone fails a PNG named ".jpg".
+QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
+{
+    const QByteArray named = QByteArray::fromStdString(utf8(source.extension())).mid(1).toLower();
+    if (!named.isEmpty() && QImageReader::supportedImageFormats().contains(named) &&
+        QImageReader(&buffer, named).canRead())
+        return named;
+    return QImageReader::imageFormat(&buffer);
+}
+
 std::string sizeText(QSize size)
 {
     return std::to_string(size.width()) + " × " + std::to_string(size.height());
@@ -124,7 +136,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, formatOf(buffer, source));
     reader.setAutoTransform(true);
     if (!reader.canRead())
         failReading(source, "no es una imagen que el programa sepa leer, o está dañada");
