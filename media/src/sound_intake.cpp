@@ -121,8 +121,10 @@ public:
         if (inputRate == PreparedSoundRate)
             return;
         int error = 0;
-        // Medium quality: its pass band keeps speech intact; the fastest converter aliases.
-        state_.reset(src_new(SRC_SINC_MEDIUM_QUALITY, 1, &error));
+        // The fastest band-limited converter: it keeps 80 % of the band and 97 dB of signal to
+        // noise, plenty for a voice, at under half the time of the medium one, which took
+        // twice as long as sox on the benchmark's minute of MP3.
+        state_.reset(src_new(SRC_SINC_FASTEST, 1, &error));
         if (!state_)
             throw BuildError(std::string("No se ha podido preparar el sonido: ") +
                              src_strerror(error) + ".");

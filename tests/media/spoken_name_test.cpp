@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StemCase{"", "nombre"}, StemCase{"   ", "nombre"},
                     StemCase{"\xff\xfe", "nombre"},
                     StemCase{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa bbbb",
-                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}));
+                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}),
+    [](const auto &info) { return "name" + std::to_string(info.index); });
 
 } // namespace
 } // namespace tornavela::test
