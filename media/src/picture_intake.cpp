@@ -111,6 +111,14 @@ std::string sizeText(QSize size)
     return std::to_string(size.width()) + " × " + std::to_string(size.height());
 }
 
+// Qt refuses to decode into more memory than its limit; formats that cannot decode at a
+// smaller scale (PNG, TIFF) then fail at full size.
+bool tooLargeToDecode(QSize size)
+{
+    const double bytes = 4.0 * size.width() * size.height();
+    return size.isValid() && bytes > QImageReader::allocationLimit() * 1024.0 * 1024.0;
+}
+
 std::string formatName(const QImageReader &reader, const std::filesystem::path &source)
 {
     QByteArray name = reader.format().toLower();
@@ -162,6 +170,8 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
             reader.setScaledSize(turned ? target.transposed() : target);
     }
     QImage image = reader.read();
+    if (image.isNull() && tooLargeToDecode(stored))
+        failReading(source, "es demasiado grande (" + sizeText(shown) + " píxeles)");
     if (image.isNull())
         failReading(source, "la imagen está dañada");
     if (!stored.isValid())

@@ -51,8 +51,9 @@ struct SoundInfo
     bool hasData_ = false; // WAV: a "data" chunk follows the "fmt " chunk
 };
 
-// Both readers take a file's bytes from its start; a short or damaged head gives Unknown
-// rather than a guess, and nothing is read beyond the span or the file.
+// Both readers take a file's bytes from its start and read nothing beyond the span or the file.
+// A head too short to tell, or of another kind, gives Unknown rather than a guess; a WAV whose
+// chunks are damaged is a Wav that playerPlays refuses.
 PictureInfo readPictureInfo(std::span<const unsigned char> bytes);
 SoundInfo readSoundInfo(std::span<const unsigned char> bytes);
 
