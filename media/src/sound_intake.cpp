@@ -15,6 +15,10 @@ namespace {
 
 using namespace media;
 
+// A name's sound lasts seconds; the limit keeps a whole album picked by mistake from filling
+// the memory (ten minutes come to 26 MB of WAV).
+constexpr int MaxSeconds = 600;
+
 const char *const SupportedSounds = "Se admiten sonidos WAV, MP3, OGG, Opus, FLAC y MIDI.";
 
 // libsndfile reads through these callbacks, so that a UTF-8 name such as "canción.mp3" opens
@@ -215,6 +219,10 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
     sf_count_t framesRead = 0;
     while (const sf_count_t count = sf_readf_float(sound.get(), block.data(), BlockFrames)) {
         framesRead += count;
+        if (framesRead > MaxSeconds * static_cast<sf_count_t>(format.samplerate))
+            throw BuildError("El sonido " + quoted(sourcePath) + " dura más de " +
+                             std::to_string(MaxSeconds / 60) +
+                             " minutos; para una actividad basta con unos segundos.");
         resampler.push(block.data(), static_cast<std::size_t>(count), format.channels);
     }
     if (framesRead == 0)

@@ -3,6 +3,7 @@
 #include "tornavela/player_formats.h"
 
 #include <cmath>
+#include <sndfile.h>
 
 namespace tornavela::test {
 namespace {
@@ -149,6 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string name = info.param.name;
         return name.substr(0, name.find('.'));
     });
+
+TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
+{
+    TemporaryFolder folder;
+    // Silence in FLAC at the output rate: a small file, and no resampling to wait for.
+    const fs::path file = folder.path() / "album.flac";
+    SF_INFO format{};
+    format.samplerate = PreparedSoundRate;
+    format.channels = 1;
+    format.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE *sound = sf_open(file.c_str(), SFM_WRITE, &format);
+    ASSERT_NE(sound, nullptr);
+    const std::vector<short> second(PreparedSoundRate, 0);
+    for (int k = 0; k < 601; ++k)
+        sf_writef_short(sound, second.data(), PreparedSoundRate);
+    sf_close(sound);
+    try {
+        prepareSound(file);
+        FAIL() << "accepted eleven minutes";
+    } catch (const BuildError &error) {
+        EXPECT_NE(std::string(error.what()).find("10 minutos"), std::string::npos) << error.what();
+    }
+}
 
 TEST(SoundIntake, PickerListsTheSoundFormats)
 {
