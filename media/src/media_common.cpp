@@ -100,7 +100,8 @@ sf_count_t memoryTell(void *data)
 
 } // namespace
 
-std::string pcmWave(const float *samples, std::size_t count, int sampleRate)
+// Opens a 16-bit mono WAV in memory, hands it to write, and returns the file's bytes.
+template <typename Write> std::string writeWave(int sampleRate, sf_count_t count, Write write)
 {
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemoryFile file;
@@ -112,12 +113,27 @@ std::string pcmWave(const float *samples, std::size_t count, int sampleRate)
     if (!sound)
         throw BuildError(std::string("No se ha podido preparar el sonido: ") +
                          sf_strerror(nullptr) + ".");
-    sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    const sf_count_t written = sf_writef_float(sound, samples, static_cast<sf_count_t>(count));
+    const sf_count_t written = write(sound);
     sf_close(sound);
-    if (written != static_cast<sf_count_t>(count))
+    if (written != count)
         throw BuildError("No se ha podido preparar el sonido.");
     return std::move(file.bytes_);
+}
+
+std::string pcmWave(std::span<const float> samples, int sampleRate)
+{
+    const auto count = static_cast<sf_count_t>(samples.size());
+    return writeWave(sampleRate, count, [&](SNDFILE *sound) {
+        sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+        return sf_writef_float(sound, samples.data(), count);
+    });
+}
+
+std::string pcmWave(std::span<const short> samples, int sampleRate)
+{
+    const auto count = static_cast<sf_count_t>(samples.size());
+    return writeWave(sampleRate, count,
+                     [&](SNDFILE *sound) { return sf_writef_short(sound, samples.data(), count); });
 }
 
 } // namespace tornavela::media

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ bool hasExtension(const std::filesystem::path &path,
 // The source's stem with a new extension, as a bare UTF-8 file name.
 std::string renamed(const std::filesystem::path &source, std::string_view extension);
 
-// A 16-bit mono PCM WAV file holding the samples, which lie within -1 to 1 (beyond is clipped).
-std::string pcmWave(const float *samples, std::size_t count, int sampleRate);
+// A 16-bit mono PCM WAV file holding the samples; floats lie within -1 to 1 (beyond is
+// clipped).
+std::string pcmWave(std::span<const float> samples, int sampleRate);
+std::string pcmWave(std::span<const short> samples, int sampleRate);
 
 } // namespace tornavela::media

@@ -235,7 +235,7 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
     std::replace(secondsText.begin(), secondsText.end(), '.', ',');
     return {.action_ = PreparedMedia::Action::WriteConverted,
             .fileName_ = renamed(sourcePath, ".wav"),
-            .bytes_ = pcmWave(output.data(), output.size(), PreparedSoundRate),
+            .bytes_ = pcmWave(std::span<const float>(output), PreparedSoundRate),
             .note_ = "convertido de " + describeFormat(format.format) + " (" +
                      channelsText(format.channels) + ", " + std::to_string(format.samplerate) +
                      " Hz) a WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) +

@@ -16,10 +16,9 @@ int espeakRate = 0; // 0 not tried yet, below 0 failed, else the samples per sec
 
 int gatherSamples(short *samples, int count, espeak_EVENT *events)
 {
-    auto *gathered = events ? static_cast<std::vector<float> *>(events->user_data) : nullptr;
-    if (samples && gathered)
-        for (int k = 0; k < count; ++k)
-            gathered->push_back(static_cast<float>(samples[k]) / 32768.0f);
+    auto *gathered = events ? static_cast<std::vector<short> *>(events->user_data) : nullptr;
+    if (samples && gathered && count > 0)
+        gathered->insert(gathered->end(), samples, samples + count);
     return 0;
 }
 
@@ -50,7 +49,7 @@ std::string synthesizeName(std::string_view utf8Name)
     if (isBlank(utf8Name))
         throw BuildError("No hay nombre que decir: el nombre está en blanco.");
     const std::string text(utf8Name);
-    std::vector<float> samples;
+    std::vector<short> samples;
     int rate = 0;
     {
         const std::lock_guard lock(espeakMutex);
@@ -63,7 +62,7 @@ std::string synthesizeName(std::string_view utf8Name)
         if (result != EE_OK || samples.empty())
             throw BuildError("No se ha podido generar la voz para «" + text + "».");
     }
-    return media::pcmWave(samples.data(), samples.size(), rate);
+    return media::pcmWave(std::span<const short>(samples), rate);
 }
 
 std::string plainFileStem(std::string_view utf8Name)
