@@ -1,0 +1,250 @@
+// The media intake against the tools a teacher might use instead, measured in the same run:
+// a 12-megapixel phone photo made into the player's picture next to ImageMagick, and a
+// minute of MP3 made into the player's WAV next to sox. The inputs are made at start-up.
+// Also the peak memory of a separate process that prepares twelve such photos in turn.
+
+#include "tornavela/media_intake.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <QColor>
+#include <QImage>
+#include <random>
+#include <sndfile.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tornavela;
+
+constexpr int PhotoCount = 12;
+const char *const PreparePhotosFlag = "--prepare-photos";
+
+// Debian's real binaries first: a wrapper of the same name earlier on the PATH would be
+// measured along with the tool.
+std::string findProgram(std::initializer_list<const char *> names)
+{
+    const char *path = std::getenv("PATH");
+    for (const char *name : names) {
+        std::string folders = path ? path : "/usr/bin";
+        for (std::size_t start = 0; start <= folders.size();) {
+            const std::size_t end = std::min(folders.find(':', start), folders.size());
+            const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+            if (access(candidate.c_str(), X_OK) == 0)
+                return candidate.string();
+            start = end + 1;
+        }
+    }
+    return {};
+}
+
+struct Finished
+{
+    int status_ = -1;
+    rusage usage_{};
+};
+
+Finished run(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    Finished finished;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        wait4(child, &finished.status_, 0, &finished.usage_);
+    posix_spawn_file_actions_destroy(&actions);
+    return finished;
+}
+
+// EXIF orientation 6 in a minimal APP1 segment, as a phone held upright writes it.
+std::string withQuarterTurn(const std::string &jpeg)
+{
+    static const char segment[] = "\xff\xe1\x00\x22"
+                                  "Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08"
+                                  "\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                                  "\x00\x00\x00\x00";
+    return jpeg.substr(0, 2) + std::string(segment, sizeof segment - 1) + jpeg.substr(2);
+}
+
+struct Inputs
+{
+    fs::path folder_ = fs::temp_directory_path() / "tornavela-media-bench";
+    fs::path photo_ = folder_ / "foto.jpg";
+    fs::path song_ = folder_ / "grabacion.mp3";
+    std::vector<fs::path> photos_;
+
+    Inputs()
+    {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        makePhoto();
+        makeSong();
+    }
+    ~Inputs() { fs::remove_all(folder_); }
+
+    // Smooth shading with sensor noise: a JPEG of about the size a phone writes.
+    void makePhoto()
+    {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int noise = int(random() % 24);
+                line[x] = qRgb((x / 16 + noise) % 256, (y / 12 + noise) % 256,
+                               ((x + y) / 28 + noise) % 256);
+            }
+        }
+        image.save(QString::fromStdString(photo_.string()), "JPEG", 90);
+        std::ifstream in(photo_, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        for (int k = 0; k < PhotoCount; ++k) {
+            photos_.push_back(folder_ / ("foto" + std::to_string(k) + ".jpg"));
+            std::ofstream(photos_.back(), std::ios::binary)
+                << (k % 2 ? withQuarterTurn(bytes) : bytes);
+        }
+    }
+
+    // A minute of stereo at 44.1 kHz: a gliding tone with noise, so the coder has work to do.
+    void makeSong()
+    {
+        SF_INFO format{};
+        format.samplerate = 44100;
+        format.channels = 2;
+        format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE *song = sf_open(song_.c_str(), SFM_WRITE, &format);
+        if (!song)
+            return;
+        std::mt19937 random(11);
+        std::vector<float> frames(2 * 4410);
+        double phase = 0;
+        for (int block = 0; block < 600; ++block) {
+            for (std::size_t k = 0; k < frames.size(); k += 2) {
+                phase += 2 * M_PI * (300 + 200 * std::sin(block / 20.0)) / 44100;
+                const float noise = float(random() % 1000) / 20000.0f;
+                frames[k] = float(0.4 * std::sin(phase)) + noise;
+                frames[k + 1] = float(0.4 * std::sin(phase * 1.5)) - noise;
+            }
+            sf_writef_float(song, frames.data(), 4410);
+        }
+        sf_close(song);
+    }
+};
+
+Inputs &inputs()
+{
+    static Inputs made;
+    return made;
+}
+
+void BM_PreparePhoto(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(preparePicture(inputs().photo_));
+}
+BENCHMARK(BM_PreparePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImageMagickPhoto(benchmark::State &state)
+{
+    const std::string convert = findProgram({"convert-im6.q16", "convert"});
+    if (convert.empty()) {
+        state.SkipWithError("ImageMagick (convert) is not installed");
+        return;
+    }
+    const std::string output = (inputs().folder_ / "magick.bmp").string();
+    for (auto _ : state) {
+        const Finished done =
+            run({convert, inputs().photo_.string(), "-auto-orient", "-resize", "148x84", output});
+        if (done.status_ != 0)
+            state.SkipWithError("convert failed");
+    }
+}
+BENCHMARK(BM_ImageMagickPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrepareMinuteOfMp3(benchmark::State &state)
+{
+    if (!fs::exists(inputs().song_)) {
+        state.SkipWithError("libsndfile cannot write MP3 here");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(prepareSound(inputs().song_));
+}
+BENCHMARK(BM_PrepareMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoxMinuteOfMp3(benchmark::State &state)
+{
+    const std::string sox = findProgram({"sox"});
+    if (sox.empty() || !fs::exists(inputs().song_)) {
+        state.SkipWithError("sox is not installed, or there is no MP3 to read");
+        return;
+    }
+    const std::string output = (inputs().folder_ / "sox.wav").string();
+    for (auto _ : state) {
+        const Finished done =
+            run({sox, inputs().song_.string(), "-r", "22050", "-c", "1", "-b", "16", output});
+        if (done.status_ != 0)
+            state.SkipWithError("sox failed (is libsox-fmt-mp3 installed?)");
+    }
+}
+BENCHMARK(BM_SoxMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Twelve photos one after another in a process of their own, whose peak resident memory the
+// system reports when it ends: nothing of this benchmark's own inputs counts.
+void BM_TwelvePhotosPeakMemory(benchmark::State &state)
+{
+    std::vector<std::string> arguments{"/proc/self/exe", PreparePhotosFlag};
+    for (const fs::path &photo : inputs().photos_)
+        arguments.push_back(photo.string());
+    for (auto _ : state) {
+        const Finished done = run(arguments);
+        if (done.status_ != 0)
+            state.SkipWithError("preparing the photos failed");
+        state.counters["peak_MB"] = double(done.usage_.ru_maxrss) / 1024.0;
+    }
+}
+BENCHMARK(BM_TwelvePhotosPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int preparePhotos(int count, char **files)
+{
+    try {
+        for (int k = 0; k < count; ++k)
+            benchmark::DoNotOptimize(preparePicture(files[k]));
+        return 0;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::string(argv[1]) == PreparePhotosFlag)
+        return preparePhotos(argc - 2, argv + 2);
+    inputs(); // made before any timing starts
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

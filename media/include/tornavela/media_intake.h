@@ -1,0 +1,56 @@
+#pragma once
+
+// Turning a teacher's picture or sound into one the activity player takes: GIF or BMP within
+// 148 x 84 pixels, PCM WAV or MIDI. Nothing here writes a file or talks to the user, so the
+// resources page and the command share it, and it may run on any thread (no QPixmap).
+
+#include "tornavela/build_error.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tornavela {
+
+struct PreparedMedia
+{
+    enum class Action
+    {
+        CopyUnchanged,  // the player takes the source as it is: copy it byte for byte
+        WriteConverted, // write bytes under fileName
+    };
+
+    Action action = Action::CopyUnchanged;
+    // A bare UTF-8 name for the package: the source's name when unchanged, otherwise the
+    // source's stem with ".bmp" or ".wav". It may equal the source's own name (a float WAV
+    // stays "x.wav"), so a caller that writes into the source's folder replaces the source.
+    std::string fileName = {};
+    std::string bytes = {}; // the converted file; empty when unchanged
+    // One short Spanish line saying what was done, for the user; empty when unchanged.
+    std::string note = {};
+};
+
+// A GIF or BMP the player shows, named .gif or .bmp, comes back unchanged. Any other picture
+// Qt can read is turned as its EXIF orientation says, fitted within 148 x 84 keeping its
+// proportions (never enlarged), laid on white where it is transparent, and made a 24-bit
+// uncompressed BMP. Throws BuildError naming the file when it is no readable picture.
+PreparedMedia preparePicture(const std::filesystem::path &source);
+
+// A PCM WAV named .wav or a MIDI file named .mid or .midi comes back unchanged. Anything
+// libsndfile reads (MP3, Ogg Vorbis and Opus, FLAC, WAV in other encodings ...) becomes a
+// 16-bit mono PCM WAV at 22,050 Hz. Throws BuildError naming the file and the formats that
+// work when it cannot be read.
+PreparedMedia prepareSound(const std::filesystem::path &source);
+
+// The sample rate of converted and spoken sounds.
+inline constexpr int PreparedSoundRate = 22050;
+
+// Lower-case extensions without the dot, for file pickers and the command's checks.
+std::vector<std::string> pictureExtensions(); // every format Qt can read here
+std::vector<std::string> soundExtensions();   // wav, mp3, ogg, oga, opus, flac, mid, midi
+
+// One file-dialog filter each, in Qt's form: "Imágenes (*.bmp *.gif ...)".
+std::string pictureFilter();
+std::string soundFilter();
+
+} // namespace tornavela

@@ -1,0 +1,22 @@
+#pragma once
+
+// A sound for a name when the teacher has no recording of it.
+
+#include "tornavela/build_error.h"
+
+#include <string>
+#include <string_view>
+
+namespace tornavela {
+
+// The bytes of a 16-bit mono PCM WAV file in which a Spanish voice says the name, made
+// offline with eSpeak NG at the rate it speaks at. Safe to call from several threads (calls
+// take turns). Throws BuildError when the name is blank or the voice data is missing.
+std::string synthesizeName(std::string_view utf8Name);
+
+// The name in plain ASCII letters, for a file name: accents and other marks dropped
+// ("Ñandú" gives "Nandu"), runs of blanks made one "_", other characters left out; never
+// empty ("nombre" when nothing is left) and at most 60 characters.
+std::string plainFileStem(std::string_view utf8Name);
+
+} // namespace tornavela

@@ -1,0 +1,139 @@
+#include "media_common.h"
+
+#include "tornavela/build_error.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sndfile.h>
+#include <stdexcept>
+
+namespace tornavela::media {
+
+std::string utf8(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string quoted(const std::filesystem::path &path)
+{
+    return "«" + utf8(path) + "»";
+}
+
+bool hasExtension(const std::filesystem::path &path,
+                  std::initializer_list<std::string_view> extensions)
+{
+    std::string extension = utf8(path.extension());
+    if (extension.empty())
+        return false;
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
+    return std::find(extensions.begin(), extensions.end(), std::string_view(extension).substr(1)) !=
+           extensions.end();
+}
+
+std::string renamed(const std::filesystem::path &source, std::string_view extension)
+{
+    return utf8(source.stem()) + std::string(extension);
+}
+
+namespace {
+
+// libsndfile writes through these callbacks into memory, so that nothing touches the disk
+// and the caller decides where the file goes.
+struct MemoryFile
+{
+    std::string bytes;
+    sf_count_t position_ = 0;
+};
+
+MemoryFile &memory(void *data)
+{
+    return *static_cast<MemoryFile *>(data);
+}
+
+sf_count_t memoryLength(void *data)
+{
+    return static_cast<sf_count_t>(memory(data).bytes.size());
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void *data)
+{
+    MemoryFile &file = memory(data);
+    const sf_count_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? file.position_
+                                                 : static_cast<sf_count_t>(file.bytes.size());
+    if (base + offset < 0)
+        return -1;
+    file.position_ = base + offset;
+    return file.position_;
+}
+
+sf_count_t memoryRead(void *target, sf_count_t count, void *data)
+{
+    MemoryFile &file = memory(data);
+    const auto size = static_cast<sf_count_t>(file.bytes.size());
+    const sf_count_t available = std::clamp<sf_count_t>(size - file.position_, 0, count);
+    if (available == 0)
+        return 0;
+    std::memcpy(target, file.bytes.data() + file.position_, static_cast<std::size_t>(available));
+    file.position_ += available;
+    return available;
+}
+
+sf_count_t memoryWrite(const void *source, sf_count_t count, void *data)
+{
+    MemoryFile &file = memory(data);
+    const auto end = static_cast<std::size_t>(file.position_ + count);
+    if (end > file.bytes.size())
+        file.bytes.resize(end);
+    std::memcpy(file.bytes.data() + file.position_, source, static_cast<std::size_t>(count));
+    file.position_ += count;
+    return count;
+}
+
+sf_count_t memoryTell(void *data)
+{
+    return memory(data).position_;
+}
+
+} // namespace
+
+// Opens a 16-bit mono WAV in memory, hands it to write, and returns the file's bytes.
+template <typename Write> std::string writeWave(int sampleRate, sf_count_t count, Write write)
+{
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile file;
+    SF_INFO format{};
+    format.samplerate = sampleRate;
+    format.channels = 1;
+    format.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE *sound = sf_open_virtual(&io, SFM_WRITE, &format, &file);
+    if (!sound)
+        throw BuildError(std::string("No se ha podido preparar el sonido: ") +
+                         sf_strerror(nullptr) + ".");
+    const sf_count_t written = write(sound);
+    sf_close(sound);
+    if (written != count)
+        throw BuildError("No se ha podido preparar el sonido.");
+    return std::move(file.bytes);
+}
+
+std::string pcmWave(std::span<const float> samples, int sampleRate)
+{
+    const auto count = static_cast<sf_count_t>(samples.size());
+    return writeWave(sampleRate, count, [&](SNDFILE *sound) {
+        sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+        return sf_writef_float(sound, samples.data(), count);
+    });
+}
+
+std::string pcmWave(std::span<const short> samples, int sampleRate)
+{
+    const auto count = static_cast<sf_count_t>(samples.size());
+    return writeWave(sampleRate, count,
+                     [&](SNDFILE *sound) { return sf_writef_short(sound, samples.data(), count); });
+}
+
+} // namespace tornavela::media

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tornavela::media {
+
+std::string utf8(const std::filesystem::path &path);
+
+// «name», as the program's messages quote files.
+std::string quoted(const std::filesystem::path &path);
+
+// Whether the file's extension is one of the given lower-case ones (without the dot),
+// ignoring letter case.
+bool hasExtension(const std::filesystem::path &path,
+                  std::initializer_list<std::string_view> extensions);
+
+// The source's stem with a new extension, as a bare UTF-8 file name.
+std::string renamed(const std::filesystem::path &source, std::string_view extension);
+
+// A 16-bit mono PCM WAV file holding the samples; floats lie within -1 to 1 (beyond is
+// clipped).
+std::string pcmWave(std::span<const float> samples, int sampleRate);
+std::string pcmWave(std::span<const short> samples, int sampleRate);
+
+} // namespace tornavela::media

@@ -1,0 +1,211 @@
+#include "media_common.h"
+#include "tornavela/media_intake.h"
+#include "tornavela/player_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace tornavela {
+namespace {
+
+using namespace media;
+
+// Phone photos are a few megabytes; anything far beyond is no picture a teacher meant.
+constexpr std::uintmax_t MaxPictureFileSize = 256u << 20;
+
+[[noreturn]] void failReading(const std::filesystem::path &source, const std::string &reason)
+{
+    throw BuildError("No se puede usar la imagen " + quoted(source) + ": " + reason + ".");
+}
+
+QByteArray readWhole(const std::filesystem::path &source)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(source, error);
+    if (error)
+        failReading(source, "no se puede leer el archivo");
+    if (size == 0)
+        failReading(source, "el archivo está vacío");
+    if (size > MaxPictureFileSize)
+        failReading(source, "el archivo es demasiado grande para ser una imagen");
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    std::ifstream in(source, std::ios::binary);
+    if (!in.read(bytes.data(), bytes.size()))
+        failReading(source, "no se puede leer el archivo");
+    return bytes;
+}
+
+// The largest size within the player's frame with the picture's proportions; a picture that
+// fits already keeps its size.
+QSize fitForPlayer(QSize size)
+{
+    if (size.width() <= PlayerPictureWidth && size.height() <= PlayerPictureHeight)
+        return size;
+    const double scale = std::min(double(PlayerPictureWidth) / size.width(),
+                                  double(PlayerPictureHeight) / size.height());
+    const auto side = [scale](int length, int limit) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, limit);
+    };
+    return {side(size.width(), PlayerPictureWidth), side(size.height(), PlayerPictureHeight)};
+}
+
+// The player has no transparency: transparent parts become the white of its pages.
+QImage onWhite(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage over = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < over.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(over.scanLine(y));
+        for (int x = 0; x < over.width(); ++x) {
+            // Premultiplied colour plus the white that shows through.
+            const QRgb pixel = line[x];
+            const int clear = 255 - qAlpha(pixel);
+            line[x] = qRgb(qRed(pixel) + clear, qGreen(pixel) + clear, qBlue(pixel) + clear);
+        }
+    }
+    over.reinterpretAsFormat(QImage::Format_RGB32);
+    return over;
+}
+
+std::string bmpBytes(const QImage &image)
+{
+    // Qt writes images without alpha as 24-bit BI_RGB with a BITMAPINFOHEADER.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        throw BuildError(
+            "No se ha podido preparar la imagen: " + writer.errorString().toStdString() + ".");
+    return bytes.toStdString();
+}
+
+// Drawing an SVG may need fonts, which Qt only offers inside a GUI application; the command
+// has none, so vector drawings are left out everywhere.
+bool isVectorFormat(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz";
+}
+
+// As Qt does for a named file: the format the extension names if its reader takes the
+// content, else whatever the content looks like. Content alone misjudges formats without a
+// signature (a TGA passes for an icon); the extension alone fails a PNG named ".jpg".
+QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
+{
+    const QByteArray named = QByteArray::fromStdString(utf8(source.extension())).mid(1).toLower();
+    if (!named.isEmpty() && QImageReader::supportedImageFormats().contains(named) &&
+        QImageReader(&buffer, named).canRead())
+        return named;
+    return QImageReader::imageFormat(&buffer);
+}
+
+std::string sizeText(QSize size)
+{
+    return std::to_string(size.width()) + " × " + std::to_string(size.height());
+}
+
+// Qt refuses to decode into more memory than its limit; formats that cannot decode at a
+// smaller scale (PNG, TIFF) then fail at full size.
+bool tooLargeToDecode(QSize size)
+{
+    const double bytes = 4.0 * size.width() * size.height();
+    return size.isValid() && bytes > QImageReader::allocationLimit() * 1024.0 * 1024.0;
+}
+
+std::string formatName(const QImageReader &reader, const std::filesystem::path &source)
+{
+    QByteArray name = reader.format().toLower();
+    if (name.isEmpty())
+        name = QByteArray::fromStdString(utf8(source.extension())).mid(1).toLower();
+    if (name == "jpg")
+        name = "jpeg";
+    if (name == "tif")
+        name = "tiff";
+    return name.isEmpty() ? std::string("imagen") : name.toUpper().toStdString();
+}
+
+} // namespace
+
+PreparedMedia preparePicture(const std::filesystem::path &source)
+{
+    QByteArray bytes = readWhole(source);
+    const auto head = std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size()));
+    const PictureInfo info = readPictureInfo(head);
+    const bool namedAsIs = (info.format_ == PictureFormat::Gif && hasExtension(source, {"gif"})) ||
+                           (info.format_ == PictureFormat::Bmp && hasExtension(source, {"bmp"}));
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatOf(buffer, source));
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        failReading(source, "no es una imagen que el programa sepa leer, o está dañada");
+    if (isVectorFormat(reader.format()))
+        failReading(source, "los dibujos SVG no se admiten; guárdalo antes como PNG o JPEG");
+
+    if (playerShows(info) && namedAsIs) {
+        // Decoded all the same: a header in order does not make a whole picture.
+        if (reader.read().isNull())
+            failReading(source, "la imagen está dañada");
+        return {.action = PreparedMedia::Action::CopyUnchanged,
+                .fileName = utf8(source.filename())};
+    }
+
+    // Ask the decoder for the final size where it can give it: JPEG then decodes at 1/2, 1/4
+    // or 1/8 scale, much faster than in full. The size applies before the EXIF turn.
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    QSize shown = turned ? stored.transposed() : stored;
+    if (stored.isValid()) {
+        const QSize target = fitForPlayer(shown);
+        if (target != shown)
+            reader.setScaledSize(turned ? target.transposed() : target);
+    }
+    QImage image = reader.read();
+    if (image.isNull() && tooLargeToDecode(stored))
+        failReading(source, "es demasiado grande (" + sizeText(shown) + " píxeles)");
+    if (image.isNull())
+        failReading(source, "la imagen está dañada");
+    if (!stored.isValid())
+        shown = image.size();
+    // A reader that could not tell the size beforehand gives the picture whole.
+    const QSize target = fitForPlayer(image.size());
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = onWhite(image);
+
+    return {.action = PreparedMedia::Action::WriteConverted,
+            .fileName = renamed(source, ".bmp"),
+            .bytes = bmpBytes(image),
+            .note = "convertida de " + formatName(reader, source) + " " + sizeText(shown) +
+                     " a BMP " + sizeText(image.size())};
+}
+
+std::vector<std::string> pictureExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        if (!isVectorFormat(format.toLower()))
+            extensions.push_back(format.toLower().toStdString());
+    std::sort(extensions.begin(), extensions.end());
+    extensions.erase(std::unique(extensions.begin(), extensions.end()), extensions.end());
+    return extensions;
+}
+
+std::string pictureFilter()
+{
+    std::string filter = "Imágenes (";
+    for (const std::string &extension : pictureExtensions())
+        filter += (filter.back() == '(' ? "*." : " *.") + extension;
+    return filter + ")";
+}
+
+} // namespace tornavela

@@ -1,0 +1,243 @@
+#include "media_test_support.h"
+#include "tornavela/media_intake.h"
+#include "tornavela/player_formats.h"
+
+#include <algorithm>
+#include <future>
+#include <QColor>
+#include <QImage>
+
+namespace tornavela::test {
+namespace {
+
+using Action = PreparedMedia::Action;
+
+// The converted picture as the player would get it: a 24-bit uncompressed BMP with a
+// BITMAPINFOHEADER, read field by field, then decoded for its pixels.
+QImage checkedBmp(const PreparedMedia &prepared)
+{
+    const std::string &bytes = prepared.bytes;
+    EXPECT_GE(bytes.size(), 54u);
+    if (bytes.size() < 54)
+        return {};
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(littleEndian(bytes, 2, 4), bytes.size()) << "file size field";
+    EXPECT_EQ(littleEndian(bytes, 14, 4), 40u) << "header size";
+    EXPECT_EQ(littleEndian(bytes, 28, 2), 24u) << "bit count";
+    EXPECT_EQ(littleEndian(bytes, 30, 4), 0u) << "compression (BI_RGB)";
+    EXPECT_TRUE(playerShows(readPictureInfo(
+        std::span(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()))));
+    return QImage::fromData(QByteArray::fromStdString(bytes), "BMP");
+}
+
+bool near(QColor seen, QColor expected)
+{
+    constexpr int Tolerance = 60; // JPEG and smooth scaling blur the edges of flat colours
+    return std::abs(seen.red() - expected.red()) <= Tolerance &&
+           std::abs(seen.green() - expected.green()) <= Tolerance &&
+           std::abs(seen.blue() - expected.blue()) <= Tolerance;
+}
+
+struct Probe
+{
+    double x, y; // as fractions of the width and height, so that they hold at any scale
+    QColor colour;
+};
+
+struct ConvertCase
+{
+    const char *file;
+    const char *fileName;
+    int width, height;
+    std::vector<Probe> probes;
+};
+
+class PictureConversion : public testing::TestWithParam<ConvertCase>
+{
+};
+
+TEST_P(PictureConversion, FitsThePlayerAsAn24BitBmp)
+{
+    const ConvertCase &test = GetParam();
+    const PreparedMedia prepared = preparePicture(fixture(test.file));
+    ASSERT_EQ(prepared.action, Action::WriteConverted);
+    EXPECT_EQ(prepared.fileName, test.fileName);
+    EXPECT_NE(prepared.note.find("BMP " + std::to_string(test.width) + " × " +
+                                  std::to_string(test.height)),
+              std::string::npos)
+        << prepared.note;
+    const QImage image = checkedBmp(prepared);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(test.width, test.height));
+    for (const Probe &probe : test.probes) {
+        const QColor seen =
+            image.pixelColor(int(probe.x * image.width()), int(probe.y * image.height()));
+        EXPECT_TRUE(near(seen, probe.colour))
+            << "at " << probe.x << ", " << probe.y << ": " << seen.name().toStdString()
+            << " instead of " << probe.colour.name().toStdString();
+    }
+}
+
+const QColor Red(255, 0, 0), Blue(0, 0, 255), White(255, 255, 255), Yellow(255, 255, 0),
+    Green(0, 128, 0), Purple(128, 0, 128), Teal(0, 128, 128);
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, PictureConversion,
+    testing::Values(
+        // Shown a quarter turn clockwise: 100 x 200, the stored top-left red at the top right.
+        ConvertCase{"rotated.jpg",
+                    "rotated.bmp",
+                    42,
+                    84,
+                    {{0.8, 0.15, Red}, {0.2, 0.15, Blue}, {0.8, 0.85, Blue}, {0.2, 0.85, Blue}}},
+        ConvertCase{"transparent.png",
+                    "transparent.bmp",
+                    60,
+                    40,
+                    {{0.2, 0.5, Blue}, {0.8, 0.5, White}, {0.8, 0.05, White}}},
+        // Rows upright: the yellow quarter stays at the top left.
+        ConvertCase{"large.gif",
+                    "large.bmp",
+                    126,
+                    84,
+                    {{0.2, 0.2, Yellow}, {0.8, 0.8, Green}, {0.8, 0.2, Green}}},
+        ConvertCase{"photo.webp", "photo.bmp", 112, 84, {{0.5, 0.5, Purple}}},
+        ConvertCase{"photo.tiff", "photo.bmp", 20, 20, {{0.5, 0.5, Teal}}}),
+    [](const auto &info) {
+        std::string name = info.param.file;
+        name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+        return name;
+    });
+
+TEST(PictureIntake, GifAndBmpWithinTheFrameComeBackUnchanged)
+{
+    for (const char *file : {"small.gif", "small.bmp"}) {
+        const PreparedMedia prepared = preparePicture(fixture(file));
+        EXPECT_EQ(prepared.action, Action::CopyUnchanged) << file;
+        EXPECT_EQ(prepared.fileName, file);
+        EXPECT_TRUE(prepared.bytes.empty());
+        EXPECT_TRUE(prepared.note.empty());
+    }
+}
+
+struct MadeCase
+{
+    const char *name; // the file's name; its content is written in the format below
+    const char *format;
+    QSize size;
+    Action action;
+    QSize result; // when converted
+};
+
+class MadePicture : public testing::TestWithParam<MadeCase>
+{
+};
+
+// Pictures made here, at sizes around the frame's edges and under names that do or do not
+// match their content.
+TEST_P(MadePicture, IsKeptOrFitted)
+{
+    const MadeCase &test = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / fs::path(reinterpret_cast<const char8_t *>(test.name));
+    QImage image(test.size, QImage::Format_RGB32);
+    image.fill(QColor(200, 100, 50));
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), test.format));
+
+    const PreparedMedia prepared = preparePicture(file);
+    EXPECT_EQ(prepared.action, test.action);
+    if (test.action == Action::CopyUnchanged) {
+        EXPECT_EQ(prepared.fileName, test.name);
+    } else {
+        EXPECT_EQ(prepared.fileName, fs::path(file).stem().string() + ".bmp");
+        EXPECT_EQ(checkedBmp(prepared).size(), test.result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MadePicture,
+    testing::Values(MadeCase{"justFits.bmp", "BMP", {148, 84}, Action::CopyUnchanged, {}},
+                    MadeCase{"oneTooWide.bmp", "BMP", {149, 84}, Action::WriteConverted, {148, 83}},
+                    MadeCase{"oneTooHigh.bmp", "BMP", {148, 85}, Action::WriteConverted, {146, 84}},
+                    MadeCase{"capitals.BMP", "BMP", {30, 30}, Action::CopyUnchanged, {}},
+                    MadeCase{"bmpNamedJpeg.jpg", "BMP", {30, 30}, Action::WriteConverted, {30, 30}},
+                    MadeCase{"smallPng.png", "PNG", {10, 7}, Action::WriteConverted, {10, 7}},
+                    MadeCase{"photo.jpg", "JPEG", {1600, 1200}, Action::WriteConverted, {112, 84}},
+                    MadeCase{"tall.jpg", "JPEG", {300, 1000}, Action::WriteConverted, {25, 84}},
+                    MadeCase{"strip.png", "PNG", {3000, 10}, Action::WriteConverted, {148, 1}},
+                    MadeCase{"ñandú.png", "PNG", {300, 300}, Action::WriteConverted, {84, 84}}),
+    [](const auto &info) {
+        const std::string name = info.param.name;
+        return name.starts_with("ñ") ? std::string("accented") : name.substr(0, name.find('.'));
+    });
+
+struct RefusedCase
+{
+    const char *name;
+    std::string bytes; // written to a file of that name; a null name means no file at all
+};
+
+class RefusedPicture : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedPicture, ThrowsNamingTheFile)
+{
+    const RefusedCase &test = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / test.name;
+    if (test.bytes != "<none>")
+        writeBytes(file, test.bytes);
+    try {
+        preparePicture(file);
+        FAIL() << "accepted " << test.name;
+    } catch (const BuildError &error) {
+        EXPECT_NE(std::string(error.what()).find(test.name), std::string::npos) << error.what();
+    }
+}
+
+const std::string Drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
+<rect width="400" height="200" fill="red"/><text x="10" y="100">Hola</text></svg>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedPicture,
+    testing::Values(RefusedCase{"empty.png", ""},
+                    RefusedCase{"text.gif", readBytes(fixture("notapicture.gif"))},
+                    RefusedCase{"damaged.jpg", readBytes(fixture("damaged.jpg"))},
+                    // The header of a GIF that fits, and nothing after it.
+                    RefusedCase{"cut.gif", readBytes(fixture("small.gif")).substr(0, 13)},
+                    RefusedCase{"missing.png", "<none>"},
+                    // Drawing its text would need a GUI application's fonts.
+                    RefusedCase{"drawing.svg", Drawing}, RefusedCase{"drawing.png", Drawing}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        name[name.find('.')] = '_';
+        return name;
+    });
+
+TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
+{
+    const char *const files[] = {"rotated.jpg", "transparent.png", "photo.webp", "large.gif"};
+    std::vector<std::future<std::string>> results;
+    for (const char *file : files)
+        results.push_back(std::async(std::launch::async,
+                                     [file] { return preparePicture(fixture(file)).bytes; }));
+    for (std::size_t k = 0; k < results.size(); ++k)
+        EXPECT_EQ(results[k].get(), preparePicture(fixture(files[k])).bytes) << files[k];
+}
+
+TEST(PictureIntake, PickerListsThePhotoFormats)
+{
+    const std::vector<std::string> extensions = pictureExtensions();
+    for (const char *expected : {"bmp", "gif", "jpeg", "jpg", "png", "tif", "tiff", "webp"})
+        EXPECT_NE(std::find(extensions.begin(), extensions.end(), expected), extensions.end())
+            << expected;
+    EXPECT_EQ(std::find(extensions.begin(), extensions.end(), "svg"), extensions.end());
+    const std::string filter = pictureFilter();
+    EXPECT_TRUE(filter.starts_with("Imágenes (*.")) << filter;
+    EXPECT_NE(filter.find(" *.webp"), std::string::npos) << filter;
+    EXPECT_TRUE(filter.ends_with(")")) << filter;
+}
+
+} // namespace
+} // namespace tornavela::test

@@ -1,0 +1,185 @@
+#include "media_test_support.h"
+#include "tornavela/media_intake.h"
+#include "tornavela/player_formats.h"
+
+#include <cmath>
+#include <sndfile.h>
+
+namespace tornavela::test {
+namespace {
+
+using Action = PreparedMedia::Action;
+
+double rootMeanSquare(const std::vector<std::int16_t> &samples)
+{
+    double sum = 0;
+    for (const std::int16_t sample : samples)
+        sum += double(sample) * sample;
+    return samples.empty() ? 0 : std::sqrt(sum / samples.size()) / 32768.0;
+}
+
+// Rises from well below zero to well above, per second between the first and the last: the
+// pitch of a pure tone, which a wrong rate would shift. The margin keeps coding noise around
+// zero from counting, and silence a coder adds at either end does not count.
+double toneFrequency(const Wave &wave)
+{
+    constexpr int Margin = 3000;
+    std::vector<std::size_t> rises;
+    bool low = false;
+    for (std::size_t k = 0; k < wave.samples_.size(); ++k) {
+        if (wave.samples_[k] < -Margin) {
+            low = true;
+        } else if (wave.samples_[k] > Margin && low) {
+            low = false;
+            rises.push_back(k);
+        }
+    }
+    if (rises.size() < 2)
+        return 0;
+    return double(rises.size() - 1) * wave.rate_ / double(rises.back() - rises.front());
+}
+
+struct ConvertCase
+{
+    const char *file;
+    const char *fileName;
+    double seconds;
+    const char *from; // how the note names the source format
+};
+
+class SoundConversion : public testing::TestWithParam<ConvertCase>
+{
+};
+
+// Every fixture holds a 440 Hz tone of a known length.
+TEST_P(SoundConversion, BecomesSixteenBitMonoPcmAt22050)
+{
+    const ConvertCase &test = GetParam();
+    const PreparedMedia prepared = prepareSound(fixture(test.file));
+    ASSERT_EQ(prepared.action, Action::WriteConverted);
+    EXPECT_EQ(prepared.fileName, test.fileName);
+    EXPECT_NE(prepared.note.find(test.from), std::string::npos) << prepared.note;
+
+    const Wave wave = readWave(prepared.bytes);
+    EXPECT_EQ(wave.channels_, 1);
+    EXPECT_EQ(wave.rate_, 22050u);
+    EXPECT_EQ(wave.bits_, 16);
+    // Lossy coders pad the end by up to a frame or two.
+    EXPECT_NEAR(wave.seconds(), test.seconds, 0.08);
+    EXPECT_GT(rootMeanSquare(wave.samples_), 0.2);
+    EXPECT_NEAR(toneFrequency(wave), 440, 10);
+    EXPECT_TRUE(playerPlays(readSoundInfo(std::span(
+        reinterpret_cast<const unsigned char *>(prepared.bytes.data()), prepared.bytes.size()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SoundConversion,
+    testing::Values(ConvertCase{"tone.mp3", "tone.wav", 1.0, "MP3 (estéreo, 22050 Hz)"},
+                    ConvertCase{"tone.ogg", "tone.wav", 1.0, "OGG Vorbis (mono, 44100 Hz)"},
+                    ConvertCase{"tone.flac", "tone.wav", 1.0, "FLAC"},
+                    ConvertCase{"float.wav", "float.wav", 0.5, "WAV de coma flotante"},
+                    ConvertCase{"adpcm.wav", "adpcm.wav", 0.5, "WAV ADPCM"}),
+    [](const auto &info) {
+        std::string name = info.param.file;
+        name[name.find('.')] = '_';
+        return name;
+    });
+
+TEST(SoundIntake, PcmWaveAndMidiComeBackUnchanged)
+{
+    for (const char *file : {"pcm.wav", "melody.mid"}) {
+        const PreparedMedia prepared = prepareSound(fixture(file));
+        EXPECT_EQ(prepared.action, Action::CopyUnchanged) << file;
+        EXPECT_EQ(prepared.fileName, file);
+        EXPECT_TRUE(prepared.bytes.empty());
+        EXPECT_TRUE(prepared.note.empty());
+    }
+}
+
+TEST(SoundIntake, PcmContentUnderAnotherNameIsRewrittenAsWave)
+{
+    TemporaryFolder folder;
+    const fs::path renamed = folder.path() / "grabación.mp3";
+    fs::copy_file(fixture("pcm.wav"), renamed);
+    const PreparedMedia prepared = prepareSound(renamed);
+    EXPECT_EQ(prepared.action, Action::WriteConverted);
+    EXPECT_EQ(prepared.fileName, "grabación.wav");
+    EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
+}
+
+struct RefusedCase
+{
+    const char *name;
+    std::string bytes; // "<none>": no file at all
+};
+
+class RefusedSound : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedSound, ThrowsNamingTheFileAndWhatWorks)
+{
+    const RefusedCase &test = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / test.name;
+    if (test.bytes != "<none>")
+        writeBytes(file, test.bytes);
+    try {
+        prepareSound(file);
+        FAIL() << "accepted " << test.name;
+    } catch (const BuildError &error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(test.name), std::string::npos) << message;
+        if (test.bytes.size() > 100) {
+            EXPECT_NE(message.find("WAV, MP3, OGG"), std::string::npos) << message;
+        }
+    }
+}
+
+const std::string PcmWave = readBytes(fixture("pcm.wav"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSound,
+    testing::Values(RefusedCase{"voice.m4a", readBytes(fixture("voice.m4a"))},
+                    RefusedCase{"picture.mp3", readBytes(fixture("small.bmp"))},
+                    RefusedCase{"empty.wav", ""},
+                    // A PCM header whose data chunk was cut off with its header.
+                    RefusedCase{"cut.wav", PcmWave.substr(0, 38)},
+                    RefusedCase{"missing.ogg", "<none>"}),
+    [](const auto &info) {
+        const std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
+{
+    TemporaryFolder folder;
+    // Silence in FLAC at the output rate: a small file, and no resampling to wait for.
+    const fs::path file = folder.path() / "album.flac";
+    SF_INFO format{};
+    format.samplerate = PreparedSoundRate;
+    format.channels = 1;
+    format.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE *sound = sf_open(file.c_str(), SFM_WRITE, &format);
+    ASSERT_NE(sound, nullptr);
+    const std::vector<short> second(PreparedSoundRate, 0);
+    for (int k = 0; k < 601; ++k)
+        sf_writef_short(sound, second.data(), PreparedSoundRate);
+    sf_close(sound);
+    try {
+        prepareSound(file);
+        FAIL() << "accepted eleven minutes";
+    } catch (const BuildError &error) {
+        EXPECT_NE(std::string(error.what()).find("10 minutos"), std::string::npos) << error.what();
+    }
+}
+
+TEST(SoundIntake, PickerListsTheSoundFormats)
+{
+    EXPECT_EQ(soundExtensions(), (std::vector<std::string>{"wav", "mp3", "ogg", "oga", "opus",
+                                                           "flac", "mid", "midi"}));
+    EXPECT_EQ(soundFilter(), "Sonidos (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.mid *.midi)");
+}
+
+} // namespace
+} // namespace tornavela::test
