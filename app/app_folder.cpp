@@ -32,9 +32,8 @@ QStringList moduleFolders(const QString &appFolder)
     return {appFolder, installedFolder(appFolder, TORNAVELA_MODULES_FROM_BINDIR)};
 }
 
-QString cuePath(const QString &appFolder, const QString &literal)
+QString cuePath(const QString &appFolder, const QString &name)
 {
-    const QString name = literal.startsWith(QLatin1Char('\\')) ? literal.mid(1) : literal;
     for (const QString &folder : dataFolders(appFolder)) {
         const QDir dir(folder);
         if (QFileInfo(dir.filePath(name)).isFile())

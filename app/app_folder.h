@@ -17,9 +17,9 @@ QStringList dataFolders(const QString &appFolder);
 // installed module folder.
 QStringList moduleFolders(const QString &appFolder);
 
-// The path of a cue named by a literal such as "\IR_NEW.WAV", found in the data folders
-// without regard to letter case. When no such file exists, the path it would have in
-// AppFolder (playing it gives silence).
-QString cuePath(const QString &appFolder, const QString &literal);
+// The path of a cue file, found in the data folders without regard to letter case. When no
+// such file exists, the path it would have in the executable's folder (playing it gives
+// silence).
+QString cuePath(const QString &appFolder, const QString &name);
 
 } // namespace tornavela

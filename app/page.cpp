@@ -1,6 +1,7 @@
 #include "app/page.h"
 
 #include "app/pictures.h"
+#include "app/press_label.h"
 #include "app/wizard.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,24 @@ Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
 void Page::go(Trigger trigger)
 {
     wizard_.move(*this, trigger);
+}
+
+void Page::makeNavigation(const Navigation &navigation)
+{
+    const auto wire = [this](PressLabel *hotspot, Trigger trigger,
+                             const std::function<void()> &action) {
+        if (action)
+            connect(hotspot, &PressLabel::pressed, this, action);
+        else
+            connect(hotspot, &PressLabel::pressed, this, [this, trigger] { go(trigger); });
+    };
+    wire(makeForwardHotspot(this), Trigger::Forward, navigation.onForward);
+    if (navigation.back)
+        wire(makeBackHotspot(this), Trigger::Back, navigation.onBack);
+    if (navigation.stop)
+        wire(makeStopHotspot(this), Trigger::Stop, {});
+    if (navigation.help)
+        makeHelpHotspot(this);
 }
 
 void Page::paintEvent(QPaintEvent *event)

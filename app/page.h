@@ -4,6 +4,7 @@
 #include "app/page_id.h"
 #include "app/transitions.h"
 
+#include <functional>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,17 @@ struct PageFrame
 PageFrame standardFrame(); // "Tornavela", white, with the page background picture
 PageFrame plainFrame();    // the same without the picture
 
+// The hotspots over the page picture's arrows, stop sign and help sign. An empty action asks
+// the wizard for the move of that hotspot's trigger.
+struct Navigation
+{
+    bool back = true;
+    bool stop = true;
+    bool help = false; // the help sign reacts to nothing
+    std::function<void()> onForward = {};
+    std::function<void()> onBack = {};
+};
+
 class Page : public QWidget
 {
     Q_OBJECT
@@ -47,6 +59,8 @@ protected:
     Wizard &wizard() const { return wizard_; }
     // Asks the wizard for the move of this page started by the trigger.
     void go(Trigger trigger);
+    // Makes the navigation hotspots: forward always, the others as asked.
+    void makeNavigation(const Navigation &navigation);
 
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

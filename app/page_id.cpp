@@ -1,5 +1,7 @@
 #include "app/page_id.h"
 
+#include "app/cue.h"
+
 #include <algorithm>
 
 namespace tornavela {
@@ -9,6 +11,21 @@ QString pageName(PageId id)
     const auto found = std::find_if(AllPages.begin(), AllPages.end(),
                                     [id](const PageName &page) { return page.id == id; });
     return found == AllPages.end() ? QString() : QLatin1String(found->objectName);
+}
+
+QString cueFileName(Cue cue)
+{
+    switch (cue) {
+    case Cue::None:
+        break;
+    case Cue::Forward:
+        return QStringLiteral("IR_NEW.WAV");
+    case Cue::Back:
+        return QStringLiteral("IR_END.WAV");
+    case Cue::Begin:
+        return QStringLiteral("IR_begin.WAV");
+    }
+    return {};
 }
 
 } // namespace tornavela

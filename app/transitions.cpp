@@ -4,61 +4,51 @@ namespace tornavela {
 
 namespace {
 
-constexpr const char *CueForward = "\\IR_NEW.WAV";
-constexpr const char *CueForwardSplash = "\\IR_new.WAV";
-constexpr const char *CueBack = "\\IR_end.WAV";
-constexpr const char *CueBackUpper = "\\IR_END.WAV";
-constexpr const char *CueBegin = "\\IR_begin.WAV";
-
 using enum PageId;
 using enum Trigger;
 using enum Leave;
-constexpr auto PagesFirst = CueOrder::PagesFirst;
-constexpr auto CueFirst = CueOrder::CueFirst;
-constexpr std::optional<PageId> None = std::nullopt;
 
 // clang-format off
 const Transition Table[] = {
-    // from     trigger        cue            leave  next      order       modal  closeRes  end
-    {Splash,    PagePress,     CueForwardSplash, Close, Introduction, PagesFirst},
-    {Splash,    LicenceLabel,  CueForward,       Stay,  Credits},
-    {Introduction, Forward,       CueForward,       Close, Destination},
-    {Introduction, Back,          CueBack,          Close, Splash},
-    {Introduction, InfoLink,      CueForward,       Close, Information},
-    {Introduction, Stop,          CueBack,          Close, None},
-    {Destination,    Forward,       CueForward,       Close, NamesCount,    PagesFirst},
-    {Destination,    Back,          CueBack,          Close, Introduction, PagesFirst},
-    {Destination,    Stop,          CueBack,          Close, None},
-    {Destination,    FolderButton,  nullptr,       Stay,  FolderPicker,    CueFirst,   true},
-    {FolderPicker,    Accept,        nullptr,       Close, Destination},
-    {FolderPicker,    Cancel,        nullptr,       Close, Destination},
-    {NamesCount,    Forward,       CueForward,       Close, Requirements},
-    {NamesCount,    Back,          CueBack,          Close, Destination},
-    {NamesCount,    Stop,          CueBack,          Close, QuitReminder},
-    {Requirements,    Forward,       CueForward,       Close, Resources},
-    {Requirements,    Back,          CueBack,          Close, NamesCount},
-    {Requirements,    InfoLink,      CueForward,       Close, FormatHelp},
-    {Requirements,    Stop,          CueBack,          Close, QuitReminder},
-    {FormatHelp,   Forward,       CueForward,       Close, Resources},
-    {FormatHelp,   Back,          CueBack,          Close, Requirements},
-    {Resources,    Forward,       CueForward,       Hide,  Build},
-    {Resources,    Back,          CueBack,          Close, Requirements},
-    {Resources,    Stop,          CueBack,          Close, QuitReminder},
-    {Build,    Forward,       CueForward,       Close, Completion,    CueFirst,   false, true},
-    {Build,    Back,          CueBack,          Close, Resources},
-    {Build,    Stop,          CueBack,          Close, QuitReminder,   CueFirst,   false, true},
-    {Completion,    Forward,       CueForward,       Close, None,     CueFirst,   false, false,    true},
-    {Completion,    Back,          CueBegin,         Stay,  None},
-    {Completion,    Stop,          CueBackUpper,     Close, None},
-    {Information,   Forward,       CueForward,       Close, Destination},
-    {Information,   Back,          CueBackUpper,     Close, Introduction},
-    {Information,   PlayerLink,    CueForward,       Close, AboutPlayer},
-    {Information,   ProgramLink,   CueForward,       Close, AboutProgram},
-    {AboutPlayer,   ReturnPicture, CueBack,          Close, Information},
-    {AboutProgram,   ReturnPicture, CueBack,          Close, Information},
-    {Credits,    Accept,        CueBack,          Close, None},
-    {QuitReminder,   DeleteFolder,  CueBack,          Close, None},
-    {QuitReminder,   KeepFolder,    CueBack,          Close, None},
+    {.from = Splash, .trigger = PagePress, .cue = Cue::Forward, .leave = Close, .next = Introduction, .order = CueOrder::PagesFirst},
+    {.from = Splash, .trigger = LicenceLabel, .cue = Cue::Forward, .leave = Stay, .next = Credits},
+    {.from = Introduction, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Destination},
+    {.from = Introduction, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Splash},
+    {.from = Introduction, .trigger = InfoLink, .cue = Cue::Forward, .leave = Close, .next = Information},
+    {.from = Introduction, .trigger = Stop, .cue = Cue::Back, .leave = Close},
+    {.from = Destination, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = NamesCount, .order = CueOrder::PagesFirst},
+    {.from = Destination, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Introduction, .order = CueOrder::PagesFirst},
+    {.from = Destination, .trigger = Stop, .cue = Cue::Back, .leave = Close},
+    {.from = Destination, .trigger = FolderButton, .leave = Stay, .next = FolderPicker, .modal = true},
+    {.from = FolderPicker, .trigger = Accept, .leave = Close, .next = Destination},
+    {.from = FolderPicker, .trigger = Cancel, .leave = Close, .next = Destination},
+    {.from = NamesCount, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Requirements},
+    {.from = NamesCount, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Destination},
+    {.from = NamesCount, .trigger = Stop, .cue = Cue::Back, .leave = Close, .next = QuitReminder},
+    {.from = Requirements, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Resources},
+    {.from = Requirements, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = NamesCount},
+    {.from = Requirements, .trigger = InfoLink, .cue = Cue::Forward, .leave = Close, .next = FormatHelp},
+    {.from = Requirements, .trigger = Stop, .cue = Cue::Back, .leave = Close, .next = QuitReminder},
+    {.from = FormatHelp, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Resources},
+    {.from = FormatHelp, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Requirements},
+    {.from = Resources, .trigger = Forward, .cue = Cue::Forward, .leave = Hide, .next = Build},
+    {.from = Resources, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Requirements},
+    {.from = Resources, .trigger = Stop, .cue = Cue::Back, .leave = Close, .next = QuitReminder},
+    {.from = Build, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Completion, .closeResources = true},
+    {.from = Build, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Resources},
+    {.from = Build, .trigger = Stop, .cue = Cue::Back, .leave = Close, .next = QuitReminder, .closeResources = true},
+    {.from = Completion, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .endProgram = true},
+    {.from = Completion, .trigger = Back, .cue = Cue::Begin, .leave = Stay},
+    {.from = Completion, .trigger = Stop, .cue = Cue::Back, .leave = Close},
+    {.from = Information, .trigger = Forward, .cue = Cue::Forward, .leave = Close, .next = Destination},
+    {.from = Information, .trigger = Back, .cue = Cue::Back, .leave = Close, .next = Introduction},
+    {.from = Information, .trigger = PlayerLink, .cue = Cue::Forward, .leave = Close, .next = AboutPlayer},
+    {.from = Information, .trigger = ProgramLink, .cue = Cue::Forward, .leave = Close, .next = AboutProgram},
+    {.from = AboutPlayer, .trigger = ReturnPicture, .cue = Cue::Back, .leave = Close, .next = Information},
+    {.from = AboutProgram, .trigger = ReturnPicture, .cue = Cue::Back, .leave = Close, .next = Information},
+    {.from = Credits, .trigger = Accept, .cue = Cue::Back, .leave = Close},
+    {.from = QuitReminder, .trigger = DeleteFolder, .cue = Cue::Back, .leave = Close},
+    {.from = QuitReminder, .trigger = KeepFolder, .cue = Cue::Back, .leave = Close},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cue.h"
 #include "app/page_id.h"
 
 #include <optional>
@@ -44,9 +45,9 @@ struct Transition
 {
     PageId from;
     Trigger trigger;
-    const char *cue; // literal after AppFolder, or nullptr for none
-    Leave leave;
-    std::optional<PageId> next;
+    Cue cue = Cue::None;
+    Leave leave = Leave::Close;
+    std::optional<PageId> next = std::nullopt;
     CueOrder order = CueOrder::CueFirst;
     bool modal = false;          // the next page is shown modal and the move waits for it
     bool closeResources = false; // the hidden resources page is closed as well

@@ -56,9 +56,10 @@ QList<PageId> Wizard::openPages() const
     return ids;
 }
 
-void Wizard::playCue(const char *literal)
+void Wizard::playCue(Cue cue)
 {
-    platform_.playCue(cuePath(appFolder(), QString::fromLatin1(literal)));
+    if (cue != Cue::None)
+        platform_.playCue(cuePath(appFolder(), cueFileName(cue)));
 }
 
 Page *Wizard::open(PageId id)
@@ -134,8 +135,7 @@ void Wizard::move(Page &from, Trigger trigger)
         }
     };
     auto cue = [&] {
-        if (row->cue)
-            playCue(row->cue);
+        playCue(row->cue);
     };
 
     Page *next = nullptr;

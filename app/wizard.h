@@ -48,8 +48,8 @@ public:
     QList<PageId> openPages() const;
     bool hasEnded() const { return ended_; }
 
-    // Plays a cue named by its literal (such as "\IR_NEW.WAV") from the app folder.
-    void playCue(const char *literal);
+    // Plays a cue from the program's data folder, without waiting for it.
+    void playCue(Cue cue);
 
 signals:
     // The program's last page is gone, or the completion page ended it.

@@ -42,10 +42,9 @@ BuildPage::BuildPage(Wizard &wizard)
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
     rename_->upper()->raise();
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &BuildPage::buildAndGoForward);
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
-    makeHelpHotspot(this);
+    makeNavigation({.help = true, .onForward = [this] {
+                        buildAndGoForward();
+                    }});
 }
 
 void BuildPage::askPackageName()

@@ -69,10 +69,9 @@ CompletionPage::CompletionPage(Wizard &wizard)
     boxPalette.setColor(QPalette::Text, colours::DarkBlue);
     path_->setPalette(boxPalette);
 
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &CompletionPage::openAndEnd);
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
-    makeHelpHotspot(this);
+    makeNavigation({.help = true, .onForward = [this] {
+                        openAndEnd();
+                    }});
 }
 
 void CompletionPage::load()

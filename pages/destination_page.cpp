@@ -118,10 +118,9 @@ DestinationPage::DestinationPage(Wizard &wizard)
     new PictureButton(makePicture(this, Imaselec), makePicture(this, Image1),
                       PictureButton::ShowAgain::AfterAction, action);
     connect(folderBox_, &QLineEdit::textChanged, this, &DestinationPage::keepBoxOnDestination);
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &DestinationPage::forward);
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
-    makeHelpHotspot(this);
+    makeNavigation({.help = true, .onForward = [this] {
+                        forward();
+                    }});
 }
 
 void DestinationPage::load()

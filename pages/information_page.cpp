@@ -38,8 +38,7 @@ InformationPage::InformationPage(Wizard &wizard) : Page(wizard, PageId::Informat
     auto *program = makeHotspot(this, "Labinftornavela", 960, 2760, 3615, 975);
     connect(player, &PressLabel::pressed, this, [this] { go(Trigger::PlayerLink); });
     connect(program, &PressLabel::pressed, this, [this] { go(Trigger::ProgramLink); });
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    makeNavigation({.stop = false});
 }
 
 } // namespace tornavela

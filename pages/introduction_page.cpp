@@ -66,9 +66,7 @@ IntroductionPage::IntroductionPage(Wizard &wizard)
     // The link covers the sign, the words and the gap between them.
     auto *info = makeHotspot(this, "Labinfor", 240, 2160, 2535, 495);
     connect(info, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeNavigation({});
 }
 
 } // namespace tornavela

@@ -54,10 +54,9 @@ NamesCountPage::NamesCountPage(Wizard &wizard)
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &NamesCountPage::forward);
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
-    makeHelpHotspot(this);
+    makeNavigation({.help = true, .onForward = [this] {
+                        forward();
+                    }});
 }
 
 void NamesCountPage::load()

@@ -72,10 +72,7 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
     widenToText(folder);
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
     makeLink();
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Back); });
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
-    makeHelpHotspot(this);
+    makeNavigation({.help = true});
 }
 
 void RequirementsPage::load()

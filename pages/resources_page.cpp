@@ -120,9 +120,11 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
 
-    connect(makeForwardHotspot(this), &PressLabel::pressed, this, &ResourcesPage::forward);
-    connect(makeBackHotspot(this), &PressLabel::pressed, this, &ResourcesPage::back);
-    connect(makeStopHotspot(this), &PressLabel::pressed, this, [this] { go(Trigger::Stop); });
+    makeNavigation({.onForward = [this] { forward(); },
+                    .onBack =
+                        [this] {
+                            back();
+                        }});
 }
 
 void ResourcesPage::load()

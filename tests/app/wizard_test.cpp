@@ -89,11 +89,11 @@ void WizardTest::everyRowLeadsWhereItSays()
         const QString where =
             pageName(row.from) + QLatin1Char('/') + QString::number(static_cast<int>(row.trigger));
 
-        QCOMPARE_EQ(bench.platform.cues.size(), row.cue ? 1 : 0);
-        if (row.cue)
-            QVERIFY2(bench.platform.cues.first().endsWith(QString::fromLatin1(row.cue + 1),
-                                                          Qt::CaseInsensitive),
-                     qPrintable(where));
+        QCOMPARE_EQ(bench.platform.cues.size(), row.cue != Cue::None ? 1 : 0);
+        if (row.cue != Cue::None)
+            QVERIFY2(
+                bench.platform.cues.first().endsWith(cueFileName(row.cue), Qt::CaseInsensitive),
+                qPrintable(where));
         QCOMPARE_EQ(bench.wizard.isOpen(row.from), row.leave != Leave::Close);
         if (row.leave == Leave::Hide)
             QVERIFY(bench.wizard.page(row.from)->isHidden());
@@ -185,13 +185,13 @@ void WizardTest::cueIsFoundWhateverTheCase_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("literal");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("exact") << QStringList{"IR_NEW.WAV"} << "\\IR_NEW.WAV"
+    QTest::newRow("exact") << QStringList{"IR_NEW.WAV"} << "IR_NEW.WAV"
                            << "IR_NEW.WAV";
-    QTest::newRow("other case") << QStringList{"IR_NEW.WAV"} << "\\IR_new.WAV"
+    QTest::newRow("other case") << QStringList{"IR_NEW.WAV"} << "IR_new.WAV"
                                 << "IR_NEW.WAV";
-    QTest::newRow("lower on disk") << QStringList{"ir_new.wav"} << "\\IR_NEW.WAV"
+    QTest::newRow("lower on disk") << QStringList{"ir_new.wav"} << "IR_NEW.WAV"
                                    << "ir_new.wav";
-    QTest::newRow("missing") << QStringList{} << "\\IR_end.WAV"
+    QTest::newRow("missing") << QStringList{} << "IR_end.WAV"
                              << "IR_end.WAV";
 }
 

@@ -13,12 +13,6 @@ using test::WizardFixture;
 
 namespace {
 
-// Cue files are found whatever the letter case, so the forward (or back) literals name one file.
-bool sameCue(const WizardFixture &f, const QString &literal)
-{
-    return f.lastCueName().compare(literal, Qt::CaseInsensitive) == 0;
-}
-
 // Pages of other parts of the wizard stand in as bare pages, so these tests only depend
 // on where the moves lead.
 void standInForOtherPages(WizardFixture &f)
@@ -60,7 +54,7 @@ void ContentPagesTest::forwardAtOnceGivesCuatro()
     WizardFixture::settle();
     QCOMPARE(f.state.namesCountWord, "cuatro");
     QCOMPARE(f.state.namesCount, 4);
-    QVERIFY(sameCue(f, "IR_NEW.WAV"));
+    QVERIFY(f.lastCueIs(Cue::Forward));
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Requirements});
     QVERIFY(f.platform.messages.isEmpty());
 }
@@ -159,7 +153,7 @@ void ContentPagesTest::backAndStopLeaveTheChoiceAsItWas()
     WizardFixture::settle();
     QCOMPARE(f.state.namesCountWord, "seis");
     QCOMPARE(f.state.namesCount, 6);
-    QVERIFY(sameCue(f, "IR_end.WAV"));
+    QVERIFY(f.lastCueIs(Cue::Back));
     QCOMPARE(f.wizard->openPages(), QList<PageId>{next});
 }
 
@@ -206,15 +200,15 @@ void ContentPagesTest::moves_data()
     QTest::newRow("requirements forward") << PageId::Requirements << "Labadelante"
                                           << "IR_NEW.WAV" << PageId::Resources;
     QTest::newRow("requirements back") << PageId::Requirements << "Labatras"
-                                       << "IR_end.WAV" << PageId::NamesCount;
+                                       << "IR_END.WAV" << PageId::NamesCount;
     QTest::newRow("requirements link") << PageId::Requirements << "Label9"
                                        << "IR_NEW.WAV" << PageId::FormatHelp;
     QTest::newRow("requirements stop") << PageId::Requirements << "Labstop"
-                                       << "IR_end.WAV" << PageId::QuitReminder;
+                                       << "IR_END.WAV" << PageId::QuitReminder;
     QTest::newRow("format help forward") << PageId::FormatHelp << "Labadelante"
                                          << "IR_NEW.WAV" << PageId::Resources;
     QTest::newRow("format help back") << PageId::FormatHelp << "Labatras"
-                                      << "IR_end.WAV" << PageId::Requirements;
+                                      << "IR_END.WAV" << PageId::Requirements;
 }
 
 void ContentPagesTest::moves()
@@ -231,7 +225,7 @@ void ContentPagesTest::moves()
     WizardFixture::press(f.control(from, qPrintable(control)));
     WizardFixture::settle();
     QCOMPARE(f.platform.cues.size(), 1);
-    QVERIFY(sameCue(f, cue));
+    QCOMPARE(f.lastCueName().toUpper(), cue);
     QCOMPARE(f.wizard->openPages(), QList<PageId>{next});
     QVERIFY(f.page(next)->isVisible());
 }

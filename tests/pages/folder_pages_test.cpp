@@ -55,13 +55,6 @@ QString destination(const WizardFixture &f)
     return f.state.destinationFolder;
 }
 
-// Cue files are found whatever the letter case of the literal; the back and stop cue is one
-// file under two spellings.
-bool playedLast(const WizardFixture &f, const QString &cue)
-{
-    return f.lastCueName().compare(cue, Qt::CaseInsensitive) == 0;
-}
-
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -221,7 +214,7 @@ void FolderPagesTest::forwardNumbersTheDefault()
         QCOMPARE(message.icon, Platform::Icon::Information);
     }
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::NamesCount});
-    QVERIFY(playedLast(f, QStringLiteral("IR_NEW.WAV")));
+    QVERIFY(f.lastCueIs(Cue::Forward));
 }
 
 void FolderPagesTest::forwardBackForwardTakesTheNextName()
@@ -415,7 +408,7 @@ void FolderPagesTest::backAndStop()
     WizardFixture::press(f.control<QLabel>(PageId::Destination, qPrintable(hotspot)));
     WizardFixture::settle();
 
-    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    QVERIFY(f.lastCueIs(Cue::Back));
     QCOMPARE(f.wizard->hasEnded(), ends);
     // No reminder from this page, and nothing created.
     QCOMPARE(f.wizard->openPages(), ends ? QList<PageId>{} : QList<PageId>{PageId::Introduction});
@@ -446,7 +439,7 @@ void FolderPagesTest::reminderFromEveryStop()
     WizardFixture::settle();
 
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
-    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    QVERIFY(f.lastCueIs(Cue::Back));
     Page *reminder = f.page(PageId::QuitReminder);
     QVERIFY(reminder->isVisible());
     QVERIFY(reminder->windowIcon().isNull());
@@ -496,7 +489,7 @@ void FolderPagesTest::reminderChoices()
         QCOMPARE(f.platform.messages.size(), 1);
         QVERIFY(f.platform.messages.first().text.endsWith(CrLf + folder));
     }
-    QVERIFY(playedLast(f, QStringLiteral("IR_end.WAV")));
+    QVERIFY(f.lastCueIs(Cue::Back));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
     // The program itself deletes nothing.

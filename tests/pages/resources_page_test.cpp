@@ -21,12 +21,6 @@ using test::writeFile;
 
 namespace {
 
-// Cue files are found whatever the letter case, so the forward (or back) literals name one file.
-bool sameCue(const WizardFixture &f, const QString &literal)
-{
-    return f.lastCueName().compare(literal, Qt::CaseInsensitive) == 0;
-}
-
 const QString PictureFilter = QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp");
 const QString SoundFilter = QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi");
 
@@ -469,7 +463,7 @@ void ResourcesPageTest::passedCheckHidesThePageWithItsLists()
     r.addName(QStringLiteral("NARANJA"));
     r.addName(QStringLiteral("limón"));
     r.press("Labadelante");
-    QVERIFY(sameCue(r.f, "IR_NEW.WAV"));
+    QVERIFY(r.f.lastCueIs(Cue::Forward));
     QVERIFY(r.page()->isHidden());
 
     QCOMPARE(r.f.state.pictureFiles, QStringList({"naranja.gif", "limón.bmp"}));
@@ -490,7 +484,7 @@ void ResourcesPageTest::backAndForwardAgainGivesEmptyLists()
     Resources r;
     r.fill(1, 1, 1);
     r.press("Labatras");
-    QVERIFY(sameCue(r.f, "IR_end.WAV"));
+    QVERIFY(r.f.lastCueIs(Cue::Back));
     QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Requirements});
     WizardFixture::press(r.f.control(PageId::Requirements, "Labadelante"));
     WizardFixture::settle();
@@ -506,7 +500,7 @@ void ResourcesPageTest::stopClosesThePage()
     Resources r;
     r.fill(1, 0, 0);
     r.press("Labstop");
-    QVERIFY(sameCue(r.f, "IR_end.WAV"));
+    QVERIFY(r.f.lastCueIs(Cue::Back));
     QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
     QCOMPARE(r.filesInDestination(), QStringList{"imagen0.gif"});
 }

@@ -476,7 +476,7 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
     const QPoint none(-1, -1);
     // The splash changes pages before its cue; everything else plays first.
     QTest::newRow("splash press on the logo")
-        << PageList{Splash} << QString() << QPoint(240, 120) << "IR_new.WAV"
+        << PageList{Splash} << QString() << QPoint(240, 120) << "IR_NEW.WAV"
         << PageList{Introduction} << PageList{Introduction} << Introduction;
     QTest::newRow("splash licence label")
         << PageList{Splash} << "Label1" << none << "IR_NEW.WAV" << PageList{Splash}
@@ -485,13 +485,13 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
         << PageList{Introduction} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Introduction}
         << PageList{Destination} << Destination;
     QTest::newRow("introduction back")
-        << PageList{Introduction} << "Labatras" << none << "IR_end.WAV" << PageList{Introduction}
+        << PageList{Introduction} << "Labatras" << none << "IR_END.WAV" << PageList{Introduction}
         << PageList{Splash} << Splash;
     QTest::newRow("introduction more information")
         << PageList{Introduction} << "Labinfor" << none << "IR_NEW.WAV" << PageList{Introduction}
         << PageList{Information} << Information;
     QTest::newRow("introduction stop ends")
-        << PageList{Introduction} << "Labstop" << none << "IR_end.WAV" << PageList{Introduction}
+        << PageList{Introduction} << "Labstop" << none << "IR_END.WAV" << PageList{Introduction}
         << PageList{} << Introduction;
     QTest::newRow("information forward skips the introduction")
         << PageList{Information} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Information}
@@ -506,16 +506,16 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
         << PageList{Information} << "Labinftornavela" << none << "IR_NEW.WAV"
         << PageList{Information} << PageList{AboutProgram} << AboutProgram;
     QTest::newRow("player return picture")
-        << PageList{AboutPlayer} << "Image2" << none << "IR_end.WAV" << PageList{AboutPlayer}
+        << PageList{AboutPlayer} << "Image2" << none << "IR_END.WAV" << PageList{AboutPlayer}
         << PageList{Information} << Information;
     QTest::newRow("program return picture")
-        << PageList{AboutProgram} << "Image2" << none << "IR_end.WAV" << PageList{AboutProgram}
+        << PageList{AboutProgram} << "Image2" << none << "IR_END.WAV" << PageList{AboutProgram}
         << PageList{Information} << Information;
     QTest::newRow("credits Aceptar, splash behind")
-        << PageList{Splash, Credits} << "Command1" << none << "IR_end.WAV"
+        << PageList{Splash, Credits} << "Command1" << none << "IR_END.WAV"
         << PageList{Splash, Credits} << PageList{Splash} << Splash;
     QTest::newRow("credits Aceptar, last page ends")
-        << PageList{Credits} << "Command1" << none << "IR_end.WAV" << PageList{Credits}
+        << PageList{Credits} << "Command1" << none << "IR_END.WAV" << PageList{Credits}
         << PageList{} << Credits;
 }
 
@@ -743,7 +743,7 @@ void ShellPagesTest::stopWithCreditsBoxOpenWaitsForAceptar()
     pressAt(box, middleOf(box, QStringLiteral("Command1")));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
-    QCOMPARE(f.lastCueName(), QStringLiteral("IR_end.WAV"));
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_END.WAV"));
 }
 
 void ShellPagesTest::backAndForwardGiveFreshPages()

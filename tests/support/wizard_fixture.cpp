@@ -60,4 +60,9 @@ QString WizardFixture::lastCueName() const
     return platform.cues.isEmpty() ? QString() : QFileInfo(platform.cues.last()).fileName();
 }
 
+bool WizardFixture::lastCueIs(Cue cue) const
+{
+    return lastCueName().compare(cueFileName(cue), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace tornavela::test

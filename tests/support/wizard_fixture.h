@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cue.h"
 #include "app/page.h"
 #include "app/wizard.h"
 #include "app/wizard_state.h"
@@ -44,8 +45,10 @@ struct WizardFixture
     // Lets deferred deletions of closed pages happen.
     static void settle();
 
-    // The file name of the last cue asked for, and how many were asked for.
+    // The file name of the last cue asked for.
     QString lastCueName() const;
+    // Whether the last cue asked for was this one, in whatever letter case its file has.
+    bool lastCueIs(Cue cue) const;
 };
 
 } // namespace tornavela::test
