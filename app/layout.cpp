@@ -45,7 +45,7 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &layout)
 {
     auto *label = new QLabel(layout.text, parent);
     label->setObjectName(QLatin1String(layout.name));
-    label->setGeometry(twips(layout.left, layout.top, layout.width, layout.height));
+    label->setGeometry(twips(layout.at));
     label->setFont(pageFont(layout.style));
     label->setWordWrap(layout.wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,7 +91,7 @@ QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QStrin
 QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
 {
     return makePicture(parent, layout.name,
-                       twips(layout.left, layout.top, layout.width, layout.height),
+                       twips(layout.at),
                        QString::fromLatin1(layout.picture));
 }
 

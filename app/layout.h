@@ -23,6 +23,16 @@ constexpr QRect twips(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+// A control's place as the layout tables give it.
+struct TwipsRect
+{
+    int left, top, width, height;
+};
+constexpr QRect twips(const TwipsRect &at)
+{
+    return twips(at.left, at.top, at.width, at.height);
+}
+
 namespace colours {
 inline const QColor Blue{0, 0, 255};
 inline const QColor Red{255, 0, 0};
@@ -55,7 +65,7 @@ enum class Ground
 struct LabelSpec
 {
     const char *name;
-    int left, top, width, height; // twips
+    TwipsRect at;
     QString text;
     TextStyle style = TextStyle::Body;
     QColor colour = colours::Blue;
@@ -75,8 +85,8 @@ QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QStrin
 struct PictureSpec
 {
     const char *name;
-    int left, top, width, height; // twips
-    const char *picture;          // picture name, see Pictures
+    TwipsRect at;
+    const char *picture; // picture name, see Pictures
 };
 
 QLabel *makePicture(QWidget *parent, const PictureSpec &layout);

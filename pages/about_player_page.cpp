@@ -18,14 +18,10 @@ const QString PlayerDescription = QStringLiteral(
 
 // clang-format off
 const LabelSpec Labels[] = {
-    {"lblTitle", 1080, 240, 2325, 465, QStringLiteral("Qué es Zuvo 3.0"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
-    {"Label1(1)", 240, 1080, 7575, 735,
-     QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
-                    "con unas características particulares."),
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
-    {"Label1(0)", 240, 1740, 7335, 2775, PlayerDescription,
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {.name = "lblTitle", .at = {1080, 240, 2325, 465}, .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.name = "Label1(1)", .at = {240, 1080, 7575, 735}, .text = QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
+                    "con unas características particulares."), .wrap = true},
+    {.name = "Label1(0)", .at = {240, 1740, 7335, 2775}, .text = PlayerDescription, .wrap = true},
 };
 // clang-format on
 

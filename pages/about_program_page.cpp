@@ -11,15 +11,13 @@ namespace {
 
 LabelSpec body(const char *name, int left, int top, int width, const QString &text)
 {
-    return {name, left, top, width, 735, text, TextStyle::Body, colours::Blue, Ground::Transparent,
-            true};
+    return {.name = name, .at = {left, top, width, 735}, .text = text, .wrap = true};
 }
 
 // The items' labels are transparent so that the rules under their words stay visible.
 // clang-format off
 const LabelSpec Labels[] = {
-    {"lblTitle", 1080, 240, 2685, 465, QStringLiteral("Qué es Tornavela"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
+    {.name = "lblTitle", .at = {1080, 240, 2685, 465}, .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
     body("Label1(1)", 240, 840, 7335,
          QStringLiteral("Tornavela automatiza la creación de un paquete de actividades que se "
                         "ejecutará con Zuvo 3.0.")),
@@ -47,12 +45,12 @@ struct RuleSpec
 };
 
 const RuleSpec Rules[] = {
-    {"Line1", 2880, 4800, 2415},
-    {"Line2", 600, 1800, 2760},
-    {"Line3", 2880, 6720, 3120},
-    {"Line6", 2880, 4800, 3735},
-    {"Line5", 600, 2160, 4080},
-    {"Line4", 2880, 5880, 4440},
+    {.name = "Line1", .from = 2880, .to = 4800, .height = 2415},
+    {.name = "Line2", .from = 600, .to = 1800, .height = 2760},
+    {.name = "Line3", .from = 2880, .to = 6720, .height = 3120},
+    {.name = "Line6", .from = 2880, .to = 4800, .height = 3735},
+    {.name = "Line5", .from = 600, .to = 2160, .height = 4080},
+    {.name = "Line4", .from = 2880, .to = 5880, .height = 4440},
 };
 // clang-format on
 

@@ -16,16 +16,21 @@ namespace tornavela {
 namespace {
 
 const LabelSpec Labels[] = {
-    {"Label1", 360, 600, 6615, 735,
-     QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para crear su "
-                    "nuevo paquete de actividades: Nombres.pac "),
-     TextStyle::Body, colours::Blue, Ground::White, true},
-    {"Label2", 1200, 3360, 4695, 735,
-     QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."), TextStyle::Body,
-     colours::Blue, Ground::Transparent, true},
-    {"Label3", 1200, 4080, 4815, 735,
-     QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {.name = "Label1",
+     .at = {360, 600, 6615, 735},
+     .text =
+         QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para crear su "
+                        "nuevo paquete de actividades: Nombres.pac "),
+     .ground = Ground::White,
+     .wrap = true},
+    {.name = "Label2",
+     .at = {1200, 3360, 4695, 735},
+     .text = QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."),
+     .wrap = true},
+    {.name = "Label3",
+     .at = {1200, 4080, 4815, 735},
+     .text = QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
+     .wrap = true},
 };
 
 } // namespace

@@ -17,22 +17,24 @@ const QString CreatedIn = QStringLiteral("El paquete de actividades") +
                           QString(45, QLatin1Char(' ')) + QStringLiteral("ha sido creado en:");
 
 const LabelSpec Labels[] = {
-    {"Label1", 480, 480, 6495, 375,
-     QStringLiteral("La creación del paquete de actividades se ha completado.")},
-    {"Label3", 480, 840, 6375, 735, CreatedIn, TextStyle::Body, colours::Blue, Ground::Transparent,
-     true},
-    {"Label5", 1200, 3360, 5175, 735,
-     QStringLiteral("Si quieres ver las actividades que has creado pulsa \"Adelante\", en caso "
-                    "contrario pulsa \"Stop\"."),
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {.name = "Label1",
+     .at = {480, 480, 6495, 375},
+     .text = QStringLiteral("La creación del paquete de actividades se ha completado.")},
+    {.name = "Label3", .at = {480, 840, 6375, 735}, .text = CreatedIn, .wrap = true},
+    {.name = "Label5",
+     .at = {1200, 3360, 5175, 735},
+     .text =
+         QStringLiteral("Si quieres ver las actividades que has creado pulsa \"Adelante\", en caso "
+                        "contrario pulsa \"Stop\"."),
+     .wrap = true},
 };
 
 // The frame about the folder picture and the path box.
 const LineSpec Frame[] = {
-    {"Line1", 840, 1800, 5040, 1800},
-    {"Line2", 5040, 1800, 5040, 2280},
-    {"Line3", 840, 2280, 5040, 2280},
-    {"Line4", 840, 1800, 840, 2280},
+    {.name = "Line1", .x1 = 840, .y1 = 1800, .x2 = 5040, .y2 = 1800},
+    {.name = "Line2", .x1 = 5040, .y1 = 1800, .x2 = 5040, .y2 = 2280},
+    {.name = "Line3", .x1 = 840, .y1 = 2280, .x2 = 5040, .y2 = 2280},
+    {.name = "Line4", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
 };
 
 QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &layout, Qt::Alignment alignment)
@@ -49,13 +51,17 @@ QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &layout, Qt::Alignment al
 
 CompletionPage::CompletionPage(Wizard &wizard)
     : Page(wizard, PageId::Completion, standardFrame()),
-      name_(makeBoldLabel(this, {"Label4", 3460, 840, 1935, 375, QStringLiteral("--------")},
-                          Qt::AlignRight)),
+      name_(makeBoldLabel(
+          this,
+          {.name = "Label4", .at = {3460, 840, 1935, 375}, .text = QStringLiteral("--------")},
+          Qt::AlignRight)),
       path_(new QLineEdit(this))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
-    makeBoldLabel(this, {"Label2", 5400, 840, 495, 375, QStringLiteral(".pac")}, Qt::AlignLeft);
+    makeBoldLabel(this,
+                  {.name = "Label2", .at = {5400, 840, 495, 375}, .text = QStringLiteral(".pac")},
+                  Qt::AlignLeft);
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const LineSpec &line : Frame)
         makeLine(this, line, windowText);

@@ -18,12 +18,9 @@ PageFrame creditsFrame()
 
 // clang-format off
 const LabelSpec Labels[] = {
-    {"Label3", 3840, 1200, 495, 255, QStringLiteral("V 1.0"),
-     TextStyle::Small, colours::Blue, Ground::White},
-    {"Label1", 1320, 1680, 2895, 255, QStringLiteral("Equipo Tornavela 2026"),
-     TextStyle::Small, colours::Blue, Ground::White},
-    {"Label2", 1320, 2040, 2535, 255, QStringLiteral("equipo@tornavela.invalid"),
-     TextStyle::Small, colours::Blue, Ground::White},
+    {.name = "Label3", .at = {3840, 1200, 495, 255}, .text = QStringLiteral("V 1.0"), .style = TextStyle::Small, .ground = Ground::White},
+    {.name = "Label1", .at = {1320, 1680, 2895, 255}, .text = QStringLiteral("Equipo Tornavela 2026"), .style = TextStyle::Small, .ground = Ground::White},
+    {.name = "Label2", .at = {1320, 2040, 2535, 255}, .text = QStringLiteral("equipo@tornavela.invalid"), .style = TextStyle::Small, .ground = Ground::White},
 };
 // clang-format on
 

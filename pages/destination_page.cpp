@@ -16,25 +16,28 @@ namespace tornavela {
 namespace {
 
 const LabelSpec Labels[] = {
-    {"Label1", 480, 480, 6135, 735,
-     QStringLiteral("Las actividades que vas a crear se situarán de forma automática en la "
-                    "siguiente carpeta:"),
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
+    {.name = "Label1",
+     .at = {480, 480, 6135, 735},
+     .text = QStringLiteral("Las actividades que vas a crear se situarán de forma automática en la "
+                            "siguiente carpeta:"),
+     .wrap = true},
 };
 
 // The frame around the folder picture and the box.
 const LineSpec Lines[] = {
-    {"Line1", 840, 1800, 4800, 1800},
-    {"Line2", 840, 2280, 4800, 2280},
-    {"Line3", 840, 1800, 840, 2280},
-    {"Line4", 4800, 1800, 4800, 2280},
+    {.name = "Line1", .x1 = 840, .y1 = 1800, .x2 = 4800, .y2 = 1800},
+    {.name = "Line2", .x1 = 840, .y1 = 2280, .x2 = 4800, .y2 = 2280},
+    {.name = "Line3", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
+    {.name = "Line4", .x1 = 4800, .y1 = 1800, .x2 = 4800, .y2 = 2280},
 };
 
 // Each picture button: the pressed look first, then the button that lies over it.
-const PictureSpec Carpeta{"Carpeta", 885, 1845, 600, 375, "folder_open"};
-const PictureSpec Carpe{"Carpe", 925, 1835, 540, 405, "folder_closed"};
-const PictureSpec Image1{"Image1", 1680, 3480, 3975, 495, "select_folder_pressed"};
-const PictureSpec Imaselec{"Imaselec", 1680, 3480, 3975, 495, "select_folder"};
+const PictureSpec Carpeta{.name = "Carpeta", .at = {885, 1845, 600, 375}, .picture = "folder_open"};
+const PictureSpec Carpe{.name = "Carpe", .at = {925, 1835, 540, 405}, .picture = "folder_closed"};
+const PictureSpec Image1{
+    .name = "Image1", .at = {1680, 3480, 3975, 495}, .picture = "select_folder_pressed"};
+const PictureSpec Imaselec{
+    .name = "Imaselec", .at = {1680, 3480, 3975, 495}, .picture = "select_folder"};
 
 constexpr int Text3Left = 1635, Text3Top = 1875, Text3Width = 3015, Text3Height = 300;
 

@@ -19,12 +19,12 @@ namespace {
 struct Place
 {
     const char *name;
-    int left, top, width, height; // twips
+    TwipsRect at;
 };
 
-const Place Drive1{"Drive1", 360, 120, 2295, 315};
-const Place Dir1{"Dir1", 360, 660, 2295, 2565};
-const Place File1{"File1", 2760, 1200, 2175, 2040};
+const Place Drive1{.name = "Drive1", .at = {360, 120, 2295, 315}};
+const Place Dir1{.name = "Dir1", .at = {360, 660, 2295, 2565}};
+const Place File1{.name = "File1", .at = {2760, 1200, 2175, 2040}};
 
 struct ButtonSpec
 {
@@ -32,10 +32,12 @@ struct ButtonSpec
     QString text;
 };
 
-const ButtonSpec ComButnueva{{"ComButnueva", 3480, 120, 1455, 255},
-                             QStringLiteral("Nueva carpeta")};
-const ButtonSpec AcceptButton{{"Command1_0", 3480, 480, 1455, 255}, QStringLiteral("Aceptar")};
-const ButtonSpec CancelButton{{"Command1_1", 3480, 840, 1455, 255}, QStringLiteral("Cancelar")};
+const ButtonSpec ComButnueva{.place = {.name = "ComButnueva", .at = {3480, 120, 1455, 255}},
+                             .text = QStringLiteral("Nueva carpeta")};
+const ButtonSpec AcceptButton{.place = {.name = "Command1_0", .at = {3480, 480, 1455, 255}},
+                              .text = QStringLiteral("Aceptar")};
+const ButtonSpec CancelButton{.place = {.name = "Command1_1", .at = {3480, 840, 1455, 255}},
+                              .text = QStringLiteral("Cancelar")};
 
 const QString MessageTitle = QStringLiteral("Carpeta elegida");
 const QString NewFolderTitle = QStringLiteral("Nueva carpeta");
@@ -61,7 +63,7 @@ PageFrame pickerFrame()
 template <typename W> W *placed(W *widget, const Place &place)
 {
     widget->setObjectName(QLatin1String(place.name));
-    widget->setGeometry(twips(place.left, place.top, place.width, place.height));
+    widget->setGeometry(twips(place.at));
     return widget;
 }
 

@@ -11,29 +11,45 @@ namespace {
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
-     Ground::Highlight},
-    {"Label3", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
+    {.name = "lblTitle",
+     .at = {600, 240, 6405, 480},
+     .text = countTitleCaption(),
+     .style = TextStyle::Title,
+     .ground = Ground::Highlight},
+    {.name = "Label3",
+     .at = {2880, 240, 1725, 480},
+     .text = {},
+     .style = TextStyle::Title,
+     .ground = Ground::Highlight},
 };
 
 // Set larger than body text, in bold.
 const LabelSpec Headings[] = {
-    {"Label2", 360, 840, 1335, 375, QStringLiteral("Imágenes:"), TextStyle::Body, colours::Blue,
-     Ground::White},
-    {"Label5", 360, 3480, 3015, 375, QStringLiteral("Sonidos:"), TextStyle::Body, colours::Blue,
-     Ground::White},
+    {.name = "Label2",
+     .at = {360, 840, 1335, 375},
+     .text = QStringLiteral("Imágenes:"),
+     .ground = Ground::White},
+    {.name = "Label5",
+     .at = {360, 3480, 3015, 375},
+     .text = QStringLiteral("Sonidos:"),
+     .ground = Ground::White},
 };
 
 const LabelSpec Labels[] = {
-    {"Label8", 960, 1440, 6495, 375, QStringLiteral("El formato permitido es gif o bmp."),
-     TextStyle::Body, colours::Blue, Ground::Transparent},
-    {"Label6", 960, 1800, 6495, 1335,
-     QStringLiteral("El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto.También "
-                    "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
-                    "aparezcan cortadas al ejecutar la actividad."),
-     TextStyle::Body, colours::Blue, Ground::White, true},
-    {"Label4", 960, 4080, 5655, 375, QStringLiteral("El formato permitido es wav."),
-     TextStyle::Body, colours::Blue, Ground::Transparent},
+    {.name = "Label8",
+     .at = {960, 1440, 6495, 375},
+     .text = QStringLiteral("El formato permitido es gif o bmp.")},
+    {.name = "Label6",
+     .at = {960, 1800, 6495, 1335},
+     .text =
+         QStringLiteral("El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto.También "
+                        "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
+                        "aparezcan cortadas al ejecutar la actividad."),
+     .ground = Ground::White,
+     .wrap = true},
+    {.name = "Label4",
+     .at = {960, 4080, 5655, 375},
+     .text = QStringLiteral("El formato permitido es wav.")},
 };
 
 QFont headingFont()

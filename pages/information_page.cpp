@@ -8,19 +8,16 @@ namespace {
 
 // clang-format off
 const LabelSpec Titles[] = {
-    {"lblTitle", 1080, 240, 2685, 465, QStringLiteral("Información"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
-    {"Label2", 2040, 1560, 2325, 465, QStringLiteral("Qué es Zuvo 3.0"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
-    {"Label1", 2040, 3000, 2685, 465, QStringLiteral("Qué es Tornavela"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
+    {.name = "lblTitle", .at = {1080, 240, 2685, 465}, .text = QStringLiteral("Información"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.name = "Label2", .at = {2040, 1560, 2325, 465}, .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.name = "Label1", .at = {2040, 3000, 2685, 465}, .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
 };
 
 const PictureSpec Images[] = {
-    {"Image1", 240, 240, 600, 525, "info_sign"},
-    {"Image3", 1080, 1440, 705, 660, "pointing_hand"},
-    {"Image4", 1200, 2880, 735, 690, "check_mark"},
-    {"Image2", 5840, 3550, 1860, 1650, "arrows"},
+    {.name = "Image1", .at = {240, 240, 600, 525}, .picture = "info_sign"},
+    {.name = "Image3", .at = {1080, 1440, 705, 660}, .picture = "pointing_hand"},
+    {.name = "Image4", .at = {1200, 2880, 735, 690}, .picture = "check_mark"},
+    {.name = "Image2", .at = {5840, 3550, 1860, 1650}, .picture = "arrows"},
 };
 // clang-format on
 

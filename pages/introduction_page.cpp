@@ -29,24 +29,15 @@ const QString Disclaimer =
 const LabelSpec Labels[] = {
     // The top right corner stays a plain patch that reacts to nothing. It lies under the
     // title and the version, whose ends reach into it.
-    {"Label2", 6840, 120, 855, 1095, QString(),
-     TextStyle::Body, colours::Blue, Ground::White},
-    {"lblTitle", 480, 120, 6915, 465,
-     QStringLiteral("Programa que realiza actividades para Zuvo 3.0"),
-     TextStyle::Title, colours::Blue, Ground::Highlight},
-    {"lblVersion", 6120, 600, 1125, 225, QStringLiteral("Versión 1.0"),
-     TextStyle::Version, colours::Blue, Ground::Highlight},
-    {"lblDescription", 240, 720, 5325, 1410,
-     QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
+    {.name = "Label2", .at = {6840, 120, 855, 1095}, .text = QString(), .ground = Ground::White},
+    {.name = "lblTitle", .at = {480, 120, 6915, 465}, .text = QStringLiteral("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.name = "lblVersion", .at = {6120, 600, 1125, 225}, .text = QStringLiteral("Versión 1.0"), .style = TextStyle::Version, .ground = Ground::Highlight},
+    {.name = "lblDescription", .at = {240, 720, 5325, 1410}, .text = QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
                     "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
-                    "oral o escrita con la imagen."),
-     TextStyle::Body, colours::Blue, Ground::Transparent, true},
-    {"Label3", 960, 2222, 1815, 375, QStringLiteral("Más información"),
-     TextStyle::Body, colours::Blue},
-    {"Label1", 840, 3600, 3525, 225, QStringLiteral("Advertencia:"),
-     TextStyle::Small, colours::Red, Ground::Highlight},
-    {"lblDisclaimer", 840, 3840, 5655, 825, Disclaimer,
-     TextStyle::Small, colours::Red, Ground::Transparent, true},
+                    "oral o escrita con la imagen."), .wrap = true},
+    {.name = "Label3", .at = {960, 2222, 1815, 375}, .text = QStringLiteral("Más información")},
+    {.name = "Label1", .at = {840, 3600, 3525, 225}, .text = QStringLiteral("Advertencia:"), .style = TextStyle::Small, .colour = colours::Red, .ground = Ground::Highlight},
+    {.name = "lblDisclaimer", .at = {840, 3840, 5655, 825}, .text = Disclaimer, .style = TextStyle::Small, .colour = colours::Red, .wrap = true},
 };
 // clang-format on
 

@@ -21,10 +21,13 @@ constexpr NumberWord NumberWords[] = {{"dos", 2},  {"tres", 3},  {"cuatro", 4}, 
                                       {"ocho", 8}, {"nueve", 9}, {"diez", 10},  {"doce", 12}};
 
 const LabelSpec Labels[] = {
-    {"Label1", 240, 600, 6255, 735,
-     QStringLiteral("Elige el número de nombres que quieres que se trabajen en este paquete "
-                    "de actividades:"),
-     TextStyle::Body, colours::Blue, Ground::White, true},
+    {.name = "Label1",
+     .at = {240, 600, 6255, 735},
+     .text =
+         QStringLiteral("Elige el número de nombres que quieres que se trabajen en este paquete "
+                        "de actividades:"),
+     .ground = Ground::White,
+     .wrap = true},
 };
 
 QComboBox *makeNumberList(QWidget *parent)

@@ -20,35 +20,31 @@ QFont choiceFont()
 }
 
 const LabelSpec Label1{
-    "Label1",
-    120,
-    120,
-    4455,
-    1095,
-    QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
-                   "creado la carpeta:"),
-    TextStyle::Body,
-    colours::Blue,
-    Ground::Transparent,
-    true};
+    .name = "Label1",
+    .at = {120, 120, 4455, 1095},
+    .text =
+        QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
+                       "creado la carpeta:"),
+    .wrap = true};
 const LabelSpec Label2{
-    "Label2", 120, 1200, 4455, 615, QString(), TextStyle::Body, colours::Blue, Ground::Transparent,
-    true};
+    .name = "Label2", .at = {120, 1200, 4455, 615}, .text = QString(), .wrap = true};
 // The two choices; their font is set apart, at 9 points.
-const LabelSpec Label4{"Label4", 640, 2280, 1335, 375, QStringLiteral("Quiero borrarla")};
-const LabelSpec Label6{"Label6", 3080, 2280, 1335, 375, QStringLiteral("Quiero dejarla")};
+const LabelSpec Label4{
+    .name = "Label4", .at = {640, 2280, 1335, 375}, .text = QStringLiteral("Quiero borrarla")};
+const LabelSpec Label6{
+    .name = "Label6", .at = {3080, 2280, 1335, 375}, .text = QStringLiteral("Quiero dejarla")};
 
-const PictureSpec Image1{"Image1", 120, 2160, 480, 480, "eraser_page"};
-const PictureSpec Image2{"Image2", 2520, 2160, 480, 480, "pen_letter"};
+const PictureSpec Image1{.name = "Image1", .at = {120, 2160, 480, 480}, .picture = "eraser_page"};
+const PictureSpec Image2{.name = "Image2", .at = {2520, 2160, 480, 480}, .picture = "pen_letter"};
 
 struct HotspotSpec
 {
     const char *name;
-    int left, top, width, height; // twips
+    TwipsRect at;
 };
 
-const HotspotSpec Label3{"Label3", 120, 2160, 1935, 495};
-const HotspotSpec Label5{"Label5", 2480, 2160, 1935, 495};
+const HotspotSpec Label3{.name = "Label3", .at = {120, 2160, 1935, 495}};
+const HotspotSpec Label5{.name = "Label5", .at = {2480, 2160, 1935, 495}};
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -78,8 +74,8 @@ void makeChoice(QWidget *parent, const PictureSpec &picture, const LabelSpec &te
 // Framed, and over the picture and the words, so a press anywhere inside makes the choice.
 PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 {
-    PressLabel *hotspot =
-        makeHotspot(parent, layout.name, layout.left, layout.top, layout.width, layout.height);
+    PressLabel *hotspot = makeHotspot(parent, layout.name, layout.at.left, layout.at.top,
+                                      layout.at.width, layout.at.height);
     hotspot->setFrameShape(QFrame::Box);
     hotspot->setLineWidth(1);
     hotspot->raise();

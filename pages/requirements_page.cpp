@@ -11,46 +11,58 @@ namespace {
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 600, 240, 6405, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
-     Ground::Highlight},
-    {"Label1", 2880, 240, 1725, 480, {}, TextStyle::Title, colours::Blue, Ground::Highlight},
+    {.name = "lblTitle",
+     .at = {600, 240, 6405, 480},
+     .text = countTitleCaption(),
+     .style = TextStyle::Title,
+     .ground = Ground::Highlight},
+    {.name = "Label1",
+     .at = {2880, 240, 1725, 480},
+     .text = {},
+     .style = TextStyle::Title,
+     .ground = Ground::Highlight},
 };
 
 const LabelSpec Labels[] = {
-    {"Label2", 360, 720, 4335, 255, QStringLiteral("Para esta actividad necesitas:"),
-     TextStyle::Body, colours::Blue, Ground::White},
-    {"Label4", 1080, 1200, 735, 255, {}, TextStyle::Body, colours::Blue, Ground::White},
-    {"Label8", 1920, 1200, 4095, 375, QStringLiteral("archivos de imagen con esos objetos."),
-     TextStyle::Body, colours::Blue, Ground::Transparent},
-    {"Label7", 1080, 1680, 735, 255, {}, TextStyle::Body, colours::Blue, Ground::White},
-    {"Label6", 1920, 1680, 3015, 375, QStringLiteral("archivos de sonido con los"), TextStyle::Body,
-     colours::Blue, Ground::White},
-    {"Label5", 1080, 2040, 3015, 375, QStringLiteral("nombres de esos objetos."), TextStyle::Body,
-     colours::Blue, Ground::White},
+    {.name = "Label2",
+     .at = {360, 720, 4335, 255},
+     .text = QStringLiteral("Para esta actividad necesitas:"),
+     .ground = Ground::White},
+    {.name = "Label4", .at = {1080, 1200, 735, 255}, .text = {}, .ground = Ground::White},
+    {.name = "Label8",
+     .at = {1920, 1200, 4095, 375},
+     .text = QStringLiteral("archivos de imagen con esos objetos.")},
+    {.name = "Label7", .at = {1080, 1680, 735, 255}, .text = {}, .ground = Ground::White},
+    {.name = "Label6",
+     .at = {1920, 1680, 3015, 375},
+     .text = QStringLiteral("archivos de sonido con los"),
+     .ground = Ground::White},
+    {.name = "Label5",
+     .at = {1080, 2040, 3015, 375},
+     .text = QStringLiteral("nombres de esos objetos."),
+     .ground = Ground::White},
     // Stops short of the forward arrow, which a wider stand-in typeface would run into.
-    {"Label10", 840, 3480, 5955, 1095,
-     QStringLiteral("Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
-                    "elegirlos entre los que se encuentran en la carpeta del Cdrom \"En torno a "
-                    "Zuvo\":"),
-     TextStyle::Body, colours::Red, Ground::Transparent, true},
+    {.name = "Label10",
+     .at = {840, 3480, 5955, 1095},
+     .text = QStringLiteral(
+         "Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
+         "elegirlos entre los que se encuentran en la carpeta del Cdrom \"En torno a "
+         "Zuvo\":"),
+     .colour = colours::Red,
+     .wrap = true},
 };
 
 // The folder the hint points to, in bold.
-const LabelSpec FolderLabel = {"Label3",
-                               2880,
-                               4560,
-                               1455,
-                               495,
-                               QStringLiteral("..\\Recursos"),
-                               TextStyle::Body,
-                               colours::Red,
-                               Ground::Transparent};
+const LabelSpec FolderLabel = {.name = "Label3",
+                               .at = {2880, 4560, 1455, 495},
+                               .text = QStringLiteral("..\\Recursos"),
+                               .colour = colours::Red};
 
 const PictureSpec Pictures[] = {
-    {"Image1", 480, 1200, 360, 345, "floppy"},
-    {"Image2", 480, 1680, 360, 345, "floppy"},
+    {.name = "Image1", .at = {480, 1200, 360, 345}, .picture = "floppy"},
+    {.name = "Image2", .at = {480, 1680, 360, 345}, .picture = "floppy"},
     // Only marks the link; pressing it does nothing.
-    {"Image3", 360, 2400, 600, 525, "info_sign"},
+    {.name = "Image3", .at = {360, 2400, 600, 525}, .picture = "info_sign"},
 };
 
 // The labels that show the chosen word.

@@ -19,31 +19,46 @@ namespace {
 const QColor ExampleBlue{0, 0, 64};
 
 const LabelSpec Labels[] = {
-    {"Label1", 360, 120, 6495, 735,
-     QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
-                    "Ejemplo:"),
-     TextStyle::Body, colours::Blue, Ground::White, true},
+    {.name = "Label1",
+     .at = {360, 120, 6495, 735},
+     .text =
+         QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
+                        "Ejemplo:"),
+     .ground = Ground::White,
+     .wrap = true},
     // One example row, spaced to stand over the three lists.
-    {"Label6", 720, 840, 5535, 255,
-     QStringLiteral("naranja.gif") + QString(19, QLatin1Char(' ')) + QStringLiteral("naranja.wav") +
-         QString(20, QLatin1Char(' ')) + QStringLiteral("NARANJA"),
-     TextStyle::Small, ExampleBlue, Ground::White},
+    {.name = "Label6",
+     .at = {720, 840, 5535, 255},
+     .text = QStringLiteral("naranja.gif") + QString(19, QLatin1Char(' ')) +
+             QStringLiteral("naranja.wav") + QString(20, QLatin1Char(' ')) +
+             QStringLiteral("NARANJA"),
+     .style = TextStyle::Small,
+     .colour = ExampleBlue,
+     .ground = Ground::White},
 };
 
 const LabelSpec ListHeadings[] = {
-    {"Label2", 360, 1200, 1815, 375, QStringLiteral("IMÁGENES"), TextStyle::Body, colours::Blue,
-     Ground::White},
-    {"Label3", 2520, 1200, 1815, 375, QStringLiteral("SONIDOS"), TextStyle::Body, colours::Blue,
-     Ground::White},
-    {"Label4", 4680, 1200, 1815, 375, QStringLiteral("TEXTOS"), TextStyle::Body, colours::Blue,
-     Ground::White},
+    {.name = "Label2",
+     .at = {360, 1200, 1815, 375},
+     .text = QStringLiteral("IMÁGENES"),
+     .ground = Ground::White},
+    {.name = "Label3",
+     .at = {2520, 1200, 1815, 375},
+     .text = QStringLiteral("SONIDOS"),
+     .ground = Ground::White},
+    {.name = "Label4",
+     .at = {4680, 1200, 1815, 375},
+     .text = QStringLiteral("TEXTOS"),
+     .ground = Ground::White},
 };
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
 const LabelSpec TitleLabels[] = {
-    {"lblTitle", 1080, 4560, 4485, 480, countTitleCaption(), TextStyle::Title, colours::Blue,
-     Ground::Transparent},
-    {"Label5", 2400, 4560, 1605, 480, {}, TextStyle::Title, colours::Blue, Ground::Transparent},
+    {.name = "lblTitle",
+     .at = {1080, 4560, 4485, 480},
+     .text = countTitleCaption(),
+     .style = TextStyle::Title},
+    {.name = "Label5", .at = {2400, 4560, 1605, 480}, .text = {}, .style = TextStyle::Title},
 };
 
 using ShowAgain = PictureButton::ShowAgain;
@@ -104,18 +119,48 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.
     const ButtonSpec buttons[] = {
-        {"imaimag", "Image1", 360, 3480, "add_images", ShowAgain::AfterAction,
-         &ResourcesPage::addPicture},
-        {"Imaeliima", "Image2", 360, 3840, "remove_images", ShowAgain::BeforeAction,
-         &ResourcesPage::removePicture},
-        {"Imasoni", "Image3", 2520, 3480, "add_sounds", ShowAgain::AfterAction,
-         &ResourcesPage::addSound},
-        {"Imaelisoni", "Image4", 2520, 3840, "remove_sounds", ShowAgain::BeforeAction,
-         &ResourcesPage::removeSound},
-        {"Imatxt", "Image5", 4680, 3480, "add_texts", ShowAgain::AfterAction,
-         &ResourcesPage::addName},
-        {"Imaelitxt", "Image6", 4680, 3840, "remove_texts", ShowAgain::BeforeAction,
-         &ResourcesPage::removeName},
+        {.upper = "imaimag",
+         .lower = "Image1",
+         .left = 360,
+         .top = 3480,
+         .picture = "add_images",
+         .order = ShowAgain::AfterAction,
+         .action = &ResourcesPage::addPicture},
+        {.upper = "Imaeliima",
+         .lower = "Image2",
+         .left = 360,
+         .top = 3840,
+         .picture = "remove_images",
+         .order = ShowAgain::BeforeAction,
+         .action = &ResourcesPage::removePicture},
+        {.upper = "Imasoni",
+         .lower = "Image3",
+         .left = 2520,
+         .top = 3480,
+         .picture = "add_sounds",
+         .order = ShowAgain::AfterAction,
+         .action = &ResourcesPage::addSound},
+        {.upper = "Imaelisoni",
+         .lower = "Image4",
+         .left = 2520,
+         .top = 3840,
+         .picture = "remove_sounds",
+         .order = ShowAgain::BeforeAction,
+         .action = &ResourcesPage::removeSound},
+        {.upper = "Imatxt",
+         .lower = "Image5",
+         .left = 4680,
+         .top = 3480,
+         .picture = "add_texts",
+         .order = ShowAgain::AfterAction,
+         .action = &ResourcesPage::addName},
+        {.upper = "Imaelitxt",
+         .lower = "Image6",
+         .left = 4680,
+         .top = 3840,
+         .picture = "remove_texts",
+         .order = ShowAgain::BeforeAction,
+         .action = &ResourcesPage::removeName},
     };
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
