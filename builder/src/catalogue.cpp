@@ -143,8 +143,10 @@ std::vector<std::string> cellOrderList(int count)
 
 std::vector<std::string> targetMarkerLines(int name, int count)
 {
-    std::vector<std::string> lines(static_cast<std::size_t>(count), "0");
-    lines[static_cast<std::size_t>(name - 1)] = "1";
+    // Built from chars: GCC 12 at -O3 reports a false overlap (-Wrestrict) when a
+    // one-character string literal is assigned over another.
+    std::vector<std::string> lines(static_cast<std::size_t>(count), std::string(1, '0'));
+    lines[static_cast<std::size_t>(name - 1)].front() = '1';
     return lines;
 }
 

@@ -5,7 +5,12 @@ namespace {
 
 std::string braced(std::string_view text)
 {
-    return "{" + std::string(text) + "}";
+    std::string braced;
+    braced.reserve(text.size() + 2);
+    braced += '{';
+    braced += text;
+    braced += '}';
+    return braced;
 }
 
 } // namespace
