@@ -13,17 +13,12 @@ namespace tornavela {
 
 PageFrame standardFrame()
 {
-    PageFrame frame;
-    frame.caption = QStringLiteral("Tornavela");
-    frame.background = QStringLiteral("background");
-    return frame;
+    return {.caption = QStringLiteral("Tornavela"), .background = QStringLiteral("background")};
 }
 
 PageFrame plainFrame()
 {
-    PageFrame frame = standardFrame();
-    frame.background.clear();
-    return frame;
+    return {.caption = QStringLiteral("Tornavela")};
 }
 
 Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)

@@ -17,11 +17,11 @@ class Wizard;
 // bar with the caption only, a plain ground and, on most pages, a painted picture.
 struct PageFrame
 {
-    QString caption;
+    QString caption = {};
     int clientWidth = 7755; // twips
     int clientHeight = 5265;
     Ground ground = Ground::White;
-    QString background;        // picture name, or empty
+    QString background = {};   // picture name, or empty
     QPoint backgroundAt{0, 0}; // pixels
     bool icon = true;
     bool dialog = false; // fixed dialog border, no task bar button

@@ -8,12 +8,9 @@ namespace {
 
 PageFrame creditsFrame()
 {
-    PageFrame frame;
-    frame.caption = QStringLiteral("Software libre: GPL-3.0 o posterior");
-    frame.clientWidth = 4680;
-    frame.clientHeight = 3195;
-    frame.ground = Ground::White;
-    return frame;
+    return {.caption = QStringLiteral("Software libre: GPL-3.0 o posterior"),
+            .clientWidth = 4680,
+            .clientHeight = 3195};
 }
 
 // clang-format off

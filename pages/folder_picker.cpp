@@ -52,12 +52,10 @@ const QString HasFilesMessage =
 
 PageFrame pickerFrame()
 {
-    PageFrame frame;
-    frame.caption = QStringLiteral("Elige la carpeta de destino");
-    frame.clientWidth = 5310;
-    frame.clientHeight = 3540;
-    frame.dialog = true;
-    return frame;
+    return {.caption = QStringLiteral("Elige la carpeta de destino"),
+            .clientWidth = 5310,
+            .clientHeight = 3540,
+            .dialog = true};
 }
 
 template <typename W> W *placed(W *widget, const Place &place)

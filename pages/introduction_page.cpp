@@ -10,13 +10,12 @@ namespace {
 
 PageFrame introductionFrame()
 {
-    PageFrame frame = standardFrame();
-    frame.caption = QStringLiteral("Acerca de Tornavela");
-    frame.clientWidth = 7785;
-    frame.clientHeight = 5295;
-    frame.ground = Ground::Highlight;
-    frame.dialog = true;
-    return frame;
+    return {.caption = QStringLiteral("Acerca de Tornavela"),
+            .clientWidth = 7785,
+            .clientHeight = 5295,
+            .ground = Ground::Highlight,
+            .background = QStringLiteral("background"),
+            .dialog = true};
 }
 
 const QString Disclaimer =

@@ -50,12 +50,10 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 PageFrame reminderFrame()
 {
-    PageFrame frame;
-    frame.caption = QStringLiteral("Tornavela");
-    frame.clientWidth = 4680;
-    frame.clientHeight = 3195;
-    frame.icon = false;
-    return frame;
+    return {.caption = QStringLiteral("Tornavela"),
+            .clientWidth = 4680,
+            .clientHeight = 3195,
+            .icon = false};
 }
 
 QLabel *makeFolderLabel(QWidget *parent)

@@ -10,11 +10,9 @@ namespace {
 
 PageFrame splashFrame()
 {
-    PageFrame frame;
-    frame.caption = QStringLiteral("Tornavela");
-    frame.ground = Ground::Highlight;
-    frame.background = QStringLiteral("splash_logo");
-    return frame;
+    return {.caption = QStringLiteral("Tornavela"),
+            .ground = Ground::Highlight,
+            .background = QStringLiteral("splash_logo")};
 }
 
 // The licence notice is an opaque label that is also a link, so it is a PressLabel

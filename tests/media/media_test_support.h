@@ -1,34 +1,18 @@
 #pragma once
 
+#include "test_files.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace tornavela::test {
 
-namespace fs = std::filesystem;
-
 inline fs::path fixture(const char *name)
 {
     return fs::path(TORNAVELA_MEDIA_FIXTURES) / name;
-}
-
-inline std::string readBytes(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void writeBytes(const fs::path &file, const std::string &bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline std::uint32_t littleEndian(const std::string &bytes, std::size_t at, int size)
@@ -39,41 +23,16 @@ inline std::uint32_t littleEndian(const std::string &bytes, std::size_t at, int 
     return value;
 }
 
-// A folder of its own under the system's temporary folder, removed with its content.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::random_device seed;
-        do
-            path_ = fs::temp_directory_path() / ("tornavela-media-" + std::to_string(seed()));
-        while (!fs::create_directory(path_));
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    const fs::path &path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // The samples of a 16-bit mono PCM WAV file, read by walking its chunks; a file of any other
 // kind fails the calling test.
 struct Wave
 {
-    int channels_ = 0;
-    std::uint32_t rate_ = 0;
-    int bits_ = 0;
-    std::vector<std::int16_t> samples_;
+    int channels = 0;
+    std::uint32_t rate = 0;
+    int bits = 0;
+    std::vector<std::int16_t> samples;
 
-    double seconds() const { return rate_ ? double(samples_.size()) / rate_ : 0; }
+    double seconds() const { return rate ? double(samples.size()) / rate : 0; }
 };
 
 inline Wave readWave(const std::string &bytes)
@@ -89,13 +48,13 @@ inline Wave readWave(const std::string &bytes)
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
         if (id == "fmt ") {
             EXPECT_EQ(littleEndian(bytes, at + 8, 2), 1u) << "format tag: not PCM";
-            wave.channels_ = static_cast<int>(littleEndian(bytes, at + 10, 2));
-            wave.rate_ = littleEndian(bytes, at + 12, 4);
-            wave.bits_ = static_cast<int>(littleEndian(bytes, at + 22, 2));
+            wave.channels = static_cast<int>(littleEndian(bytes, at + 10, 2));
+            wave.rate = littleEndian(bytes, at + 12, 4);
+            wave.bits = static_cast<int>(littleEndian(bytes, at + 22, 2));
         } else if (id == "data") {
             EXPECT_LE(at + 8 + size, bytes.size()) << "data chunk runs past the end";
             for (std::size_t k = at + 8; k + 1 < at + 8 + size && k + 1 < bytes.size(); k += 2)
-                wave.samples_.push_back(static_cast<std::int16_t>(littleEndian(bytes, k, 2)));
+                wave.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, k, 2)));
             return wave;
         }
         at += 8 + size + (size & 1);

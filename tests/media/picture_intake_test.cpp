@@ -63,7 +63,7 @@ TEST_P(PictureConversion, FitsThePlayerAsAn24BitBmp)
     ASSERT_EQ(prepared.action, Action::WriteConverted);
     EXPECT_EQ(prepared.fileName, test.fileName);
     EXPECT_NE(prepared.note.find("BMP " + std::to_string(test.width) + " × " +
-                                  std::to_string(test.height)),
+                                 std::to_string(test.height)),
               std::string::npos)
         << prepared.note;
     const QImage image = checkedBmp(prepared);
@@ -138,7 +138,7 @@ class MadePicture : public testing::TestWithParam<MadeCase>
 TEST_P(MadePicture, IsKeptOrFitted)
 {
     const MadeCase &test = GetParam();
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path file = folder.path() / fs::path(reinterpret_cast<const char8_t *>(test.name));
     QImage image(test.size, QImage::Format_RGB32);
     image.fill(QColor(200, 100, 50));
@@ -184,7 +184,7 @@ class RefusedPicture : public testing::TestWithParam<RefusedCase>
 TEST_P(RefusedPicture, ThrowsNamingTheFile)
 {
     const RefusedCase &test = GetParam();
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path file = folder.path() / test.name;
     if (test.bytes != "<none>")
         writeBytes(file, test.bytes);
@@ -220,8 +220,8 @@ TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
     const char *const files[] = {"rotated.jpg", "transparent.png", "photo.webp", "large.gif"};
     std::vector<std::future<std::string>> results;
     for (const char *file : files)
-        results.push_back(std::async(std::launch::async,
-                                     [file] { return preparePicture(fixture(file)).bytes; }));
+        results.push_back(
+            std::async(std::launch::async, [file] { return preparePicture(fixture(file)).bytes; }));
     for (std::size_t k = 0; k < results.size(); ++k)
         EXPECT_EQ(results[k].get(), preparePicture(fixture(files[k])).bytes) << files[k];
 }

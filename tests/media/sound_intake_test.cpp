@@ -26,17 +26,17 @@ double toneFrequency(const Wave &wave)
     constexpr int Margin = 3000;
     std::vector<std::size_t> rises;
     bool low = false;
-    for (std::size_t k = 0; k < wave.samples_.size(); ++k) {
-        if (wave.samples_[k] < -Margin) {
+    for (std::size_t k = 0; k < wave.samples.size(); ++k) {
+        if (wave.samples[k] < -Margin) {
             low = true;
-        } else if (wave.samples_[k] > Margin && low) {
+        } else if (wave.samples[k] > Margin && low) {
             low = false;
             rises.push_back(k);
         }
     }
     if (rises.size() < 2)
         return 0;
-    return double(rises.size() - 1) * wave.rate_ / double(rises.back() - rises.front());
+    return double(rises.size() - 1) * wave.rate / double(rises.back() - rises.front());
 }
 
 struct ConvertCase
@@ -61,12 +61,12 @@ TEST_P(SoundConversion, BecomesSixteenBitMonoPcmAt22050)
     EXPECT_NE(prepared.note.find(test.from), std::string::npos) << prepared.note;
 
     const Wave wave = readWave(prepared.bytes);
-    EXPECT_EQ(wave.channels_, 1);
-    EXPECT_EQ(wave.rate_, 22050u);
-    EXPECT_EQ(wave.bits_, 16);
+    EXPECT_EQ(wave.channels, 1);
+    EXPECT_EQ(wave.rate, 22050u);
+    EXPECT_EQ(wave.bits, 16);
     // Lossy coders pad the end by up to a frame or two.
     EXPECT_NEAR(wave.seconds(), test.seconds, 0.08);
-    EXPECT_GT(rootMeanSquare(wave.samples_), 0.2);
+    EXPECT_GT(rootMeanSquare(wave.samples), 0.2);
     EXPECT_NEAR(toneFrequency(wave), 440, 10);
     EXPECT_TRUE(playerPlays(readSoundInfo(std::span(
         reinterpret_cast<const unsigned char *>(prepared.bytes.data()), prepared.bytes.size()))));
@@ -98,7 +98,7 @@ TEST(SoundIntake, PcmWaveAndMidiComeBackUnchanged)
 
 TEST(SoundIntake, PcmContentUnderAnotherNameIsRewrittenAsWave)
 {
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path renamed = folder.path() / "grabación.mp3";
     fs::copy_file(fixture("pcm.wav"), renamed);
     const PreparedMedia prepared = prepareSound(renamed);
@@ -120,7 +120,7 @@ class RefusedSound : public testing::TestWithParam<RefusedCase>
 TEST_P(RefusedSound, ThrowsNamingTheFileAndWhatWorks)
 {
     const RefusedCase &test = GetParam();
-    TemporaryFolder folder;
+    TempFolder folder;
     const fs::path file = folder.path() / test.name;
     if (test.bytes != "<none>")
         writeBytes(file, test.bytes);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
 {
-    TemporaryFolder folder;
+    TempFolder folder;
     // Silence in FLAC at the output rate: a small file, and no resampling to wait for.
     const fs::path file = folder.path() / "album.flac";
     SF_INFO format{};

@@ -13,14 +13,14 @@ TEST(SpokenName, SaysANameAsAPcmWave)
     EXPECT_TRUE(playerPlays(readSoundInfo(
         std::span(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()))));
     const Wave wave = readWave(bytes);
-    EXPECT_EQ(wave.channels_, 1);
-    EXPECT_EQ(wave.bits_, 16);
+    EXPECT_EQ(wave.channels, 1);
+    EXPECT_EQ(wave.bits, 16);
     EXPECT_GT(wave.seconds(), 0.2);
     EXPECT_LT(wave.seconds(), 3.0);
     const auto loudest =
-        std::max_element(wave.samples_.begin(), wave.samples_.end(),
+        std::max_element(wave.samples.begin(), wave.samples.end(),
                          [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
-    ASSERT_NE(loudest, wave.samples_.end());
+    ASSERT_NE(loudest, wave.samples.end());
     EXPECT_GT(std::abs(*loudest), 3000) << "silence instead of a voice";
 }
 

@@ -20,6 +20,7 @@
 
 using namespace tornavela;
 using test::WizardFixture;
+using test::writeFile;
 
 Q_DECLARE_METATYPE(tornavela::PageId)
 
@@ -37,22 +38,6 @@ void standIn(WizardFixture &f, std::initializer_list<PageId> ids)
 {
     for (PageId id : ids)
         f.wizard->registerPage(id, [id](Wizard &w) { return new StandInPage(w, id); });
-}
-
-bool makeFolder(const QString &path)
-{
-    return QDir().mkpath(path);
-}
-
-bool makeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
-}
-
-QString destination(const WizardFixture &f)
-{
-    return f.state.destinationFolder;
 }
 
 QStringList entriesOf(const QString &folder)
@@ -146,13 +131,13 @@ void FolderPagesTest::folderExists()
     QFETCH(QString, path);
     QFETCH(bool, exists);
     const QString root = home();
-    QVERIFY(makeFolder(root + "/Datos/Sub"));
-    QVERIFY(makeFile(root + "/Datos/a.txt"));
-    QVERIFY(makeFolder(root + "/Vacia"));
-    QVERIFY(makeFolder(root + "/.oculta"));
-    QVERIFY(makeFolder(root + "/a1"));
-    QVERIFY(makeFolder(root + "/b[2]"));
-    QVERIFY(makeFile(root + "/notas.txt"));
+    QVERIFY(QDir().mkpath(root + "/Datos/Sub"));
+    QVERIFY(writeFile(root + "/Datos/a.txt"));
+    QVERIFY(QDir().mkpath(root + "/Vacia"));
+    QVERIFY(QDir().mkpath(root + "/.oculta"));
+    QVERIFY(QDir().mkpath(root + "/a1"));
+    QVERIFY(QDir().mkpath(root + "/b[2]"));
+    QVERIFY(writeFile(root + "/notas.txt"));
     QCOMPARE(tornavela::folderExists(QDir::toNativeSeparators(root + QLatin1Char('/') + path)),
              exists);
 }
@@ -186,21 +171,21 @@ void FolderPagesTest::forwardNumbersTheDefault()
     QFETCH(QStringList, files);
     QFETCH(QString, suffix);
     for (const QString &name : folders)
-        QVERIFY(makeFolder(home() + QLatin1Char('/') + name));
+        QVERIFY(QDir().mkpath(home() + QLatin1Char('/') + name));
     for (const QString &name : files)
-        QVERIFY(makeFile(home() + QLatin1Char('/') + name));
+        QVERIFY(writeFile(home() + QLatin1Char('/') + name));
     const int entriesBefore = entriesOf(home()).size();
 
     WizardFixture f;
     standIn(f, {PageId::NamesCount});
     f.openAt(PageId::Destination);
-    QCOMPARE(destination(f), base());
+    QCOMPARE(f.state.destinationFolder, base());
     QCOMPARE(f.control<QLineEdit>(PageId::Destination, "Text3")->text(), base());
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
 
     const QString chosen = base() + suffix;
-    QCOMPARE(destination(f), chosen);
+    QCOMPARE(f.state.destinationFolder, chosen);
     QVERIFY(QFileInfo(chosen).isDir());
     QCOMPARE(entriesOf(home()).size(), entriesBefore + 1);
     if (suffix.isEmpty()) {
@@ -224,16 +209,16 @@ void FolderPagesTest::forwardBackForwardTakesTheNextName()
     f.openAt(PageId::Destination);
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
-    QCOMPARE(destination(f), base());
+    QCOMPARE(f.state.destinationFolder, base());
     QVERIFY(f.platform.messages.isEmpty());
 
     f.wizard->move(*f.page(PageId::NamesCount), Trigger::Back);
     WizardFixture::settle();
     // A new visit starts again from the default, which the first one created.
-    QCOMPARE(destination(f), base());
+    QCOMPARE(f.state.destinationFolder, base());
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
-    QCOMPARE(destination(f), base() + "01");
+    QCOMPARE(f.state.destinationFolder, base() + "01");
     QVERIFY(QFileInfo(base() + "01").isDir());
     QCOMPARE(f.platform.messages.size(), 1);
     QVERIFY(f.platform.messages.first().text.endsWith(CrLf + CrLf + base() + "01"));
@@ -259,8 +244,8 @@ void FolderPagesTest::pickedFolder()
     QFETCH(QString, picked);
     QFETCH(QString, expected);
     QFETCH(bool, informed);
-    QVERIFY(makeFolder(base()));
-    QVERIFY(makeFolder(home() + "/Otra"));
+    QVERIFY(QDir().mkpath(base()));
+    QVERIFY(QDir().mkpath(home() + "/Otra"));
     const QStringList entriesBefore = entriesOf(home());
 
     WizardFixture f;
@@ -275,7 +260,7 @@ void FolderPagesTest::pickedFolder()
     WizardFixture::settle();
 
     const QString expectedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + expected);
-    QCOMPARE(destination(f), expectedPath);
+    QCOMPARE(f.state.destinationFolder, expectedPath);
     QCOMPARE(f.platform.messages.size(), informed ? 1 : 0);
     QCOMPARE(entriesOf(home()).size(), entriesBefore.size() + (informed ? 1 : 0));
     QVERIFY(f.wizard->isOpen(PageId::NamesCount));
@@ -292,9 +277,9 @@ void FolderPagesTest::forwardRefused()
 {
     QFETCH(bool, allTaken);
     if (allTaken) {
-        QVERIFY(makeFolder(base()));
+        QVERIFY(QDir().mkpath(base()));
         for (int n = 0; n <= 99; ++n)
-            QVERIFY(makeFolder(base() + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))));
+            QVERIFY(QDir().mkpath(base() + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))));
     } else {
         // Its parent is missing, so the one level cannot be made.
         qputenv("HOME", QFile::encodeName(home() + "/falta/casa"));
@@ -316,7 +301,7 @@ void FolderPagesTest::forwardRefused()
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Destination});
     QVERIFY(f.page(PageId::Destination)->isVisible());
     QVERIFY(f.platform.cues.isEmpty());
-    QCOMPARE(destination(f), defaultFolder);
+    QCOMPARE(f.state.destinationFolder, defaultFolder);
     QCOMPARE(entriesOf(home()), entriesBefore);
 }
 
@@ -333,7 +318,7 @@ void FolderPagesTest::folderBoxIsDisplayOnly()
     QCOMPARE(box->text(), base());
     box->setText(QStringLiteral("/otra"));
     QCOMPARE(box->text(), base());
-    QCOMPARE(destination(f), base());
+    QCOMPARE(f.state.destinationFolder, base());
 }
 
 void FolderPagesTest::pictureButtonsOpenThePicker_data()
@@ -374,7 +359,7 @@ void FolderPagesTest::pictureButtonsOpenThePicker()
         // No control box: the window manager's close is no way out of the waiting move.
         pickerRefusedClose = !picker->close() && picker->isVisible();
         upperHiddenMeanwhile = upperPicture->isHidden();
-        destinationMeanwhile = destination(f);
+        destinationMeanwhile = f.state.destinationFolder;
         WizardFixture::press(picker->findChild<QPushButton *>("Command1_1"));
     });
     QTest::mouseRelease(lowerPicture, Qt::RightButton);
@@ -473,8 +458,8 @@ void FolderPagesTest::reminderChoices()
     QFETCH(bool, fileManagerStarts);
     QFETCH(bool, shown);
     const QString folder = base() + "03";
-    QVERIFY(makeFolder(folder));
-    QVERIFY(makeFile(folder + "/Acti1.ass"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + "/Acti1.ass"));
     WizardFixture f;
     f.platform.showFolderResult = fileManagerStarts;
     f.state.destinationFolder = folder;

@@ -23,6 +23,7 @@
 
 using namespace tornavela;
 using test::WizardFixture;
+using test::writeFile;
 
 namespace {
 
@@ -44,17 +45,6 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool makeFolder(const QString &path)
-{
-    return QDir().mkpath(path);
-}
-
-bool makeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
-}
-
 // Every entry under a folder, hidden ones included.
 QStringList treeOf(const QString &root)
 {
@@ -65,11 +55,6 @@ QStringList treeOf(const QString &root)
         entries << it.next();
     entries.sort();
     return entries;
-}
-
-QString destination(const WizardFixture &f)
-{
-    return f.state.destinationFolder;
 }
 
 QComboBox *drives(const WizardFixture &f)
@@ -172,8 +157,8 @@ void FolderPickerTest::init()
 {
     root_ = std::make_unique<QTemporaryDir>();
     QVERIFY(root_->isValid());
-    QVERIFY(makeFolder(path("home")));
-    QVERIFY(makeFolder(start()));
+    QVERIFY(QDir().mkpath(path("home")));
+    QVERIFY(QDir().mkpath(start()));
     qputenv("HOME", QFile::encodeName(path("home")));
     QVERIFY(QDir::setCurrent(start()));
 }
@@ -198,7 +183,7 @@ void FolderPickerTest::openPicker(WizardFixture &f, const QString &folder)
 
 void FolderPickerTest::startsAtTheCurrentFolder()
 {
-    QVERIFY(makeFile(start() + "/a.txt"));
+    QVERIFY(writeFile(start() + "/a.txt"));
     WizardFixture f;
     openPicker(f);
     // Same drive as the destination: nothing moves, the destination stays as it was.
@@ -206,12 +191,12 @@ void FolderPickerTest::startsAtTheCurrentFolder()
     QCOMPARE(folders(f)->path(), start());
     QCOMPARE(files(f)->folder(), start());
     QCOMPARE(fileNames(f), QStringList{"a.txt"});
-    QCOMPARE(destination(f), defaultDestinationFolder());
+    QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
 }
 
 void FolderPickerTest::destinationOnAnotherDrive()
 {
-    QVERIFY(makeFolder(path("volumen/Datos")));
+    QVERIFY(QDir().mkpath(path("volumen/Datos")));
     WizardFixture f;
     f.platform.volumeRoots = {native(QDir::rootPath()), path("volumen")};
     openPicker(f, path("volumen/Datos"));
@@ -219,16 +204,16 @@ void FolderPickerTest::destinationOnAnotherDrive()
     QCOMPARE(drives(f)->currentText(), path("volumen"));
     QCOMPARE(folders(f)->path(), path("volumen"));
     QCOMPARE(files(f)->folder(), path("volumen"));
-    QCOMPARE(destination(f), path("volumen"));
+    QCOMPARE(f.state.destinationFolder, path("volumen"));
 }
 
 void FolderPickerTest::folderListIsFollowed()
 {
-    QVERIFY(makeFolder(start() + "/Datos/Sub"));
-    QVERIFY(makeFolder(start() + "/.oculta"));
-    QVERIFY(makeFile(start() + "/Datos/b.txt"));
-    QVERIFY(makeFile(start() + "/Datos/a.txt"));
-    QVERIFY(makeFile(start() + "/Datos/.oculto"));
+    QVERIFY(QDir().mkpath(start() + "/Datos/Sub"));
+    QVERIFY(QDir().mkpath(start() + "/.oculta"));
+    QVERIFY(writeFile(start() + "/Datos/b.txt"));
+    QVERIFY(writeFile(start() + "/Datos/a.txt"));
+    QVERIFY(writeFile(start() + "/Datos/.oculto"));
     WizardFixture f;
     openPicker(f);
 
@@ -240,13 +225,13 @@ void FolderPickerTest::folderListIsFollowed()
 
     QVERIFY(openFolder(folders(f), start() + "/Datos"));
     QCOMPARE(folders(f)->path(), start() + native("/Datos"));
-    QCOMPARE(destination(f), start() + native("/Datos"));
+    QCOMPARE(f.state.destinationFolder, start() + native("/Datos"));
     // Files only, hidden ones left out.
     QCOMPARE(fileNames(f), (QStringList{"a.txt", "b.txt"}));
 
     // Back up through the parents shown above it.
     QVERIFY(openFolder(folders(f), root_->path()));
-    QCOMPARE(destination(f), native(root_->path()));
+    QCOMPARE(f.state.destinationFolder, native(root_->path()));
     QCOMPARE(files(f)->folder(), native(root_->path()));
     QVERIFY(f.platform.messages.isEmpty());
 }
@@ -298,9 +283,9 @@ void FolderPickerTest::newFolder()
     QFETCH(QString, answer);
     QFETCH(QString, created);
     QFETCH(bool, warned);
-    QVERIFY(makeFolder(start() + "/Datos/Sub"));
-    QVERIFY(makeFile(start() + "/Datos/a.txt"));
-    QVERIFY(makeFile(start() + "/Datos/.oculto"));
+    QVERIFY(QDir().mkpath(start() + "/Datos/Sub"));
+    QVERIFY(writeFile(start() + "/Datos/a.txt"));
+    QVERIFY(writeFile(start() + "/Datos/.oculto"));
     const QStringList before = treeOf(root_->path());
 
     WizardFixture f;
@@ -326,7 +311,7 @@ void FolderPickerTest::newFolder()
     if (created.isEmpty()) {
         QCOMPARE(treeOf(root_->path()), before);
         QCOMPARE(folders(f)->path(), listBefore);
-        QCOMPARE(destination(f), start() + native(at));
+        QCOMPARE(f.state.destinationFolder, start() + native(at));
         return;
     }
     const QString made = start() + native(created);
@@ -334,7 +319,7 @@ void FolderPickerTest::newFolder()
     QCOMPARE(treeOf(root_->path()).size(), before.size() + 1);
     // The lists moved into it and the destination followed; it is empty, so it is taken.
     QCOMPARE(folders(f)->path(), made);
-    QCOMPARE(destination(f), made);
+    QCOMPARE(f.state.destinationFolder, made);
     QCOMPARE(files(f)->count(), 0);
     press(f, "Command1_0");
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
@@ -359,7 +344,7 @@ void FolderPickerTest::newFolderAtARoot()
 
     // The root ends in a separator already: no second one.
     QVERIFY(QFileInfo(made).isDir());
-    QCOMPARE(destination(f), made);
+    QCOMPARE(f.state.destinationFolder, made);
     QCOMPARE(folders(f)->path(), made);
     QVERIFY(f.platform.messages.isEmpty());
 }
@@ -383,21 +368,21 @@ void FolderPickerTest::accept()
     QFETCH(bool, fileArrivesLater);
     QFETCH(bool, accepted);
     const QString chosen = start() + native("/Elegida");
-    QVERIFY(makeFolder(chosen));
+    QVERIFY(QDir().mkpath(chosen));
     for (const QString &entry : entries) {
         const QString full = chosen + QLatin1Char('/') + entry;
         QVERIFY(entry.endsWith(QLatin1Char('/'))
-                    ? makeFolder(full)
-                    : makeFolder(QFileInfo(full).path()) && makeFile(full));
+                    ? QDir().mkpath(full)
+                    : QDir().mkpath(QFileInfo(full).path()) && writeFile(full));
     }
     WizardFixture f;
     openPicker(f);
     QVERIFY(openFolder(folders(f), chosen));
     if (fileArrivesLater)
-        QVERIFY(makeFile(chosen + "/Acti1.ass"));
+        QVERIFY(writeFile(chosen + "/Acti1.ass"));
     press(f, "Command1_0");
 
-    QCOMPARE(destination(f), chosen);
+    QCOMPARE(f.state.destinationFolder, chosen);
     if (accepted) {
         QVERIFY(f.platform.messages.isEmpty());
         QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
@@ -419,21 +404,21 @@ void FolderPickerTest::acceptRightAfterOpening()
     openPicker(f);
     press(f, "Command1_0");
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-    QCOMPARE(destination(f), defaultDestinationFolder());
+    QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
     QCOMPARE(folderBox(f), defaultDestinationFolder());
 }
 
 void FolderPickerTest::cancelPutsTheDefaultBack()
 {
-    QVERIFY(makeFolder(start() + "/Datos"));
+    QVERIFY(QDir().mkpath(start() + "/Datos"));
     WizardFixture f;
     openPicker(f);
     QVERIFY(openFolder(folders(f), start() + "/Datos"));
-    QCOMPARE(destination(f), start() + native("/Datos"));
+    QCOMPARE(f.state.destinationFolder, start() + native("/Datos"));
     press(f, "Command1_1");
 
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-    QCOMPARE(destination(f), defaultDestinationFolder());
+    QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
     QCOMPARE(folderBox(f), defaultDestinationFolder());
     // Creating the default is the forward step's business.
     QVERIFY(!QFileInfo::exists(defaultDestinationFolder()));
@@ -442,7 +427,7 @@ void FolderPickerTest::cancelPutsTheDefaultBack()
 
 void FolderPickerTest::driveNotReady()
 {
-    QVERIFY(makeFolder(start() + "/Datos"));
+    QVERIFY(QDir().mkpath(start() + "/Datos"));
     const QString missing = path("sin-medio");
     WizardFixture f;
     f.platform.volumeRoots = {native(QDir::rootPath()), missing};
@@ -455,7 +440,7 @@ void FolderPickerTest::driveNotReady()
     QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
     QCOMPARE(folders(f)->path(), start());
     QCOMPARE(files(f)->folder(), start());
-    QCOMPARE(destination(f), start());
+    QCOMPARE(f.state.destinationFolder, start());
     QVERIFY(f.platform.messages.isEmpty());
 }
 
@@ -474,14 +459,14 @@ void FolderPickerTest::recoveryFailingToo()
     drives(f)->setCurrentIndex(drives(f)->findText(alsoGone));
     QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
     QCOMPARE(folders(f)->path(), start());
-    QCOMPARE(destination(f), gone + native("/Tornavela"));
+    QCOMPARE(f.state.destinationFolder, gone + native("/Tornavela"));
     QVERIFY(f.platform.messages.isEmpty());
 }
 
 void FolderPickerTest::pickedFolderReachesTheDestinationPage()
 {
     const QString chosen = start() + native("/Vacia");
-    QVERIFY(makeFolder(chosen));
+    QVERIFY(QDir().mkpath(chosen));
     WizardFixture f;
     f.wizard->registerPage(PageId::NamesCount,
                            [](Wizard &w) { return new StandInPage(w, PageId::NamesCount); });
@@ -507,14 +492,14 @@ void FolderPickerTest::pickedFolderReachesTheDestinationPage()
     QVERIFY(opened);
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QVERIFY(button->isVisible());
-    QCOMPARE(destination(f), chosen);
+    QCOMPARE(f.state.destinationFolder, chosen);
     QCOMPARE(folderBox(f), chosen);
 
     // Forward uses it as it is: no message, nothing created.
     const QStringList before = treeOf(root_->path());
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
-    QCOMPARE(destination(f), chosen);
+    QCOMPARE(f.state.destinationFolder, chosen);
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(treeOf(root_->path()), before);
     QVERIFY(f.wizard->isOpen(PageId::NamesCount));
