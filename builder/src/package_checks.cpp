@@ -102,11 +102,11 @@ std::string composedOrAsIs(std::string_view text)
 void checkName(const std::string &subject, std::string_view typed)
 {
     const std::string name = composedOrAsIs(typed);
-    checkText(subject, name);
     if (name.empty())
         throw BuildError(subject + " está vacío.");
     if (isBlankOnly(name))
         throw BuildError(subject + " solo tiene espacios en blanco.");
+    checkText(subject, name);
     if (name.find_first_of(ListBraces) != name.npos)
         throw BuildError(subject + " (" + inQuotes(name) +
                          ") no puede llevar «{» ni «}», que el paquete usa para separar sus datos.");

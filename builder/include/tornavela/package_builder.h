@@ -45,8 +45,8 @@ struct PackageRequest
     // When not empty, one per name: the build copies them in with the rest of the package,
     // names each copy, and the lists it writes name the copies (lists.pictureFiles and
     // lists.soundFiles are not read).
-    std::vector<IncomingFile> incomingPictures;
-    std::vector<IncomingFile> incomingSounds;
+    std::vector<IncomingFile> incomingPictures = {};
+    std::vector<IncomingFile> incomingSounds = {};
     // Another package's index in the folder is removed instead of refusing the build.
     bool replaceOtherPackages = false;
     std::chrono::milliseconds lockWait = DefaultLockWait;
