@@ -25,8 +25,8 @@ struct PackageLists
 struct IncomingFile
 {
     std::filesystem::path source;     // the teacher's file, named in messages
-    std::string wantedName;           // UTF-8 bare name; empty means the source's own name
-    std::optional<std::string> bytes; // when set, written instead of the source's content
+    std::string wantedName = {};      // UTF-8 bare name; empty means the source's own name
+    std::optional<std::string> bytes = {}; // when set, written instead of the source's content
 };
 
 // How long a build waits for another one writing into the same folder before it gives up.
