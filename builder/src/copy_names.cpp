@@ -2,9 +2,9 @@
 
 #include "file_ops.h"
 #include "package_folder.h"
+#include "tornavela/utf8_path.h"
 #include "unicode_text.h"
 #include "windows_names.h"
-#include "tornavela/utf8_path.h"
 
 #include <array>
 #include <cstring>
@@ -77,10 +77,10 @@ bool isPackageFileName(std::string_view name, std::string_view indexName)
 {
     static const std::set<std::string> fixed = [] {
         std::set<std::string> keys;
-        const char *const names[] = {"Presen.ass",   "Acti1.ass",    "Acti3.ass",  "Acti4.ass",
-                                     "Acti6.ass",    "Fin.ass",      "Imagtxt.txt", "Imasotxt.txt",
-                                     "Sonitxt.txt",  "Nombrtxt.txt", "Bien3.wav",  "Estupend.wav",
-                                     "Clipbrd.gif",  "Blkbrd.gif"};
+        const char *const names[] = {"Presen.ass",  "Acti1.ass",    "Acti3.ass",   "Acti4.ass",
+                                     "Acti6.ass",   "Fin.ass",      "Imagtxt.txt", "Imasotxt.txt",
+                                     "Sonitxt.txt", "Nombrtxt.txt", "Bien3.wav",   "Estupend.wav",
+                                     "Clipbrd.gif", "Blkbrd.gif"};
         for (const char *name : names)
             keys.insert(caseFoldedKey(name));
         for (char letter = 'a'; letter <= 'l'; ++letter) {
@@ -100,7 +100,8 @@ std::string safeFileName(std::string_view wanted)
     std::string name = composedUtf8(wanted).value_or(std::string(wanted));
     for (char &c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || WindowsForbiddenCharacters.find(c) != std::string_view::npos ||
+        if (byte < 0x20 || byte == 0x7F ||
+            WindowsForbiddenCharacters.find(c) != std::string_view::npos ||
             ListBraces.find(c) != std::string_view::npos)
             c = '_';
     }

@@ -55,8 +55,8 @@ std::FILE *createFile(const fs::path &path)
 #ifdef _WIN32
     int descriptor = -1;
     const errno_t failure =
-        _wsopen_s(&descriptor, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                  _SH_DENYNO, _S_IREAD | _S_IWRITE);
+        _wsopen_s(&descriptor, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
+                  _S_IREAD | _S_IWRITE);
     if (failure != 0) {
         errno = failure;
         return nullptr;

@@ -7,9 +7,9 @@
 #include "package_checks.h"
 #include "package_folder.h"
 #include "package_index.h"
-#include "unicode_text.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/utf8_path.h"
+#include "unicode_text.h"
 
 #include <algorithm>
 
@@ -74,12 +74,11 @@ void checkTargetIsFree(const fs::path &target)
 {
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(target, error)))
-        throw BuildError("No se ha podido escribir el archivo «" + pathToUtf8(target) +
-                         "»: " + describeFileError(std::make_error_code(std::errc::is_a_directory)) +
-                         ".");
-    if (const std::error_code locked = replaceBlocker(target))
         throw BuildError("No se ha podido escribir el archivo «" + pathToUtf8(target) + "»: " +
-                         describeFileError(locked) + ".");
+                         describeFileError(std::make_error_code(std::errc::is_a_directory)) + ".");
+    if (const std::error_code locked = replaceBlocker(target))
+        throw BuildError("No se ha podido escribir el archivo «" + pathToUtf8(target) +
+                         "»: " + describeFileError(locked) + ".");
 }
 
 std::vector<std::string> composedList(const std::vector<std::string> &texts)

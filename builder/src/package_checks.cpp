@@ -1,13 +1,14 @@
+#include "package_checks.h"
+
 #include "copy_names.h"
 #include "encoding.h"
 #include "file_ops.h"
-#include "package_checks.h"
-#include "unicode_text.h"
-#include "windows_names.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
+#include "unicode_text.h"
+#include "windows_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,8 +109,9 @@ void checkName(const std::string &subject, std::string_view typed)
         throw BuildError(subject + " solo tiene espacios en blanco.");
     checkText(subject, name);
     if (name.find_first_of(ListBraces) != name.npos)
-        throw BuildError(subject + " (" + inQuotes(name) +
-                         ") no puede llevar «{» ni «}», que el paquete usa para separar sus datos.");
+        throw BuildError(
+            subject + " (" + inQuotes(name) +
+            ") no puede llevar «{» ni «}», que el paquete usa para separar sus datos.");
 }
 
 bool hasSeparator(std::string_view name)
@@ -331,8 +333,8 @@ void checkCopiesInFolder(const fs::path &folder, const PackageLists &lists)
         if (!fs::is_regular_file(copy, error))
             throw BuildError("Falta " + shown + " en la carpeta del paquete.");
         if (!openForReading(copy, error))
-            throw BuildError("No se puede leer " + shown + " de la carpeta del paquete: " +
-                             describeFileError(error) + ".");
+            throw BuildError("No se puede leer " + shown +
+                             " de la carpeta del paquete: " + describeFileError(error) + ".");
         // Two names that Windows takes for one file, for two different files here.
         const std::string key = caseFoldedKey(name);
         for (const auto &[otherKey, other] : seen) {

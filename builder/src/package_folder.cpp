@@ -106,8 +106,7 @@ std::optional<Journal> readJournal(const fs::path &path)
         if (kind == "rename" && isTemporaryName(first) && isBareName(second) &&
             !isTemporaryName(second))
             journal.renames.emplace_back(first, second);
-        else if (kind == "remove" && isBareName(first) && second.empty() &&
-                 !isTemporaryName(first))
+        else if (kind == "remove" && isBareName(first) && second.empty() && !isTemporaryName(first))
             journal.removals.push_back(first);
         else
             return std::nullopt;
@@ -158,9 +157,9 @@ void removeJournal(const fs::path &folder)
 FolderLock::FolderLock(const fs::path &folder, std::chrono::milliseconds wait)
     : path_(folder / pathFromUtf8(LockFileName))
 {
-    HANDLE handle = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_HIDDEN, nullptr);
+    HANDLE handle =
+        CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
     // A folder that takes no lock file takes no package either: the first write says why.
     if (handle == INVALID_HANDLE_VALUE)
         return;
@@ -265,8 +264,7 @@ void recoverFolder(const fs::path &folder)
     std::vector<fs::path> leftovers;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (isTemporaryName(pathToUtf8(entry->path().filename())) &&
-            !entry->is_directory(error))
+        if (isTemporaryName(pathToUtf8(entry->path().filename())) && !entry->is_directory(error))
             leftovers.push_back(entry->path());
     }
     for (const fs::path &leftover : leftovers)

@@ -37,8 +37,8 @@ std::string utf8FromWide(std::wstring_view wide)
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                            nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
-                        length, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
+                        nullptr, nullptr);
     return utf8;
 }
 
@@ -72,8 +72,8 @@ std::optional<std::string> composedUtf8(std::string_view utf8)
     const std::wstring wide = wideFromUtf8(utf8);
     if (wide.empty())
         return std::string();
-    int size = NormalizeString(NormalizationC, wide.data(), static_cast<int>(wide.size()), nullptr,
-                               0);
+    int size =
+        NormalizeString(NormalizationC, wide.data(), static_cast<int>(wide.size()), nullptr, 0);
     for (int attempt = 0; attempt < 4 && size > 0; ++attempt) {
         std::wstring composed(static_cast<std::size_t>(size), L'\0');
         const int written = NormalizeString(NormalizationC, wide.data(),
@@ -112,7 +112,8 @@ CharacterLook characterLook(char32_t codePoint)
         return CharacterLook::LoneAccent;
     if (isBlank(codePoint) && codePoint != U' ')
         return CharacterLook::Space;
-    if ((codePoint >= 0x200B && codePoint <= 0x200F) || (codePoint >= 0x202A && codePoint <= 0x202E) ||
+    if ((codePoint >= 0x200B && codePoint <= 0x200F) ||
+        (codePoint >= 0x202A && codePoint <= 0x202E) ||
         (codePoint >= 0x2060 && codePoint <= 0x2064) || codePoint == 0xFEFF || codePoint == 0xAD)
         return CharacterLook::Invisible;
     return CharacterLook::Visible;

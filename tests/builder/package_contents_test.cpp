@@ -402,8 +402,7 @@ TEST_F(PackageContentsTest, IndexIsNamedAfterThePackage)
     // A name given with its ending means the name before it; rebuilding it replaces it.
     for (const char *given : {"Año Ñandú.pac", "Año Ñandú.PAC"}) {
         packageName_ = given;
-        EXPECT_EQ(build("dos", 2, numberedLists(2)),
-                  destination_ / pathFromUtf8("Año Ñandú.pac"));
+        EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / pathFromUtf8("Año Ñandú.pac"));
     }
     EXPECT_FALSE(fs::exists(destination_ / pathFromUtf8("Año Ñandú.pac.pac")));
 }

@@ -171,7 +171,8 @@ const RefusalCase RefusalCases[] = {
     {"package with line break", packageNamed("Mi\npaquete"),
      says("El nombre del paquete contiene un salto de línea" + Breaks)},
     {"name empty", named(2, ""), says("El nombre 3 está vacío.")},
-    {"name of blanks", named(0, "  \u00A0\u2003"), says("El nombre 1 solo tiene espacios en blanco.")},
+    {"name of blanks", named(0, "  \u00A0\u2003"),
+     says("El nombre 1 solo tiene espacios en blanco.")},
     {"name with braces", named(1, "{LUNA}"),
      says("El nombre 2 («{LUNA}») no puede llevar «{» ni «}», que el paquete usa para separar sus "
           "datos.")},

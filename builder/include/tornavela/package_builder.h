@@ -24,8 +24,8 @@ struct PackageLists
 // byte, or ready bytes (a converted picture or sound) written under the wanted name.
 struct IncomingFile
 {
-    std::filesystem::path source;     // the teacher's file, named in messages
-    std::string wantedName = {};      // UTF-8 bare name; empty means the source's own name
+    std::filesystem::path source;          // the teacher's file, named in messages
+    std::string wantedName = {};           // UTF-8 bare name; empty means the source's own name
     std::optional<std::string> bytes = {}; // when set, written instead of the source's content
 };
 
