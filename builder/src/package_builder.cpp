@@ -120,7 +120,7 @@ void recoverInterruptedBuild(const fs::path &folder, std::chrono::milliseconds l
 std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
                               std::string_view packageName, std::chrono::milliseconds lockWait)
 {
-    checkDestinationFolder(folder);
+    // A folder that is not there is not checked for apart: the copy's message names the file.
     const FolderLock lock(folder, lockWait);
     recoverFolder(folder);
     const std::string base = packageBaseName(packageName);
