@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -31,7 +32,8 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
 class ChunkReader
 {
 public:
-    explicit ChunkReader(const IncomingFile &file) : bytes_(file.bytes ? &*file.bytes : nullptr)
+    explicit ChunkReader(const IncomingFile &file)
+        : bytes_(file.bytes ? &*file.bytes : nullptr), path_(file.source)
     {
         if (!bytes_) {
             std::error_code error;
@@ -39,14 +41,14 @@ public:
         }
     }
     bool readable() const { return bytes_ || file_; }
-    std::size_t size() const
+    // Files of several gigabytes too: std::ftell's long is 32 bits on Windows.
+    std::optional<std::uintmax_t> size() const
     {
         if (bytes_)
             return bytes_->size();
-        std::fseek(file_.get(), 0, SEEK_END);
-        const long size = std::ftell(file_.get());
-        std::fseek(file_.get(), 0, SEEK_SET);
-        return size < 0 ? 0 : static_cast<std::size_t>(size);
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(path_, error);
+        return error ? std::nullopt : std::optional<std::uintmax_t>(size);
     }
     std::string_view next(std::array<char, 64 * 1024> &buffer)
     {
@@ -62,6 +64,7 @@ public:
 
 private:
     const std::string *bytes_;
+    fs::path path_;
     FileHandle file_;
     std::size_t offset_ = 0;
 };
@@ -125,7 +128,7 @@ bool sameContent(const IncomingFile &first, const IncomingFile &second)
     }
     ChunkReader a(first);
     ChunkReader b(second);
-    if (!a.readable() || !b.readable() || a.size() != b.size())
+    if (!a.readable() || !b.readable() || !a.size() || a.size() != b.size())
         return false;
     std::array<char, 64 * 1024> bufferA;
     std::array<char, 64 * 1024> bufferB;

@@ -110,13 +110,6 @@ std::string effectivePackageName(const PackageRequest &request)
     return name.empty() ? std::string(DefaultPackageName) : name;
 }
 
-void recoverInterruptedBuild(const fs::path &folder, std::chrono::milliseconds lockWait)
-{
-    checkDestinationFolder(folder);
-    const FolderLock lock(folder, lockWait);
-    recoverFolder(folder);
-}
-
 std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
                               std::string_view packageName, std::chrono::milliseconds lockWait)
 {

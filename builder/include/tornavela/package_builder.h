@@ -95,12 +95,6 @@ PackageResult buildPackage(const PackageRequest &request);
 void checkDestinationFolder(const std::filesystem::path &folder);
 void checkPackageContents(const PackageRequest &request);
 
-// Completes or undoes a build in the folder that was killed on the way, and removes the
-// temporary files it left. buildPackage does this first; it is here for whoever opens a
-// package folder without building.
-void recoverInterruptedBuild(const std::filesystem::path &folder,
-                             std::chrono::milliseconds lockWait = DefaultLockWait);
-
 // The name the copy of a picture or sound gets in the package folder: its own where that is
 // safe; otherwise a derived one ("foto-2.gif", "CON_.gif", "a_b_.gif") when it holds braces
 // (the lists' own syntax), a character or a device name Windows forbids, differs only in
