@@ -57,7 +57,7 @@ void Page::makeNavigation(const Navigation &navigation)
     if (navigation.back)
         wire(makeBackHotspot(this), Trigger::Back, navigation.onBack);
     if (navigation.stop)
-        wire(makeStopHotspot(this), Trigger::Stop, {});
+        wire(makeStopHotspot(this), Trigger::Stop, navigation.onStop);
     if (navigation.help)
         makeHelpHotspot(this);
 }

@@ -39,6 +39,7 @@ struct Navigation
     bool help = false; // the help sign reacts to nothing
     std::function<void()> onForward = {};
     std::function<void()> onBack = {};
+    std::function<void()> onStop = {};
 };
 
 class Page : public QWidget

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStorageInfo>
 #include <QUrl>
 
@@ -44,6 +45,18 @@ void QtPlatform::message(QWidget *parent, const QString &text, const QString &ti
     QMessageBox box(boxIcon, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+bool QtPlatform::ask(QWidget *parent, const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    // The safe answer is the one Enter and Escape give.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QString QtPlatform::prompt(QWidget *parent, const QString &prompt, const QString &title,

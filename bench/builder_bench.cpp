@@ -1,14 +1,18 @@
-// The builder against the least any program could do: writing the same bytes with plain
-// std::ofstream writes. The ratio of the two is the cost of checking the inputs, laying out the
-// activities and writing through temporary files.
+// The builder against the least any program could do that leaves the files on the disk: writing
+// the same bytes with plain writes, each file flushed to the disk and the folder after them. The
+// ratio of the two is the cost of checking the inputs, laying out the activities, the lock, the
+// journal and the renames. Plain writes without any flush are measured too, for scale.
 
 #include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -37,10 +41,15 @@ struct Fixture
         request.folder = destination;
         request.count = *findNamesCount("doce");
         request.stockFolder = stock;
+        // The teacher's copies, already in the folder as the wizard leaves them.
         for (int k = 1; k <= 12; ++k) {
             request.lists.pictureFiles.push_back("imagen" + std::to_string(k) + ".gif");
             request.lists.soundFiles.push_back("sonido" + std::to_string(k) + ".wav");
             request.lists.names.push_back("NOMBRE " + std::to_string(k));
+            std::ofstream(destination / request.lists.pictureFiles.back(), std::ios::binary)
+                << std::string(3000, 'g');
+            std::ofstream(destination / request.lists.soundFiles.back(), std::ios::binary)
+                << std::string(20000, 'w');
         }
     }
     ~Fixture() { fs::remove_all(root); }
@@ -57,16 +66,34 @@ BENCHMARK(bmBuildPackage)->Unit(benchmark::kMicrosecond);
 // Every file of a package as the builder writes it.
 std::map<fs::path, std::string> packageFiles(Fixture &fixture)
 {
-    buildPackage(fixture.request);
     std::map<fs::path, std::string> files;
-    for (const auto &entry : fs::directory_iterator(fixture.destination)) {
-        std::ifstream in(entry.path(), std::ios::binary);
+    for (const fs::path &path : buildPackage(fixture.request).filesWritten) {
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        files[entry.path()] = bytes.str();
+        files[path] = bytes.str();
     }
     return files;
 }
+
+void bmPlainWritesWithTheSameFlushes(benchmark::State &run)
+{
+    Fixture fixture;
+    const auto files = packageFiles(fixture);
+    for (auto _ : run) {
+        for (const auto &[path, bytes] : files) {
+            std::FILE *out = std::fopen(path.c_str(), "wb");
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fflush(out);
+            ::fsync(fileno(out));
+            std::fclose(out);
+        }
+        const int folder = ::open(fixture.destination.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+BENCHMARK(bmPlainWritesWithTheSameFlushes)->Unit(benchmark::kMicrosecond);
 
 void bmPlainWritesOfTheSameBytes(benchmark::State &run)
 {
@@ -80,26 +107,6 @@ void bmPlainWritesOfTheSameBytes(benchmark::State &run)
     }
 }
 BENCHMARK(bmPlainWritesOfTheSameBytes)->Unit(benchmark::kMicrosecond);
-
-// Plain writes to a temporary file renamed over the target: what replacing files safely costs
-// the file system by itself, apart from the builder's own work.
-void bmPlainWritesThroughRename(benchmark::State &run)
-{
-    Fixture fixture;
-    const auto files = packageFiles(fixture);
-    for (auto _ : run) {
-        for (const auto &[path, bytes] : files) {
-            fs::path temporary = path;
-            temporary += ".tmp";
-            {
-                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            }
-            fs::rename(temporary, path);
-        }
-    }
-}
-BENCHMARK(bmPlainWritesThroughRename)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

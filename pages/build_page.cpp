@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "pages/gathered_lists.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
@@ -47,9 +48,13 @@ BuildPage::BuildPage(Wizard &wizard)
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
     rename_->upper()->raise();
-    makeNavigation({.help = true, .onForward = [this] {
-                        buildAndGoForward();
-                    }});
+    makeNavigation({.help = true,
+                    .onForward = [this] { buildAndGoForward(); },
+                    .onStop =
+                        [this] {
+                            if (mayDiscardGatheredLists(this->wizard(), this, DiscardingMove::Stop))
+                                go(Trigger::Stop);
+                        }});
 }
 
 void BuildPage::askPackageName()
@@ -59,7 +64,7 @@ void BuildPage::askPackageName()
     const QString answer = wizard().platform().prompt(
         this, QStringLiteral("Utiliza solamente letras, ocho como máximo.No utilices acentos."),
         QStringLiteral("Nombre del paquete"), QStringLiteral("Nombres"));
-    wizard().state().packageName = answer;
+    wizard().state().packageName = answer.normalized(QString::NormalizationForm_C);
 }
 
 namespace {
@@ -74,6 +79,30 @@ std::vector<std::string> utf8List(const QStringList &texts)
 
 } // namespace
 
+std::optional<PackageResult> BuildPage::buildOrAskToReplace(PackageRequest &request)
+{
+    try {
+        return buildPackage(request);
+    } catch (const OtherPackageError &error) {
+        // Both packages would share the activity files and word lists: one has to go.
+        QStringList names;
+        for (const std::string &name : error.indexNames())
+            names << QStringLiteral("«") + QString::fromStdString(name) + QStringLiteral("»");
+        const bool several = names.size() > 1;
+        const QString shown = several ? names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                            QStringLiteral(" y ") + names.last()
+                                      : names.first();
+        const QString question = several ? QStringLiteral("La carpeta ya contiene los paquetes ") +
+                                               shown + QStringLiteral(". ¿Quieres reemplazarlos?")
+                                         : QStringLiteral("La carpeta ya contiene el paquete ") +
+                                               shown + QStringLiteral(". ¿Quieres reemplazarlo?");
+        if (!wizard().platform().ask(this, question, QStringLiteral("Tornavela")))
+            return std::nullopt;
+    }
+    request.replaceOtherPackages = true;
+    return buildPackage(request);
+}
+
 void BuildPage::buildAndGoForward()
 {
     WizardState &state = wizard().state();
@@ -81,7 +110,7 @@ void BuildPage::buildAndGoForward()
         const NamesCountRow *count = findNamesCount(state.namesCountWord.toStdString());
         if (count == nullptr)
             throw BuildError("No se ha elegido el número de nombres.");
-        const PackageRequest request{
+        PackageRequest request{
             .folder = pathFromUtf8(state.destinationFolder.toStdString()),
             .count = *count,
             .packageName = state.packageName.toStdString(),
@@ -90,9 +119,11 @@ void BuildPage::buildAndGoForward()
                       .names = utf8List(state.names)},
             .stockFolder = defaultStockFolder(pathFromUtf8(wizard().appFolder().toStdString())),
         };
-        const PackageResult result = buildPackage(request);
+        const std::optional<PackageResult> result = buildOrAskToReplace(request);
+        if (!result)
+            return;
         state.builtIndexPath =
-            QDir::toNativeSeparators(QString::fromStdString(pathToUtf8(result.indexPath)));
+            QDir::toNativeSeparators(QString::fromStdString(pathToUtf8(result->indexPath)));
     } catch (const BuildError &error) {
         // The page stays, with the resources page still hidden behind it, so the teacher
         // can give another name or go back.

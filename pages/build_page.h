@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/page.h"
+#include "tornavela/package_builder.h"
+
+#include <optional>
 
 namespace tornavela {
 
@@ -17,6 +20,8 @@ public:
 private:
     void askPackageName();
     void buildAndGoForward();
+    // Nothing when the folder holds another package and the teacher would keep it.
+    std::optional<PackageResult> buildOrAskToReplace(PackageRequest &request);
 
     PictureButton *const rename_;
 };

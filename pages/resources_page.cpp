@@ -5,8 +5,9 @@
 #include "app/picture_button.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "pages/gathered_lists.h"
 #include "tornavela/build_error.h"
-#include "tornavela/file_writer.h"
+#include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
 
 #include <QLabel>
@@ -166,9 +167,10 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
         makeButton(*this, layout);
 
     makeNavigation({.onForward = [this] { forward(); },
-                    .onBack =
+                    .onBack = [this] { back(); },
+                    .onStop =
                         [this] {
-                            back();
+                            stop();
                         }});
 }
 
@@ -199,26 +201,32 @@ void ResourcesPage::addFile(QListWidget *list, QStringList &entries, const QStri
     const QString name = fileNameOf(path);
     if (name.isEmpty())
         return;
-    // Only a file that really lies in the package folder gets its entry.
-    if (copyToDestination(path, name)) {
-        entries << name;
-        list->addItem(name);
+    // Only a file that really lies in the package folder gets its entry, under the name its
+    // copy got there.
+    const QString copy = copyToDestination(path, name);
+    if (!copy.isEmpty()) {
+        entries << copy;
+        list->addItem(copy);
     }
 }
 
-bool ResourcesPage::copyToDestination(const QString &source, const QString &name)
+QString ResourcesPage::copyToDestination(const QString &source, const QString &name)
 {
-    const std::filesystem::path target =
-        pathFromUtf8(wizard().state().destinationFolder.toStdString()) /
-        pathFromUtf8(name.toStdString());
+    const WizardState &state = wizard().state();
+    const IncomingFile file{
+        .source = pathFromUtf8(source.toStdString()),
+        .wantedName = name.normalized(QString::NormalizationForm_C).toStdString(),
+    };
     try {
-        // Safe when the file picked is the copy itself: it is then left as it is.
-        copyFileAtomically(pathFromUtf8(source.toStdString()), target);
-        return true;
+        // A different file of that name already in the folder is never replaced: the copy gets
+        // a name of its own. The picked file may be the copy itself, which stays as it is.
+        return QString::fromStdString(
+            placeIncomingFile(pathFromUtf8(state.destinationFolder.toStdString()), file,
+                              state.packageName.toStdString()));
     } catch (const BuildError &error) {
         wizard().platform().message(this, QString::fromStdString(error.what()),
                                     QStringLiteral("Tornavela"), Platform::Icon::Warning);
-        return false;
+        return {};
     }
 }
 
@@ -231,8 +239,10 @@ void ResourcesPage::addName()
         QStringLiteral("Nombre"), QString());
     if (name.isEmpty())
         return;
-    wizard().state().names << name;
-    nameList_->addItem(name);
+    // Composed, so that an accent typed or pasted apart from its letter is that letter.
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    wizard().state().names << composed;
+    nameList_->addItem(composed);
 }
 
 void ResourcesPage::removePicture()
@@ -274,12 +284,20 @@ std::optional<QString> ResourcesPage::removeSelected(QListWidget *list, QStringL
 
 void ResourcesPage::back()
 {
+    if (!mayDiscardGatheredLists(wizard(), this, DiscardingMove::Back))
+        return;
     // Leaving backwards closes the page, and its lists go with it.
     WizardState &state = wizard().state();
     state.pictureFiles.clear();
     state.soundFiles.clear();
     state.names.clear();
     go(Trigger::Back);
+}
+
+void ResourcesPage::stop()
+{
+    if (mayDiscardGatheredLists(wizard(), this, DiscardingMove::Stop))
+        go(Trigger::Stop);
 }
 
 void ResourcesPage::forward()

@@ -30,9 +30,11 @@ private:
     void removeName();
     void forward();
     void back();
+    void stop();
 
     void addFile(QListWidget *list, QStringList &entries, const QString &filter);
-    bool copyToDestination(const QString &source, const QString &name);
+    // The name the copy got, or the empty text when there is none (the teacher was told why).
+    QString copyToDestination(const QString &source, const QString &name);
     bool holdsRequiredCount(const QListWidget *list, const char *things, const char *title,
                             Platform::Icon icon);
     static std::optional<QString> removeSelected(QListWidget *list, QStringList &entries);

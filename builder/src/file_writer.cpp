@@ -1,17 +1,23 @@
 #include "tornavela/file_writer.h"
 
+#include "file_ops.h"
 #include "tornavela/build_error.h"
 #include "tornavela/utf8_path.h"
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <random>
 #include <vector>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <share.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace tornavela {
@@ -42,92 +48,252 @@ std::error_code lastError()
     return {number != 0 ? number : EIO, std::generic_category()};
 }
 
-// The C library's files, unlike streams, can refuse to replace a file ("x") and say why they
-// failed (errno). Windows needs the wide-character call for names beyond its ANSI code page.
-std::FILE *openFile(const fs::path &path, bool forWriting)
+// Never replaces a file: a name that is taken fails with EEXIST. msvcrt ignores fopen's "x",
+// so Windows asks for it in the open flags.
+std::FILE *createFile(const fs::path &path)
 {
 #ifdef _WIN32
-    return _wfsopen(path.c_str(), forWriting ? L"wbx" : L"rb", _SH_DENYNO);
+    int descriptor = -1;
+    const errno_t failure =
+        _wsopen_s(&descriptor, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
+                  _S_IREAD | _S_IWRITE);
+    if (failure != 0) {
+        errno = failure;
+        return nullptr;
+    }
+    std::FILE *file = _fdopen(descriptor, "wb");
+    if (file == nullptr)
+        _close(descriptor);
+    return file;
 #else
-    return std::fopen(path.c_str(), forWriting ? "wbx" : "rb");
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE *file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        const int saved = errno;
+        ::close(descriptor);
+        errno = saved;
+    }
+    return file;
 #endif
 }
 
-struct FileCloser
+int syncFile(std::FILE *file)
 {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+#ifdef _WIN32
+    return _commit(_fileno(file));
+#else
+    return ::fsync(fileno(file));
+#endif
+}
 
-// A new sibling of the target that takes the content first and is then renamed over the target.
-// Unless that happens it is removed again, so a failed run leaves no stray temporary file.
-class TemporaryFile
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryDigits = 12;
+
+WriteStepHook &writeStepHook()
 {
-public:
-    explicit TemporaryFile(const fs::path &target)
-    {
-        // Seeded once: std::random_device may read the system's entropy source on each call.
-        thread_local std::mt19937_64 generator{std::random_device{}()};
-        const fs::path folder = target.parent_path();
-        const std::u8string base = u8"." + target.filename().u8string() + u8".";
-        for (;;) {
-            std::u8string name = base;
-            std::uint64_t value = generator();
-            for (int digit = 0; digit < 12; ++digit, value >>= 4)
-                name += static_cast<char8_t>(u8"0123456789abcdef"[value & 0xF]);
-            path_ = folder / (name + u8".tmp");
-            errno = 0;
-            file_.reset(openFile(path_, true));
-            if (file_ || errno != EEXIST)
-                break;
-        }
-        if (!file_)
-            error_ = lastError();
-    }
-    TemporaryFile(const TemporaryFile &) = delete;
-    TemporaryFile &operator=(const TemporaryFile &) = delete;
-
-    ~TemporaryFile()
-    {
-        if (file_ || closed_) {
-            file_.reset();
-            std::error_code ignored;
-            fs::remove(path_, ignored);
-        }
-    }
-
-    // Each step is skipped once one has failed, and the first failure is kept.
-    std::error_code write(std::string_view bytes)
-    {
-        if (error_)
-            return error_;
-        errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-            error_ = lastError();
-        return error_;
-    }
-
-    std::error_code moveOver(const fs::path &target)
-    {
-        if (error_)
-            return error_;
-        errno = 0;
-        closed_ = true;
-        if (std::fclose(file_.release()) != 0)
-            return error_ = lastError();
-        fs::rename(path_, target, error_);
-        closed_ = static_cast<bool>(error_);
-        return error_;
-    }
-
-private:
-    fs::path path_;
-    FileHandle file_;
-    bool closed_ = false; // closed but not moved: still to be removed
-    std::error_code error_;
-};
+    static WriteStepHook hook;
+    return hook;
+}
 
 } // namespace
+
+FileHandle openForReading(const fs::path &path, std::error_code &error)
+{
+    errno = 0;
+#ifdef _WIN32
+    FileHandle file(_wfsopen(path.c_str(), L"rb", _SH_DENYNO));
+#else
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+#endif
+    error = file ? std::error_code() : lastError();
+    return file;
+}
+
+TemporaryFile::TemporaryFile(const fs::path &target)
+{
+    // Seeded once: std::random_device may read the system's entropy source on each call.
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    const fs::path folder = target.parent_path();
+    const std::u8string base = u8"." + target.filename().u8string() + u8".";
+    for (;;) {
+        std::u8string name = base;
+        std::uint64_t value = generator();
+        for (std::size_t digit = 0; digit < TemporaryDigits; ++digit, value >>= 4)
+            name += static_cast<char8_t>(u8"0123456789abcdef"[value & 0xF]);
+        path_ = folder / (name + u8".tmp");
+        errno = 0;
+        file_.reset(createFile(path_));
+        if (file_ || errno != EEXIST)
+            break;
+    }
+    if (!file_) {
+        error_ = lastError();
+        released_ = true; // nothing was made
+    }
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    file_.reset();
+    if (!released_) {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+}
+
+std::error_code TemporaryFile::write(std::string_view bytes)
+{
+    if (error_)
+        return error_;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+        error_ = lastError();
+    return error_;
+}
+
+std::error_code TemporaryFile::flushAndClose()
+{
+    if (error_ || !file_)
+        return error_;
+    errno = 0;
+    if (std::fflush(file_.get()) != 0 || syncFile(file_.get()) != 0)
+        error_ = lastError();
+    errno = 0;
+    if (std::fclose(file_.release()) != 0 && !error_)
+        error_ = lastError();
+    return error_;
+}
+
+std::error_code TemporaryFile::moveOver(const fs::path &target)
+{
+    if (flushAndClose())
+        return error_;
+    error_ = replaceFile(path_, target);
+    released_ = !error_;
+    return error_;
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    // "." + at least one character + "." + the digits + ".tmp"
+    const std::size_t tail = 1 + TemporaryDigits + TemporarySuffix.size();
+    if (name.size() < 2 + tail || name.front() != '.' || !name.ends_with(TemporarySuffix))
+        return false;
+    const std::string_view digits = name.substr(name.size() - tail + 1, TemporaryDigits);
+    return name[name.size() - tail] == '.' &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::size_t temporaryNameLength(std::string_view targetName)
+{
+    return nativeNameLength(targetName) + 2 + TemporaryDigits + TemporarySuffix.size();
+}
+
+std::error_code replaceFile(const fs::path &from, const fs::path &to)
+{
+#ifdef _WIN32
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    const DWORD failure = GetLastError();
+    switch (failure) {
+    case ERROR_ACCESS_DENIED:
+        return std::make_error_code(std::errc::permission_denied);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return std::make_error_code(std::errc::no_space_on_device);
+    default:
+        return {static_cast<int>(failure), std::system_category()};
+    }
+#else
+    errno = 0;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
+#endif
+}
+
+std::error_code replaceBlocker([[maybe_unused]] const fs::path &target)
+{
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return std::make_error_code(std::errc::permission_denied);
+#endif
+    // A POSIX rename needs only the folder's permission, which the first temporary file tries.
+    return {};
+}
+
+void syncFolder([[maybe_unused]] const fs::path &folder)
+{
+    // Windows has no handle on a folder's entries to flush: its renames are written through.
+#ifndef _WIN32
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#endif
+}
+
+std::size_t nativeNameLength(std::string_view utf8Name)
+{
+#ifdef _WIN32
+    std::size_t units = 0;
+    for (const char c : utf8Name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1; // four-byte characters take a surrogate pair
+    }
+    return units;
+#else
+    return utf8Name.size();
+#endif
+}
+
+std::size_t nameLengthLimit([[maybe_unused]] const fs::path &folder)
+{
+#ifdef _WIN32
+    return 255;
+#else
+    // A folder still to be made lives on the file system of its nearest existing ancestor.
+    fs::path probe = folder;
+    std::error_code error;
+    while (!probe.empty() && !fs::is_directory(probe, error) && probe != probe.parent_path())
+        probe = probe.parent_path();
+    const long limit = ::pathconf(probe.empty() ? "." : probe.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+#endif
+}
+
+std::size_t pathLengthLimit()
+{
+#ifdef _WIN32
+    return MAX_PATH - 1; // without the long-path opt-in, the file calls stop there
+#else
+    return 0;
+#endif
+}
+
+std::size_t nativePathLength(const fs::path &path)
+{
+    return path.native().size();
+}
+
+void setWriteStepHook(WriteStepHook hook)
+{
+    writeStepHook() = std::move(hook);
+}
+
+std::error_code runWriteStepHook(WriteStep step, const std::string &name)
+{
+    return writeStepHook() ? writeStepHook()(step, name) : std::error_code();
+}
 
 void writeFileAtomically(const fs::path &target, std::string_view bytes)
 {
@@ -135,6 +301,7 @@ void writeFileAtomically(const fs::path &target, std::string_view bytes)
     temporary.write(bytes);
     if (const std::error_code error = temporary.moveOver(target))
         failWriting(target, error);
+    syncFolder(target.parent_path());
 }
 
 CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
@@ -150,10 +317,9 @@ CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
         failCopying(source, target, describeFileError(error));
     if (!fs::is_regular_file(status))
         failCopying(source, target, "el origen no es un archivo");
-    errno = 0;
-    const FileHandle in(openFile(source, false));
+    const FileHandle in = openForReading(source, error);
     if (!in)
-        failCopying(source, target, describeFileError(lastError()));
+        failCopying(source, target, describeFileError(error));
 
     TemporaryFile temporary(target);
     std::vector<char> buffer(64 * 1024);
@@ -167,6 +333,7 @@ CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
     }
     if (const std::error_code moveError = temporary.moveOver(target))
         failCopying(source, target, describeFileError(moveError));
+    syncFolder(target.parent_path());
     return CopyOutcome::Copied;
 }
 

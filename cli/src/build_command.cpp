@@ -17,10 +17,10 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Uso: tornavela-build --out CARPETA --count CANTIDAD [--package NOMBRE] [--stock CARPETA]\n"
-    "                     --entry IMAGEN SONIDO NOMBRE [--entry IMAGEN SONIDO NOMBRE ...]\n";
+    "                     [--replace] --entry IMAGEN SONIDO NOMBRE [--entry ...]\n";
 
-constexpr std::array<std::string_view, 7> OptionNames = {
-    "--out", "--count", "--package", "--stock", "--entry", "--help", "-h"};
+constexpr std::array<std::string_view, 8> OptionNames = {
+    "--out", "--count", "--package", "--stock", "--entry", "--replace", "--help", "-h"};
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -54,6 +54,7 @@ struct Options
     std::vector<std::string> package;
     std::vector<std::string> stock;
     std::vector<std::string> entryValues; // three per --entry
+    bool replace = false;
 };
 
 void addOptions(CLI::App &app, Options &options)
@@ -88,10 +89,14 @@ void addOptions(CLI::App &app, Options &options)
            "Carpeta de Bien3.wav, Estupend.wav, Clipbrd.gif\n"
            "y Blkbrd.gif. Sin esta opción, se toman los que\n"
            "acompañan al programa.");
+    app.add_flag("--replace", options.replace,
+                 "Si la carpeta ya contiene otro paquete, lo\n"
+                 "reemplaza (borra su índice) en vez de detenerse.");
     app.add_option("--entry", options.entryValues,
                    "Un nombre del paquete, en orden. La imagen y el\n"
-                   "sonido se copian en la carpeta del paquete; el\n"
-                   "nombre se escribe tal como se da.")
+                   "sonido se copian en la carpeta del paquete, con\n"
+                   "otro nombre si el suyo chocara con otro archivo;\n"
+                   "el nombre se escribe tal como se da.")
         ->option_text("IMAGEN SONIDO NOMBRE")
         ->type_size(3)
         ->allow_extra_args(false)
@@ -170,29 +175,39 @@ std::string entryCountText(std::size_t count)
                       : "Se han dado " + std::to_string(count) + " entradas";
 }
 
-void checkMediaSource(const fs::path &source, std::string_view kind)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(source, error))
-        throw BuildError("No se encuentra " + std::string(kind) + " «" + pathToUtf8(source) + "».");
-}
-
-void prepareDestination(const fs::path &folder)
+// True when the folder had to be made.
+bool prepareDestination(const fs::path &folder)
 {
     std::error_code error;
     if (fs::exists(fs::symlink_status(folder, error))) {
         checkDestinationFolder(folder);
-        return;
+        return false;
     }
     fs::create_directories(folder, error);
     if (error)
         throw BuildError("No se ha podido crear la carpeta " + pathToUtf8(folder) + ": " +
                          describeFileError(error) + ".");
+    return true;
 }
 
-// Everything that can be refused is checked before the first copy, so a refused build leaves
-// the destination as it was.
-fs::path build(const Options &options, const fs::path &executableFolder)
+// A copy whose name had to change is told, entry by entry, since the lists now name it so.
+void tellRenamedCopies(const PackageRequest &request, const PackageLists &written,
+                       std::ostream &err)
+{
+    const auto tell = [&err](const IncomingFile &file, const std::string &name, const char *noun) {
+        if (pathToUtf8(file.source.filename()) != name)
+            err << noun << " «" << pathToUtf8(file.source) << "» se ha copiado como «" << name
+                << "».\n";
+    };
+    for (std::size_t k = 0; k < written.pictureFiles.size(); ++k) {
+        tell(request.incomingPictures[k], written.pictureFiles[k], "La imagen");
+        tell(request.incomingSounds[k], written.soundFiles[k], "El sonido");
+    }
+}
+
+// The pictures and sounds go into the folder with the rest of the package, in one write: a
+// refused build copies nothing, and a killed one is completed or undone by the next.
+fs::path build(const Options &options, const fs::path &executableFolder, std::ostream &err)
 {
     const fs::path given = pathFromUtf8(single(options.out, "--out"));
     std::error_code error;
@@ -215,25 +230,31 @@ fs::path build(const Options &options, const fs::path &executableFolder)
                            .count = row,
                            .packageName = packageName,
                            .lists = {},
-                           .stockFolder = stockFolder};
-    PackageLists &lists = request.lists;
+                           .stockFolder = stockFolder,
+                           .replaceOtherPackages = options.replace};
     for (const Entry &entry : entries) {
-        checkMediaSource(pathFromUtf8(entry.image), "la imagen");
-        checkMediaSource(pathFromUtf8(entry.sound), "el sonido");
-        lists.pictureFiles.push_back(pathToUtf8(pathFromUtf8(entry.image).filename()));
-        lists.soundFiles.push_back(pathToUtf8(pathFromUtf8(entry.sound).filename()));
-        lists.names.push_back(entry.name);
+        request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
+        request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
+        request.lists.names.push_back(entry.name);
     }
+    // Checked before the folder is made, so that a refused build does not leave one behind.
     checkPackageContents(request);
 
-    prepareDestination(destination);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        copyFileAtomically(pathFromUtf8(entries[i].image),
-                           destination / pathFromUtf8(lists.pictureFiles[i]));
-        copyFileAtomically(pathFromUtf8(entries[i].sound),
-                           destination / pathFromUtf8(lists.soundFiles[i]));
+    const bool made = prepareDestination(destination);
+    try {
+        const PackageResult result = buildPackage(request);
+        tellRenamedCopies(request, result.lists, err);
+        return result.indexPath;
+    } catch (const OtherPackageError &error) {
+        throw BuildError(
+            std::string(error.what()) +
+            (error.indexNames().size() == 1 ? " Para reemplazarlo" : " Para reemplazarlos") +
+            ", usa la opción --replace.");
+    } catch (const BuildError &) {
+        if (made)
+            fs::remove(destination, error); // only when nothing was left in it
+        throw;
     }
-    return buildPackage(request).indexPath;
 }
 
 } // namespace
@@ -272,7 +293,7 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
         checkNoOptionTakenAsValue(options);
         if (!app.remaining().empty())
             throw UsageError{"No se reconoce «" + app.remaining().front() + "»."};
-        out << pathToUtf8(build(options, executableFolder)) << '\n';
+        out << pathToUtf8(build(options, executableFolder, err)) << '\n';
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

@@ -219,6 +219,7 @@ protected:
                                      .packageName = packageName_,
                                      .lists = lists,
                                      .stockFolder = stock_};
+        test::placeCopies(destination_, lists);
         const PackageResult result = buildPackage(request);
         EXPECT_EQ(result.filesWritten.size(), static_cast<std::size_t>(2 * n + 6 + 1 + 4 + 4));
         EXPECT_EQ(result.filesWritten.back(), destination_ / StockFiles[3]);
@@ -268,6 +269,9 @@ TEST_F(PackageContentsTest, EveryFileOfEveryPackageSize)
             expectedNames.insert(name);
             EXPECT_EQ(readBytes(destination_ / name), readBytes(stock_ / name)) << name;
         }
+        // Beside them only the teacher's copies: no temporary file, journal or lock is left.
+        expectedNames.insert(lists.pictureFiles.begin(), lists.pictureFiles.end());
+        expectedNames.insert(lists.soundFiles.begin(), lists.soundFiles.end());
 
         std::set<std::string> written;
         for (const auto &entry : fs::directory_iterator(destination_))
@@ -350,19 +354,33 @@ TEST_F(PackageContentsTest, ExamplesForTwoAndTwelveNames)
 
 TEST_F(PackageContentsTest, EntriesArePlacedExactlyAsStored)
 {
-    const PackageLists lists{{"mi sol.gif", "{luna}.gif", "ñu.gif"},
+    const PackageLists lists{{"mi sol.gif", "luna (1).gif", "ñu.gif"},
                              {"mi sol.wav", "luna .wav", "ÑU.wav"},
-                             {"  SOL  ", "{LUNA}", ""}};
+                             {"  SOL  ", "¿LUNA?", "Ñ"}};
     build("tres", 3, lists);
 
     EXPECT_EQ(linesOf("Acti2a.ass", 12, 12), Lines{"PULSA{mi sol.wav}"});
     EXPECT_EQ(linesOf("Acti2c.ass", 12, 12), Lines{toWindows1252("PULSA{ÑU.wav}")});
     EXPECT_EQ(linesOf("Acti5a.ass", 12, 12), Lines{"PULSA      SOL  "});
-    EXPECT_EQ(linesOf("Acti5b.ass", 12, 12), Lines{"PULSA    {LUNA}"});
-    EXPECT_EQ(linesOf("Acti5c.ass", 12, 12), Lines{"PULSA    "});
-    EXPECT_EQ(linesOf("Nombrtxt.txt"), (Lines{"  SOL  ", "{LUNA}", ""}));
-    EXPECT_EQ(linesOf("Imagtxt.txt"), (Lines{"{mi sol.gif}", "{{luna}.gif}", "{\xF1u.gif}"}));
+    EXPECT_EQ(linesOf("Acti5b.ass", 12, 12), Lines{"PULSA    \xBFLUNA?"});
+    EXPECT_EQ(linesOf("Acti5c.ass", 12, 12), Lines{"PULSA    \xD1"});
+    EXPECT_EQ(linesOf("Nombrtxt.txt"), (Lines{"  SOL  ", "\xBFLUNA?", "\xD1"}));
+    EXPECT_EQ(linesOf("Imagtxt.txt"), (Lines{"{mi sol.gif}", "{luna (1).gif}", "{\xF1u.gif}"}));
     EXPECT_EQ(linesOf("Sonitxt.txt"), (Lines{"{mi sol.wav}", "{luna .wav}", "{\xD1U.wav}"}));
+}
+
+// Letters typed as a base letter and a combining accent (macOS file names, some keyboards,
+// pasted text) are the accented letters Windows-1252 holds.
+TEST_F(PackageContentsTest, DecomposedAccentsAreTakenAsTheirLetters)
+{
+    const std::string tilde = "\u0303", acute = "\u0301";
+    packageName_ = "A" + std::string("n") + tilde + "o";
+    const PackageLists lists{{"sol.gif", "luna.gif"},
+                             {"sol.wav", "luna.wav"},
+                             {"N" + tilde + "U", "CANCIO" + acute + "N"}};
+    EXPECT_EQ(build("dos", 2, lists), destination_ / pathFromUtf8("Año.pac"));
+    EXPECT_EQ(linesOf("Nombrtxt.txt"), (Lines{"\xD1U", "CANCI\xD3N"}));
+    EXPECT_EQ(linesOf("Acti5b.ass", 12, 12), Lines{"PULSA    CANCI\xD3N"});
 }
 
 TEST_F(PackageContentsTest, IndexIsNamedAfterThePackage)
@@ -375,10 +393,18 @@ TEST_F(PackageContentsTest, IndexIsNamedAfterThePackage)
     EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / "Mipaque.pac");
     EXPECT_EQ(readBytes(destination_ / "Mipaque.pac"), defaultIndex);
     EXPECT_FALSE(fs::exists(destination_ / "Nombres.pac"));
+    fs::remove(destination_ / "Mipaque.pac");
 
     packageName_ = "Año Ñandú";
     EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / pathFromUtf8("Año Ñandú.pac"));
     EXPECT_EQ(readBytes(destination_ / pathFromUtf8("Año Ñandú.pac")), defaultIndex);
+
+    // A name given with its ending means the name before it; rebuilding it replaces it.
+    for (const char *given : {"Año Ñandú.pac", "Año Ñandú.PAC"}) {
+        packageName_ = given;
+        EXPECT_EQ(build("dos", 2, numberedLists(2)), destination_ / pathFromUtf8("Año Ñandú.pac"));
+    }
+    EXPECT_FALSE(fs::exists(destination_ / pathFromUtf8("Año Ñandú.pac.pac")));
 }
 
 TEST_F(PackageContentsTest, ASmallerBuildReplacesItsOwnFilesAndLeavesTheRest)

@@ -1,4 +1,5 @@
-// Builds that are refused before writing, and builds that fail while writing.
+// Builds that are refused before writing, and builds that fail while writing: either way the
+// earlier package in the folder stays as it was.
 
 #include "package_test_support.h"
 #include "tornavela/package_builder.h"
@@ -50,6 +51,29 @@ std::string packageNameRefused(const std::string &name, const std::string &why)
 }
 
 const std::string Reserved = "está reservado por Windows y no sirve como nombre de archivo.";
+
+std::function<void(Inputs &, const fs::path &)> picture(std::size_t k, std::string name)
+{
+    return [k, name](Inputs &in, const fs::path &destination) {
+        in.lists.pictureFiles[k] = name;
+        test::writeBytes(destination / pathFromUtf8(name), "copia de " + name);
+    };
+}
+
+std::function<void(Inputs &, const fs::path &)> sound(std::size_t k, std::string name)
+{
+    return [k, name](Inputs &in, const fs::path &destination) {
+        in.lists.soundFiles[k] = name;
+        test::writeBytes(destination / pathFromUtf8(name), "copia de " + name);
+    };
+}
+
+std::function<void(Inputs &, const fs::path &)> named(std::size_t k, std::string name)
+{
+    return [k, name](Inputs &in, const fs::path &) {
+        in.lists.names[k] = name;
+    };
+}
 
 const RefusalCase RefusalCases[] = {
     {"destination missing", [](Inputs &in, const fs::path &d) { in.folder = d / "no"; },
@@ -146,6 +170,42 @@ const RefusalCase RefusalCases[] = {
      says("El nombre del paquete («Ωmega») contiene el carácter «Ω» (U+03A9)" + Unsavable)},
     {"package with line break", packageNamed("Mi\npaquete"),
      says("El nombre del paquete contiene un salto de línea" + Breaks)},
+    {"name empty", named(2, ""), says("El nombre 3 está vacío.")},
+    {"name of blanks", named(0, "  \u00A0\u2003"),
+     says("El nombre 1 solo tiene espacios en blanco.")},
+    {"name with braces", named(1, "{LUNA}"),
+     says("El nombre 2 («{LUNA}») no puede llevar «{» ni «}», que el paquete usa para separar sus "
+          "datos.")},
+    {"name with a lone accent", named(0, "TAX\u0301I"),
+     says("El nombre 1 («TAX\u0301I») contiene un acento o signo suelto, que no se une a ninguna "
+          "letra (U+0301)" +
+          Unsavable)},
+    {"name with an invisible character", named(0, "SO\u200BL"),
+     says("El nombre 1 («SO\u200BL») contiene un carácter invisible (U+200B)" + Unsavable)},
+    {"package of 240 letters", packageNamed(std::string(240, 'p')),
+     says(packageNameRefused(std::string(240, 'p'), "es demasiado largo para un nombre de archivo "
+                                                    "en la carpeta de destino."))},
+    {"package .pac alone", packageNamed(".PAC"),
+     says("El nombre del paquete («.PAC») no tiene nada antes de «.pac».")},
+    {"copy name with braces", picture(1, "{luna}.gif"),
+     says("El archivo de imagen 2 («{luna}.gif») no puede llevar «{», que el paquete usa en sus "
+          "listas.")},
+    {"copy name a device", picture(0, "con.gif"),
+     says("El archivo de imagen 1 («con.gif») " + Reserved)},
+    {"copy name of a stock file", sound(2, "bien3.WAV"),
+     says("El archivo de sonido 3 («bien3.WAV») se llama como un archivo del paquete, que lo "
+          "reemplazaría.")},
+    {"copy name of an activity", picture(2, "Acti5l.ass"),
+     says("El archivo de imagen 3 («Acti5l.ass») se llama como un archivo del paquete, que lo "
+          "reemplazaría.")},
+    {"copies one file for Windows", picture(1, "SOL.gif"),
+     says("El archivo de imagen 2 («SOL.gif») y «sol.gif» solo se distinguen por las mayúsculas: "
+          "en Windows serían el mismo archivo.")},
+    {"copy missing", [](Inputs &in, const fs::path &) { in.lists.soundFiles[1] = "falta.wav"; },
+     says("Falta el sonido «falta.wav» en la carpeta del paquete.")},
+    {"another package in the folder",
+     [](Inputs &, const fs::path &d) { test::writeBytes(d / "Otro.pac", "otro paquete"); },
+     says("La carpeta ya contiene el paquete «Otro.pac».")},
     {"stock file missing",
      [](Inputs &in, const fs::path &) { fs::remove(in.stockFolder / "Bien3.wav"); },
      [](const fs::path &, const fs::path &stock) {
@@ -168,8 +228,13 @@ protected:
     void SetUp() override
     {
         fs::create_directory(destination_);
-        test::writeBytes(destination_ / "Presen.ass", "paquete anterior\r\n");
         test::writeBytes(destination_ / "notas.txt", "de la maestra");
+        Inputs earlier = validInputs();
+        earlier.count = *findNamesCount("dos");
+        earlier.lists = {{"perro.gif", "casa.gif"}, {"perro.wav", "casa.wav"}, {"PERRO", "CASA"}};
+        test::placeCopies(destination_, earlier.lists);
+        buildPackage(earlier);
+        test::placeCopies(destination_, validInputs().lists);
     }
 
     Inputs validInputs() const
@@ -209,38 +274,22 @@ TEST_F(PackageFailureTest, RefusedInputsNameTheCulpritAndWriteNothing)
     }
 }
 
-std::vector<std::string> temporaryFilesIn(const fs::path &folder)
+TEST_F(PackageFailureTest, AFolderInTheWayIsFoundBeforeAnythingIsWritten)
 {
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
-            names.push_back(pathToUtf8(entry.path().filename()));
-    return names;
-}
-
-TEST_F(PackageFailureTest, AFolderInTheWayStopsTheRunAtThatFile)
-{
+    fs::remove(destination_ / "Acti3.ass");
     fs::create_directory(destination_ / "Acti3.ass");
     test::writeBytes(destination_ / "Acti3.ass" / "dentro.txt", "dentro");
-    Inputs in = validInputs();
+    const auto before = snapshot(temp_.path());
 
     try {
-        buildPackage(in);
+        buildPackage(validInputs());
         FAIL() << "no BuildError";
     } catch (const BuildError &error) {
         EXPECT_EQ(std::string(error.what()), "No se ha podido escribir el archivo «" +
                                                  pathToUtf8(destination_ / "Acti3.ass") +
                                                  "»: en su lugar hay una carpeta.");
     }
-    // Written before the failure, and complete.
-    EXPECT_EQ(test::readLines(destination_ / "Presen.ass").size(), 31u);
-    EXPECT_EQ(test::readLines(destination_ / "Acti1.ass").size(), 36u);
-    EXPECT_EQ(test::readLines(destination_ / "Acti2c.ass").size(), 37u);
-    // Not reached.
-    EXPECT_FALSE(fs::exists(destination_ / "Acti4.ass"));
-    EXPECT_FALSE(fs::exists(destination_ / "Nombres.pac"));
-    EXPECT_EQ(readBytes(destination_ / "Acti3.ass" / "dentro.txt"), "dentro");
-    EXPECT_EQ(temporaryFilesIn(destination_), std::vector<std::string>{});
+    EXPECT_EQ(snapshot(temp_.path()), before);
 }
 
 #ifndef _WIN32
@@ -270,9 +319,10 @@ private:
     void (*savedHandler_)(int) = nullptr;
 };
 
-TEST_F(PackageFailureTest, AWriteThatFailsKeepsTheOldFile)
+TEST_F(PackageFailureTest, AFullDiskKeepsTheEarlierPackage)
 {
     Inputs in = validInputs();
+    const auto before = snapshot(temp_.path());
     std::string message;
     {
         const FileSizeLimit limit(64);
@@ -285,8 +335,7 @@ TEST_F(PackageFailureTest, AWriteThatFailsKeepsTheOldFile)
     EXPECT_EQ(message, "No se ha podido escribir el archivo «" +
                            pathToUtf8(destination_ / "Presen.ass") +
                            "»: el archivo es demasiado grande.");
-    EXPECT_EQ(readBytes(destination_ / "Presen.ass"), "paquete anterior\r\n");
-    EXPECT_EQ(temporaryFilesIn(destination_), std::vector<std::string>{});
+    EXPECT_EQ(snapshot(temp_.path()), before);
 }
 #endif
 

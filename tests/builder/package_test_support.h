@@ -43,4 +43,13 @@ inline fs::path makeStockFolder(const fs::path &folder)
     return folder;
 }
 
+// The copies the lists name, as the wizard leaves them in the folder, each with content of its
+// own.
+inline void placeCopies(const fs::path &folder, const PackageLists &lists)
+{
+    for (const auto *list : {&lists.pictureFiles, &lists.soundFiles})
+        for (const std::string &name : *list)
+            writeBytes(folder / pathFromUtf8(name), "copia de " + name);
+}
+
 } // namespace tornavela::test

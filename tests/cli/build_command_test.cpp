@@ -108,21 +108,56 @@ TEST_F(BuildCommandTest, PackageNameAndANewNestedFolder)
     EXPECT_FALSE(fs::exists(destination_ / "Nombres.pac"));
 }
 
-TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAreReplaced)
+// Nothing of the teacher's is replaced by another file: a copy already in the folder stays as
+// it is, and a different file of a name already taken gets a name of its own, in the lists too.
+TEST_F(BuildCommandTest, CopiesNeverReplaceAnotherFile)
 {
     fs::create_directory(destination_);
     writeBytes(destination_ / "sol.gif", "GIF ya en la carpeta");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
     fs::last_write_time(destination_ / "sol.gif", old);
     writeBytes(destination_ / "luna.wav", "WAV de antes");
+    writeBytes(work_ / "otra" / "sol.gif", "GIF otro sol");
 
-    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "dos", "--entry",
+    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "tres", "--entry",
                                pathToUtf8(destination_ / "sol.gif"), sound("sol"), "SOL", "--entry",
-                               image("luna"), sound("luna"), "LUNA"});
+                               image("luna"), sound("luna"), "LUNA", "--entry",
+                               pathToUtf8(work_ / "otra" / "sol.gif"), sound("gato"), "OTRO SOL"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF ya en la carpeta");
     EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
-    EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+    EXPECT_EQ(readBytes(destination_ / "sol-2.gif"), "GIF otro sol");
+    EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV de antes");
+    EXPECT_EQ(readBytes(destination_ / "luna-2.wav"), "WAV luna");
+    EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
+              (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna-2.wav}",
+                                        "{sol-2.gif}{gato.wav}"}));
+    EXPECT_EQ(result.err, "El sonido «" + sound("luna") + "» se ha copiado como «luna-2.wav».\n" +
+                              "La imagen «" + pathToUtf8(work_ / "otra" / "sol.gif") +
+                              "» se ha copiado como «sol-2.gif».\n");
+}
+
+TEST_F(BuildCommandTest, AnotherPackageIsReplacedOnlyWhenAsked)
+{
+    fs::create_directory(destination_);
+    writeBytes(destination_ / "Otro.pac", "otro paquete");
+    const auto before = snapshot(work_);
+    Result result = Run(twoNames("dos"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "La carpeta ya contiene el paquete «Otro.pac». Para reemplazarlo, usa la "
+                          "opción --replace.\n");
+    EXPECT_EQ(snapshot(work_), before);
+
+    std::vector<std::string> options = twoNames("dos");
+    options.push_back("--replace");
+    result = Run(options);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(fs::exists(destination_ / "Otro.pac"));
+    EXPECT_EQ(readLines(destination_ / "Nombres.pac").size(), 23u);
+
+    // The same package again needs no leave: it is replaced whole.
+    result = Run(twoNames("2"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
@@ -180,6 +215,15 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
          {"--out", out, "--count", "2", "--entry", image("sol"), pathToUtf8(work_ / "sonidos"),
           "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
          "No se encuentra el sonido «" + pathToUtf8(work_ / "sonidos") + "»."},
+        {"name of blanks",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "  ", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "El nombre 1 solo tiene espacios en blanco."},
+        {"package name too long",
+         {"--out", out, "--count", "dos", "--package", std::string(250, 'p'), "--entry",
+          image("sol"), sound("sol"), "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
+         "El nombre del paquete («" + std::string(250, 'p') +
+             "») es demasiado largo para un nombre de archivo en la carpeta de destino."},
         {"reserved package name",
          {"--out", out, "--count", "dos", "--package", "CON", "--entry", image("sol"), sound("sol"),
           "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},

@@ -15,7 +15,7 @@ drop_entry() { awk -v first="$1" '$0 == first { skip = 1 } skip && /^$/ { skip =
 
 cases=(
     "option missing from the page|drop_entry '*--stock* _CARPETA_'|names --stock, the manual page does not"
-    "option only in the page|sed '/^# OPCIONES\$/a\\\\n*--replace*\\n\\tSustituye el paquete.'|names --replace, --help does not"
+    "option only in the page|sed '/^# OPCIONES\$/a\\\\n*--sobrescribir*\\n\\tSobrescribe el paquete.'|names --sobrescribir, --help does not"
     "other value name|sed 's/^\\*--out\\* _CARPETA_\$/*--out* _DIR_/'|--out: --help takes \"CARPETA\", the manual page \"DIR\""
     "other description|sed 's/se crea si no existe/se crea/'|--out: the manual page does not begin with the words of --help"
     "exit code missing|drop_entry '*2*'|exit codes: --help gives 0 1 2, the manual page 0 1"

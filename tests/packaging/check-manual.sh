@@ -10,8 +10,9 @@ page="$2"
 
 help=$("$program" --help)
 
-# One line per option: "NAMES<TAB>VALUES<TAB>DESCRIPTION", names and values space-separated,
-# the description on one line with single spaces.
+# One line per option: "NAMES<TAB>VALUES<TAB>DESCRIPTION", names and values space-separated
+# ("-" for a flag without values: read would merge two tabs in a row), the description on one
+# line with single spaces.
 help_options() {
     awk '
         /^Opciones:/ { inside = 1; next }
@@ -25,7 +26,7 @@ help_options() {
             description = substr(line, length(signature) + 1)
             sub(/^ +/, "", description)
             names = signature; sub(/ .*/, "", names); gsub(/,/, " ", names)
-            values = signature; if (!sub(/^[^ ]+ /, "", values)) values = ""
+            values = signature; if (!sub(/^[^ ]+ /, "", values)) values = "-"
             entry = names "\t" values "\t" description
             next
         }
@@ -54,7 +55,7 @@ page_options() {
                 if (words[i] ~ /^-/) names = names (names == "" ? "" : " ") words[i]
                 else if (words[i] != "") values = values (values == "" ? "" : " ") words[i]
             }
-            entry = names "\t" values "\t"
+            entry = names "\t" (values == "" ? "-" : values) "\t"
             first = 1
             next
         }

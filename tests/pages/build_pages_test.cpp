@@ -63,6 +63,9 @@ private slots:
     void refusedNameKeepsThePage();
     void backShowsTheSameListsAndKeepsTheName();
     void stopLeavesNothing();
+    void stopAsksFirst();
+    void anotherPackageIsReplacedWhenTheTeacherSaysSo_data();
+    void anotherPackageIsReplacedWhenTheTeacherSaysSo();
     void helpDoesNothing();
     void completionShowsAndOpensTheIndex();
     void completionBackAndStop();
@@ -85,6 +88,11 @@ void BuildPagesTest::packageName_data()
                                    << "Canción larga.pac";
     QTest::newRow("Cancel after a name") << QStringList{"Mipaque", ""} << ""
                                          << "Nombres.pac";
+    QTest::newRow("with its ending") << QStringList{"Mipaque.PAC"} << "Mipaque.PAC"
+                                     << "Mipaque.pac";
+    QTest::newRow("accent apart from its letter")
+        << QStringList{QStringLiteral("Cancio\u0301n")} << QStringLiteral("Canci\u00F3n")
+        << QStringLiteral("Canci\u00F3n.pac");
 }
 
 void BuildPagesTest::packageName()
@@ -165,6 +173,7 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
 void BuildPagesTest::stopLeavesNothing()
 {
     BuildPageFixture f;
+    f.platform.askAnswers.enqueue(true);
     WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
     WizardFixture::settle();
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
@@ -173,6 +182,58 @@ void BuildPagesTest::stopLeavesNothing()
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
+}
+
+void BuildPagesTest::stopAsksFirst()
+{
+    BuildPageFixture f;
+    f.platform.askAnswers.enqueue(false);
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
+    WizardFixture::settle();
+    QCOMPARE(f.platform.questions.size(), 1);
+    QCOMPARE(f.platform.questions[0].text,
+             QStringLiteral("Si terminas ahora perderás las listas. ¿Quieres terminar?"));
+    QVERIFY(f.platform.cues.isEmpty());
+    QVERIFY(f.page(PageId::Build)->isVisible());
+    QVERIFY(f.wizard->isOpen(PageId::Resources));
+    QCOMPARE(f.state.names, (QStringList{QStringLiteral("SOL"), QStringLiteral("LUNA")}));
+}
+
+// Both packages would share the activity files and word lists: the teacher chooses.
+void BuildPagesTest::anotherPackageIsReplacedWhenTheTeacherSaysSo_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("No") << QStringList{"Otro.pac"} << false
+                        << "La carpeta ya contiene el paquete «Otro.pac». ¿Quieres reemplazarlo?";
+    QTest::newRow("Sí") << QStringList{"Otro.pac"} << true
+                        << "La carpeta ya contiene el paquete «Otro.pac». ¿Quieres reemplazarlo?";
+    QTest::newRow("two, Sí") << QStringList{"Otro.pac", "Viejo.PAC"} << true
+                             << "La carpeta ya contiene los paquetes «Otro.pac» y «Viejo.PAC». "
+                                "¿Quieres reemplazarlos?";
+}
+
+void BuildPagesTest::anotherPackageIsReplacedWhenTheTeacherSaysSo()
+{
+    QFETCH(QStringList, others);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    BuildPageFixture f;
+    for (const QString &other : others)
+        QVERIFY(writeFile(f.pathOf(other), "otro paquete"));
+    f.platform.askAnswers.enqueue(answer);
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::settle();
+
+    QCOMPARE(f.platform.questions.size(), 1);
+    QCOMPARE(f.platform.questions[0].text, question);
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(QFile::exists(f.pathOf(QStringLiteral("Nombres.pac"))), answer);
+    for (const QString &other : others)
+        QCOMPARE(QFile::exists(f.pathOf(other)), !answer);
+    const QList<PageId> stayed{PageId::Resources, PageId::Build};
+    QCOMPARE(f.wizard->openPages(), answer ? QList<PageId>{PageId::Completion} : stayed);
 }
 
 void BuildPagesTest::helpDoesNothing()

@@ -134,7 +134,9 @@ private slots:
     void pathsWithoutAFileNameAddNothing_data();
     void pathsWithoutAFileNameAddNothing();
     void samePictureTwiceSharesOneCopy();
-    void sameNameFromTwoFoldersKeepsTheLastCopy();
+    void sameNameFromTwoFoldersGetsTwoCopies();
+    void copiesGetSafeNames_data();
+    void copiesGetSafeNames();
     void removingKeepsOrDeletesTheCopy_data();
     void removingKeepsOrDeletesTheCopy();
     void removingNeedsASelection();
@@ -146,6 +148,8 @@ private slots:
     void passedCheckHidesThePageWithItsLists();
     void backAndForwardAgainGivesEmptyLists();
     void stopClosesThePage();
+    void leavingWithEntriesAsksFirst_data();
+    void leavingWithEntriesAsksFirst();
     void failedCopyAddsNothing_data();
     void failedCopyAddsNothing();
     void fileFromThePackageFolderIsLeftAlone();
@@ -294,17 +298,62 @@ void ResourcesPageTest::samePictureTwiceSharesOneCopy()
     QVERIFY(QFile::exists(path));
 }
 
-void ResourcesPageTest::sameNameFromTwoFoldersKeepsTheLastCopy()
+// A different file of a name already in the folder never replaces it: its copy gets a name of
+// its own, and the list shows that name.
+void ResourcesPageTest::sameNameFromTwoFoldersGetsTwoCopies()
 {
     Resources r;
     const QString first = r.source(QStringLiteral("a/naranja.gif"), "primera");
     const QString second = r.source(QStringLiteral("b/naranja.gif"), "segunda");
     r.addPicture(first);
     r.addPicture(second);
-    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
-    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")), "segunda");
-    QCOMPARE(contentOf(first), "primera");
+    r.addPicture(first);
+    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja-2.gif", "naranja.gif"}));
+    QCOMPARE(r.f.state.pictureFiles, r.entries("List1"));
+    QCOMPARE(r.filesInDestination(), QStringList({"naranja-2.gif", "naranja.gif"}));
+    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")), "primera");
+    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja-2.gif")), "segunda");
+
+    // Nor does it replace a removed sound's copy, which stays in the folder.
+    const QString sound = r.source(QStringLiteral("a/risa.wav"), "risa");
+    r.addSound(sound);
+    r.select("List2", 0);
+    r.pressButton("Imaelisoni", "Image4");
+    r.addSound(r.source(QStringLiteral("b/risa.wav"), "otra risa"));
+    QCOMPARE(r.entries("List2"), QStringList{"risa-2.wav"});
+    QCOMPARE(contentOf(QDir(r.destination).filePath("risa.wav")), "risa");
+    QVERIFY(r.f.platform.messages.isEmpty());
+}
+
+void ResourcesPageTest::copiesGetSafeNames_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("braces") << true << "naranja{1}.gif"
+                            << "naranja_1_.gif";
+    QTest::newRow("device name") << true << "CON.gif"
+                                 << "CON_.gif";
+    QTest::newRow("stock file's name") << false << "Bien3.wav"
+                                       << "Bien3-2.wav";
+    QTest::newRow("index's name") << true << "Nombres.pac"
+                                  << "Nombres_pac";
+    QTest::newRow("decomposed accent")
+        << true << QStringLiteral("n\u0303u.gif") << QStringLiteral("\u00F1u.gif");
+}
+
+void ResourcesPageTest::copiesGetSafeNames()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, file);
+    QFETCH(QString, entry);
+    Resources r;
+    const QString path = r.source(file, "contenido");
+    picture ? r.addPicture(path) : r.addSound(path);
+    QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{entry});
+    QCOMPARE(r.filesInDestination(), QStringList{entry});
+    QCOMPARE(contentOf(QDir(r.destination).filePath(entry)), "contenido");
+    QVERIFY(r.f.platform.messages.isEmpty());
 }
 
 void ResourcesPageTest::removingKeepsOrDeletesTheCopy_data()
@@ -377,6 +426,8 @@ void ResourcesPageTest::namesAreAddedAsTyped_data()
     QTest::newRow("blanks kept") << "  naranja " << QStringList{"  naranja "};
     QTest::newRow("only blanks") << "   " << QStringList{"   "};
     QTest::newRow("accents") << "Ñandú" << QStringList{"Ñandú"};
+    QTest::newRow("accents apart from their letters")
+        << QStringLiteral("N\u0303andu\u0301") << QStringList{QStringLiteral("\u00D1and\u00FA")};
     QTest::newRow("empty or cancelled") << "" << QStringList{};
 }
 
@@ -483,6 +534,7 @@ void ResourcesPageTest::backAndForwardAgainGivesEmptyLists()
 {
     Resources r;
     r.fill(1, 1, 1);
+    r.f.platform.askAnswers.enqueue(true);
     r.press("Labatras");
     QVERIFY(r.f.lastCueIs(Cue::Back));
     QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Requirements});
@@ -499,10 +551,59 @@ void ResourcesPageTest::stopClosesThePage()
 {
     Resources r;
     r.fill(1, 0, 0);
+    r.f.platform.askAnswers.enqueue(true);
     r.press("Labstop");
     QVERIFY(r.f.lastCueIs(Cue::Back));
     QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
     QCOMPARE(r.filesInDestination(), QStringList{"imagen0.gif"});
+}
+
+// One misclick must not throw away the gathered lists: with entries, Atrás and STOP ask first,
+// and No stays with everything as it was; with none, they go without asking.
+void ResourcesPageTest::leavingWithEntriesAsksFirst_data()
+{
+    QTest::addColumn<QString>("hotspot");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<PageId>("next");
+    const QString back =
+        QStringLiteral("Si vuelves atrás perderás las listas. ¿Quieres volver atrás?");
+    const QString stop =
+        QStringLiteral("Si terminas ahora perderás las listas. ¿Quieres terminar?");
+    QTest::newRow("back, No") << "Labatras" << 1 << false << back << PageId::Resources;
+    QTest::newRow("back, Sí") << "Labatras" << 1 << true << back << PageId::Requirements;
+    QTest::newRow("back, empty") << "Labatras" << 0 << false << QString() << PageId::Requirements;
+    QTest::newRow("stop, No") << "Labstop" << 1 << false << stop << PageId::Resources;
+    QTest::newRow("stop, Sí") << "Labstop" << 1 << true << stop << PageId::QuitReminder;
+    QTest::newRow("stop, empty") << "Labstop" << 0 << false << QString() << PageId::QuitReminder;
+}
+
+void ResourcesPageTest::leavingWithEntriesAsksFirst()
+{
+    QFETCH(QString, hotspot);
+    QFETCH(int, names);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(PageId, next);
+    Resources r;
+    r.fill(0, 0, names);
+    if (!question.isEmpty())
+        r.f.platform.askAnswers.enqueue(answer);
+    r.press(hotspot.toLatin1().constData());
+
+    QCOMPARE(r.f.platform.questions.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty()) {
+        QCOMPARE(r.f.platform.questions[0].text, question);
+        QCOMPARE(r.f.platform.questions[0].title, QStringLiteral("Tornavela"));
+    }
+    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{next});
+    if (next == PageId::Resources) {
+        QVERIFY(r.page()->isVisible());
+        QVERIFY(r.f.platform.cues.isEmpty());
+        QCOMPARE(r.entries("List3"), QStringList{"nombre 0"});
+        QCOMPARE(r.f.state.names, QStringList{"nombre 0"});
+    }
 }
 
 void ResourcesPageTest::failedCopyAddsNothing_data()

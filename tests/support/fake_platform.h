@@ -22,6 +22,11 @@ public:
         QString title;
         Icon icon;
     };
+    struct Question
+    {
+        QString text;
+        QString title;
+    };
     struct Prompt
     {
         QString prompt;
@@ -32,6 +37,9 @@ public:
     // Answers, used in order. A prompt or file dialog with nothing queued is recorded in
     // unexpected and answered with the empty text (Cancel).
     QQueue<QString> promptAnswers;
+    // Answers to questions, Sí as true; a question with nothing queued is recorded in
+    // unexpected and answered No.
+    QQueue<bool> askAnswers;
     QQueue<QString> fileAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
@@ -41,6 +49,7 @@ public:
     std::function<void()> onCue;
 
     QList<Message> messages;
+    QList<Question> questions;
     QList<Prompt> prompts;
     QStringList fileFilters;
     QStringList cues;
@@ -51,6 +60,15 @@ public:
     void message(QWidget *, const QString &text, const QString &title, Icon icon) override
     {
         messages.append({text, title, icon});
+    }
+    bool ask(QWidget *, const QString &text, const QString &title) override
+    {
+        questions.append({text, title});
+        if (askAnswers.isEmpty()) {
+            unexpected << QStringLiteral("question: ") + text;
+            return false;
+        }
+        return askAnswers.dequeue();
     }
     QString prompt(QWidget *, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override

@@ -3,7 +3,9 @@
 #include "tornavela/build_error.h"
 #include "tornavela/names_count.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,20 +20,56 @@ struct PackageLists
     std::vector<std::string> names;        // names as typed, UTF-8
 };
 
-// Everything a package is made of. The pictures and sounds are already in the folder.
+// A picture or sound that goes into the package folder: the teacher's file copied byte for
+// byte, or ready bytes (a converted picture or sound) written under the wanted name.
+struct IncomingFile
+{
+    std::filesystem::path source;          // the teacher's file, named in messages
+    std::string wantedName = {};           // UTF-8 bare name; empty means the source's own name
+    std::optional<std::string> bytes = {}; // when set, written instead of the source's content
+};
+
+// How long a build waits for another one writing into the same folder before it gives up.
+inline constexpr std::chrono::milliseconds DefaultLockWait{10000};
+
+// Everything a package is made of.
 struct PackageRequest
 {
     std::filesystem::path folder;
     NamesCountRow count;
-    std::string packageName; // UTF-8, without ".pac"; empty means DefaultPackageName
+    std::string packageName; // UTF-8; empty means DefaultPackageName; a ".pac" ending is dropped
+    // Pictures and sounds name copies already in the folder (the wizard copies them as the
+    // teacher picks them), unless incoming files are given below.
     PackageLists lists;
     std::filesystem::path stockFolder; // holds StockFiles
+    // When not empty, one per name: the build copies them in with the rest of the package,
+    // names each copy, and the lists it writes name the copies (lists.pictureFiles and
+    // lists.soundFiles are not read).
+    std::vector<IncomingFile> incomingPictures = {};
+    std::vector<IncomingFile> incomingSounds = {};
+    // Another package's index in the folder is removed instead of refusing the build.
+    bool replaceOtherPackages = false;
+    std::chrono::milliseconds lockWait = DefaultLockWait;
 };
 
 struct PackageResult
 {
     std::filesystem::path indexPath;
-    std::vector<std::filesystem::path> filesWritten; // in the order written
+    std::vector<std::filesystem::path> filesWritten; // in the order put in place
+    PackageLists lists;                              // as written: composed, naming the copies
+};
+
+// The folder holds the index of a different package, which shares this one's activity files
+// and word lists and would be broken by it.
+class OtherPackageError : public BuildError
+{
+public:
+    explicit OtherPackageError(std::vector<std::string> indexNames);
+    // UTF-8 file names, "Otro.pac".
+    const std::vector<std::string> &indexNames() const { return indexNames_; }
+
+private:
+    std::vector<std::string> indexNames_;
 };
 
 inline constexpr std::string_view DefaultPackageName = "Nombres";
@@ -40,19 +78,32 @@ inline constexpr std::string_view DefaultPackageName = "Nombres";
 inline constexpr const char *StockFiles[] = {"Bien3.wav", "Estupend.wav", "Clipbrd.gif",
                                              "Blkbrd.gif"};
 
-// The name the index is written under: the request's, or DefaultPackageName.
+// The name the index is written under, without ".pac": the request's, composed and without a
+// ".pac" ending, or DefaultPackageName.
 std::string effectivePackageName(const PackageRequest &request);
 
-// Writes a complete package. Checks every input first and throws BuildError without writing
-// anything when one is refused; an I/O failure while writing throws BuildError naming the file
-// (files already written stay, none is left half-written).
+// Writes a complete package, or nothing. Every check comes first; then every file is written
+// under a temporary name and flushed, a journal in the folder records what is to be put in
+// place, and only then are the files renamed over their targets. A refused or failed build
+// throws BuildError and leaves the folder as it was; a build killed on the way is completed or
+// undone by the next one in that folder. Builds into one folder take turns (a lock file).
 PackageResult buildPackage(const PackageRequest &request);
 
 // The checks buildPackage makes before writing anything; each throws BuildError naming the
-// first culprit. Callers that write files of their own before the build (the command line
-// copies the pictures and sounds) run checkPackageContents first so that a refused build
-// leaves no trace, and checkDestinationFolder once the folder is there.
+// first culprit. checkPackageContents needs no destination folder, so a caller that has to
+// make the folder first (the command line) can refuse without leaving one behind.
 void checkDestinationFolder(const std::filesystem::path &folder);
 void checkPackageContents(const PackageRequest &request);
+
+// The name the copy of a picture or sound gets in the package folder: its own where that is
+// safe; otherwise a derived one ("foto-2.gif", "CON_.gif", "a_b_.gif") when it holds braces
+// (the lists' own syntax), a character or a device name Windows forbids, differs only in
+// letter case from a different file, or is the name of a package file. A file of that name
+// with the same content is the same copy. Puts the file in the folder (unless that copy is
+// there already, the picked file itself included) and returns the name. The wizard copies
+// this way as the teacher picks; the builder names the request's incoming files the same way.
+std::string placeIncomingFile(const std::filesystem::path &folder, const IncomingFile &file,
+                              std::string_view packageName,
+                              std::chrono::milliseconds lockWait = DefaultLockWait);
 
 } // namespace tornavela
