@@ -1,4 +1,5 @@
 #include "encoding.h"
+#include "file_names.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
@@ -74,35 +75,6 @@ void checkBareFileName(const std::string &subject, std::string_view name)
     if (hasSeparator(name))
         throw BuildError(subject + " (" + quoted(name) +
                          ") debe ser un nombre de archivo, sin carpeta.");
-}
-
-std::string asciiUpper(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    return upper;
-}
-
-// Windows opens a device instead of a file for these, whatever the extension.
-bool isReservedDeviceName(std::string_view name)
-{
-    std::string_view stem = name.substr(0, name.find('.'));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.remove_suffix(1);
-    static const std::array<std::string_view, 6> plain = {"CON", "PRN",    "AUX",
-                                                          "NUL", "CONIN$", "CONOUT$"};
-    static const std::array<std::string_view, 13> digits = {"0", "1", "2", "3", "4", "5", "6",
-                                                            "7", "8", "9", "¹", "²", "³"};
-    const std::string upper = asciiUpper(stem);
-    if (std::find(plain.begin(), plain.end(), upper) != plain.end())
-        return true;
-    for (const std::string_view port : {"COM", "LPT"}) {
-        if (upper.starts_with(port) && std::find(digits.begin(), digits.end(),
-                                                 std::string_view(upper).substr(3)) != digits.end())
-            return true;
-    }
-    return false;
 }
 
 void checkPackageName(std::string_view packageName)
