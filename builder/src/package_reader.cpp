@@ -74,7 +74,8 @@ std::string linesText(std::size_t count)
     return count == 1 ? "1 línea" : std::to_string(count) + " líneas";
 }
 
-// The lines of a text as the player splits them, without their line ends.
+// The lines of a text, without their line ends. A bare CR or LF ends a line too, so that a list
+// saved by another editor still reads back; its line ends are reported on their own.
 std::vector<std::string> splitLines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -92,7 +93,7 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-// Why a name read from the package cannot be a file of its folder; nothing when it can.
+// Whether a name read from the package can only be a file of the package's own folder.
 bool isBareFileName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..")
