@@ -306,11 +306,17 @@ private:
         if (row_ != nullptr && index->windows1252)
             compareIndex(*index);
 
+        // An index longer than the largest package's has been reported; the names past that
+        // length are not looked for, so a hostile index cannot have one file read thousands of
+        // times.
+        const std::size_t largest = 2 * static_cast<std::size_t>(NamesCountTable.back().count) + 6;
         std::vector<std::optional<TextFile>> activities;
-        for (const std::string &name : activityNames_)
+        for (std::size_t k = 0; k < activityNames_.size() && k < largest; ++k) {
+            const std::string &name = activityNames_[k];
             activities.push_back(name.empty()
                                      ? std::nullopt
                                      : read(name, "el archivo de actividad " + inGuillemets(name)));
+        }
         const bool entriesRead = readWordLists();
         if (row_ != nullptr)
             compareActivities(activities, entriesRead);
