@@ -87,6 +87,48 @@ std::optional<unsigned char> windows1252Byte(char32_t codePoint)
     return std::nullopt;
 }
 
+std::optional<char32_t> windows1252Character(unsigned char byte)
+{
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    const auto found = std::find_if(HighBytes.begin(), HighBytes.end(),
+                                    [byte](const HighByte &entry) { return entry.byte == byte; });
+    if (found == HighBytes.end())
+        return std::nullopt;
+    return found->codePoint;
+}
+
+void appendUtf8(std::string &out, char32_t codePoint)
+{
+    const auto byte = [&out](char32_t bits) {
+        out.push_back(static_cast<char>(bits));
+    };
+    if (codePoint < 0x80) {
+        byte(codePoint);
+    } else if (codePoint < 0x800) {
+        byte(0xC0 | codePoint >> 6);
+        byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        byte(0xE0 | codePoint >> 12);
+        byte(0x80 | (codePoint >> 6 & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    } else {
+        byte(0xF0 | codePoint >> 18);
+        byte(0x80 | (codePoint >> 12 & 0x3F));
+        byte(0x80 | (codePoint >> 6 & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string fromWindows1252(std::string_view bytes)
+{
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (const char byte : bytes)
+        appendUtf8(utf8, windows1252Character(static_cast<unsigned char>(byte)).value_or(0xFFFD));
+    return utf8;
+}
+
 std::optional<EncodingFault> findWindows1252Fault(std::string_view utf8)
 {
     std::size_t offset = 0;

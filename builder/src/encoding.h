@@ -20,6 +20,15 @@ std::optional<DecodedCharacter> decodeUtf8At(std::string_view text, std::size_t 
 // the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for nothing.
 std::optional<unsigned char> windows1252Byte(char32_t codePoint);
 
+// The character a Windows-1252 byte stands for; nothing for the five undefined bytes.
+std::optional<char32_t> windows1252Character(unsigned char byte);
+
+void appendUtf8(std::string &out, char32_t codePoint);
+
+// Windows-1252 bytes as UTF-8 text. An undefined byte becomes U+FFFD: callers that must tell
+// one apart look with windows1252Character first.
+std::string fromWindows1252(std::string_view bytes);
+
 struct EncodingFault
 {
     std::size_t offset; // of the offending sequence in the UTF-8 text

@@ -1,5 +1,7 @@
 #include "tornavela/utf8_path.h"
 
+#include "encoding.h"
+
 namespace tornavela {
 
 std::filesystem::path pathFromUtf8(std::string_view utf8)
@@ -11,6 +13,17 @@ std::string pathToUtf8(const std::filesystem::path &path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto decoded = decodeUtf8At(text, offset);
+        if (!decoded)
+            return false;
+        offset += decoded->length;
+    }
+    return true;
 }
 
 } // namespace tornavela

@@ -3,6 +3,7 @@
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/package_reader.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
+#include <fstream>
 
 namespace tornavela::cli {
 namespace fs = std::filesystem;
@@ -17,10 +19,18 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Uso: tornavela-build --out CARPETA --count CANTIDAD [--package NOMBRE] [--stock CARPETA]\n"
-    "                     [--replace] --entry IMAGEN SONIDO NOMBRE [--entry ...]\n";
+    "                     [--replace] --entry IMAGEN SONIDO NOMBRE [--entry IMAGEN SONIDO NOMBRE "
+    "...]\n"
+    "     tornavela-build --out CARPETA [--count CANTIDAD] [--package NOMBRE] [--stock CARPETA]\n"
+    "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
+    "     tornavela-build --check CARPETA\n";
 
-constexpr std::array<std::string_view, 8> OptionNames = {
-    "--out", "--count", "--package", "--stock", "--entry", "--replace", "--help", "-h"};
+constexpr std::array<std::string_view, 10> OptionNames = {
+    "--out",     "--count", "--package", "--stock", "--entry",
+    "--entries", "--check", "--replace", "--help",  "-h"};
+
+// A list of entries is a few lines a name; anything much larger is some other file.
+constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -55,14 +65,17 @@ struct Options
     std::vector<std::string> stock;
     std::vector<std::string> entryValues; // three per --entry
     bool replace = false;
+    std::vector<std::string> entriesFile;
+    std::vector<std::string> check;
 };
 
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
-    app.footer("Al terminar, muestra la ruta completa del índice del paquete.\n"
-               "Códigos de salida: 0, paquete creado; 1, datos rechazados o error al escribir;\n"
-               "2, opciones incorrectas.");
+    app.footer("Al terminar, muestra la ruta completa del índice del paquete; con --check,\n"
+               "una línea por problema, o una que dice que el paquete está completo.\n"
+               "Códigos de salida: 0, paquete creado o completo; 1, datos rechazados, error al\n"
+               "escribir o paquete con problemas; 2, opciones incorrectas.");
     app.allow_extras();
     app.option_defaults()->group("Opciones");
     app.set_help_flag("-h,--help", "Muestra esta ayuda y termina.");
@@ -101,6 +114,19 @@ void addOptions(CLI::App &app, Options &options)
         ->type_size(3)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    single("--entries", options.entriesFile, "ARCHIVO",
+           "Lee las entradas de un archivo de texto UTF-8,\n"
+           "una por línea: IMAGEN, SONIDO y NOMBRE separados\n"
+           "por tabuladores. Las líneas en blanco y las que\n"
+           "empiezan por «#» no cuentan; las rutas relativas\n"
+           "parten de la carpeta del archivo. Van antes que\n"
+           "las de --entry. Sin --count, el paquete tiene\n"
+           "tantos nombres como entradas.");
+    single("--check", options.check, "CARPETA",
+           "Comprueba el paquete de la carpeta, sin cambiar\n"
+           "nada: sus archivos, imágenes, sonidos y textos.\n"
+           "Muestra un problema por línea. No se combina con\n"
+           "las demás opciones.");
 }
 
 // CLI11 explains mistakes in English; only the option's name is taken from it.
@@ -151,7 +177,9 @@ void checkNoOptionTakenAsValue(const Options &options)
         {"--out", &options.out},
         {"--count", &options.count},
         {"--package", &options.package},
-        {"--stock", &options.stock}};
+        {"--stock", &options.stock},
+        {"--entries", &options.entriesFile},
+        {"--check", &options.check}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
@@ -159,13 +187,73 @@ void checkNoOptionTakenAsValue(const Options &options)
         throw UsageError{"La opción --entry necesita tres valores: IMAGEN SONIDO NOMBRE."};
 }
 
-std::vector<Entry> collectEntries(const std::vector<std::string> &values)
+void appendEntryOptions(std::vector<Entry> &entries, const std::vector<std::string> &values)
 {
-    std::vector<Entry> entries;
     for (std::size_t i = 0; i + 2 < values.size(); i += 3)
         entries.push_back({values[i], values[i + 1], values[i + 2]});
+}
+
+std::vector<std::string> splitAtTabs(std::string_view line)
+{
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.emplace_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
+        if (tab == line.npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+// A file written by hand or by a script: LF or CR LF line ends, a byte-order mark from some
+// editors. A name keeps its blanks, as with --entry; only a line that is blank all through
+// is skipped.
+std::vector<Entry> readEntriesFile(const std::string &fileName)
+{
+    const fs::path file = pathFromUtf8(fileName);
+    const std::string shown = "«" + fileName + "»";
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw BuildError("No se encuentra el archivo de entradas " + shown + ".");
+    if (fs::file_size(file, error) > LargestEntriesFile)
+        throw BuildError("El archivo de entradas " + shown +
+                         " es demasiado grande para ser una lista de nombres.");
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad())
+        throw BuildError("No se puede leer el archivo de entradas " + shown + ".");
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+
+    // Paths are taken from the file's own folder, so a file and its pictures can move together
+    // and a script gives the same package from any working folder.
+    const fs::path base = file.parent_path();
+    const auto resolved = [&base](const std::string &field) {
+        const fs::path path = pathFromUtf8(field);
+        return path.is_relative() ? pathToUtf8(base / path) : field;
+    };
+    std::vector<Entry> entries;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::string where = "La línea " + std::to_string(number) + " de " + shown;
+        if (!isValidUtf8(line))
+            throw BuildError(where + " no es texto UTF-8.");
+        if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos)
+            continue;
+        const std::vector<std::string> fields = splitAtTabs(line);
+        if (fields.size() != 3 || fields[0].empty() || fields[1].empty())
+            throw BuildError(where + " ha de dar la imagen, el sonido y el nombre, separados por "
+                                     "tabuladores.");
+        entries.push_back({resolved(fields[0]), resolved(fields[1]), fields[2]});
+    }
     if (entries.empty())
-        throw UsageError{"Falta al menos una opción --entry."};
+        throw BuildError("El archivo de entradas " + shown + " no da ningún nombre.");
     return entries;
 }
 
@@ -173,6 +261,22 @@ std::string entryCountText(std::size_t count)
 {
     return count == 1 ? "Se ha dado 1 entrada"
                       : "Se han dado " + std::to_string(count) + " entradas";
+}
+
+std::string entrySources(const Options &options)
+{
+    if (options.entriesFile.empty())
+        return "--entry";
+    return options.entryValues.empty() ? "--entries" : "--entries y --entry";
+}
+
+// Without --count, the number of entries of a file decides the size of the package.
+const NamesCountRow &countOfEntries(const Options &options, std::size_t count)
+{
+    if (const NamesCountRow *row = findNamesCount(static_cast<int>(count)))
+        return *row;
+    throw BuildError(entryCountText(count) + " (" + entrySources(options) +
+                     "), y sin --count han de ser 2, 3, 4, 6, 8, 9, 10 o 12.");
 }
 
 // True when the folder had to be made.
@@ -214,8 +318,17 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
     fs::path destination = fs::absolute(given, error);
     if (error)
         destination = given;
-    const NamesCountRow &row = resolveCount(single(options.count, "--count"));
-    const std::vector<Entry> entries = collectEntries(options.entryValues);
+    if (options.count.empty() && options.entriesFile.empty())
+        throw UsageError{"Falta la opción --count."};
+    const NamesCountRow *givenRow =
+        options.count.empty() ? nullptr : &resolveCount(single(options.count, "--count"));
+    if (options.entriesFile.empty() && options.entryValues.empty())
+        throw UsageError{"Falta al menos una opción --entry."};
+    std::vector<Entry> entries;
+    if (!options.entriesFile.empty())
+        entries = readEntriesFile(single(options.entriesFile, "--entries"));
+    appendEntryOptions(entries, options.entryValues);
+    const NamesCountRow &row = givenRow ? *givenRow : countOfEntries(options, entries.size());
     const std::string packageName =
         options.package.empty() ? std::string() : single(options.package, "--package");
     const fs::path stockFolder = options.stock.empty()
@@ -223,8 +336,8 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
                                      : pathFromUtf8(single(options.stock, "--stock"));
 
     if (entries.size() != static_cast<std::size_t>(row.count))
-        throw BuildError(entryCountText(entries.size()) + " (--entry), pero el paquete es de " +
-                         std::string(row.word) + " nombres.");
+        throw BuildError(entryCountText(entries.size()) + " (" + entrySources(options) +
+                         "), pero el paquete es de " + std::string(row.word) + " nombres.");
 
     PackageRequest request{.folder = destination,
                            .count = row,
@@ -255,6 +368,44 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
             fs::remove(destination, error); // only when nothing was left in it
         throw;
     }
+}
+
+// --check stands alone: it reads a package, and any option of a build would be ignored.
+void checkNoBuildOptions(const Options &options)
+{
+    const std::pair<const char *, bool> given[] = {{"--out", !options.out.empty()},
+                                                   {"--count", !options.count.empty()},
+                                                   {"--package", !options.package.empty()},
+                                                   {"--stock", !options.stock.empty()},
+                                                   {"--entry", !options.entryValues.empty()},
+                                                   {"--entries", !options.entriesFile.empty()},
+                                                   {"--replace", options.replace}};
+    for (const auto &[name, present] : given)
+        if (present)
+            throw UsageError{"La opción --check no se combina con " + std::string(name) + "."};
+}
+
+// One line a problem; with several packages in the folder, each line says which index it is
+// about. A sound package gets one line that says so.
+int check(const Options &options, std::ostream &out)
+{
+    const fs::path folder = pathFromUtf8(single(options.check, "--check"));
+    checkNoBuildOptions(options);
+    const std::vector<PackageReport> reports = checkPackageFolder(folder);
+    bool sound = true;
+    for (const PackageReport &report : reports) {
+        if (report.problems.empty() && report.request) {
+            out << "El paquete «" << pathToUtf8(report.indexPath.stem())
+                << "» está completo: " << report.request->count.word << " nombres.\n";
+            continue;
+        }
+        sound = false;
+        const std::string prefix =
+            reports.size() > 1 ? pathToUtf8(report.indexPath.filename()) + ": " : "";
+        for (const std::string &problem : report.problems)
+            out << prefix << problem << '\n';
+    }
+    return sound ? ExitSuccess : ExitRefused;
 }
 
 } // namespace
@@ -293,6 +444,8 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
         checkNoOptionTakenAsValue(options);
         if (!app.remaining().empty())
             throw UsageError{"No se reconoce «" + app.remaining().front() + "»."};
+        if (!options.check.empty())
+            return check(options, out);
         out << pathToUtf8(build(options, executableFolder, err)) << '\n';
         return ExitSuccess;
     } catch (const UsageError &error) {

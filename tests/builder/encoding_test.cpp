@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tornavela {
 namespace {
@@ -111,6 +112,25 @@ TEST(Windows1252, ReportsBytesThatAreNotUtf8)
         EXPECT_EQ(fault->offset, c.offset) << c.text;
         EXPECT_THROW(toWindows1252(c.text), std::invalid_argument);
     }
+}
+
+TEST(Windows1252, ReadsEveryDefinedByteBackAsTheCharacterItStandsFor)
+{
+    std::vector<int> undefined;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::string text = fromWindows1252(one);
+        if (!windows1252Character(static_cast<unsigned char>(byte))) {
+            undefined.push_back(byte);
+            EXPECT_EQ(text, "\uFFFD");
+            continue;
+        }
+        EXPECT_EQ(toWindows1252(text), one) << byte;
+    }
+    EXPECT_EQ(undefined, (std::vector<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
+    EXPECT_EQ(fromWindows1252("Se\xF1"
+                              "ala \x87 \xAB\x80\xBB P\xDALSAME"),
+              "Señala ‡ «€» PÚLSAME");
 }
 
 } // namespace

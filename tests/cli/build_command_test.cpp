@@ -38,11 +38,20 @@ protected:
         fs::create_directories(work_ / "fotos");
         fs::create_directories(work_ / "sonidos");
         for (const char *name : {"sol", "luna", "gato"}) {
-            writeBytes(work_ / "fotos" / (std::string(name) + ".gif"), std::string("GIF ") + name);
-            writeBytes(work_ / "sonidos" / (std::string(name) + ".wav"),
-                       std::string("WAV ") + name);
+            writeBytes(work_ / "fotos" / (std::string(name) + ".gif"), pictureBytes(name));
+            writeBytes(work_ / "sonidos" / (std::string(name) + ".wav"), soundBytes(name));
         }
         test::makeStockFolder(executableFolder_);
+    }
+
+    // Pictures and sounds the player takes, each with bytes of its own.
+    static std::string pictureBytes(const std::string &name)
+    {
+        return test::gifBytes(100, 60, "GIF " + name);
+    }
+    static std::string soundBytes(const std::string &name)
+    {
+        return test::waveBytes(1, 1, 16, "WAV " + name);
     }
 
     std::string image(const char *name) const
@@ -83,8 +92,8 @@ TEST_F(BuildCommandTest, BuildsByWordOrNumberCopyingTheMediaAndPrintsTheIndex)
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF sol");
-        EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+        EXPECT_EQ(readBytes(destination_ / "sol.gif"), pictureBytes("sol"));
+        EXPECT_EQ(readBytes(destination_ / "luna.wav"), soundBytes("luna"));
         EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
                   (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
         EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"),
@@ -128,7 +137,7 @@ TEST_F(BuildCommandTest, CopiesNeverReplaceAnotherFile)
     EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
     EXPECT_EQ(readBytes(destination_ / "sol-2.gif"), "GIF otro sol");
     EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV de antes");
-    EXPECT_EQ(readBytes(destination_ / "luna-2.wav"), "WAV luna");
+    EXPECT_EQ(readBytes(destination_ / "luna-2.wav"), soundBytes("luna"));
     EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
               (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna-2.wav}",
                                         "{sol-2.gif}{gato.wav}"}));
@@ -298,6 +307,20 @@ TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
         {"unknown option", with({"--out", out, "--count", "dos", "--carpeta", "x"}),
          "No se reconoce «--carpeta»."},
         {"stray word", with({"--out", out, "--count", "dos", "sobra"}), "No se reconoce «sobra»."},
+        {"entries without a folder", {"--entries", "lista.txt"}, "Falta la opción --out."},
+        {"entries twice",
+         {"--out", out, "--entries", "a.txt", "--entries", "b.txt"},
+         "La opción --entries se ha dado más de una vez."},
+        {"check with a build option",
+         {"--check", out, "--out", out},
+         "La opción --check no se combina con --out."},
+        {"check with entries",
+         {"--entries", "lista.txt", "--check", out},
+         "La opción --check no se combina con --entries."},
+        {"check without its folder", {"--check"}, "La opción --check necesita un valor."},
+        {"check twice",
+         {"--check", out, "--check", out},
+         "La opción --check se ha dado más de una vez."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,14 +334,173 @@ TEST_F(BuildCommandTest, WrongUsageExitsWithTwoAndShowsTheUsage)
     }
 }
 
+TEST_F(BuildCommandTest, CheckSaysASoundPackageIsCompleteAndListsTheProblemsOfADamagedOne)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    Result result = Run({"--check", pathToUtf8(destination_)});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "El paquete «Nombres» está completo: dos nombres.\n");
+    EXPECT_EQ(result.err, "");
+
+    fs::remove(destination_ / "Acti2b.ass");
+    fs::rename(destination_ / "sol.gif", destination_ / "SOL.GIF");
+    const auto before = snapshot(work_);
+    result = Run({"--check", pathToUtf8(destination_)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Falta el archivo de actividad «Acti2b.ass».\n"
+                          "La imagen «sol.gif» del nombre 1 está en la carpeta, pero se llama "
+                          "«SOL.GIF».\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(snapshot(work_), before);
+}
+
+TEST_F(BuildCommandTest, CheckTakesEachPackageOfTheFolderAndSaysWhichIndexAProblemIsIn)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    std::string index = readBytes(destination_ / "Nombres.pac");
+    index.replace(index.find("0\r\n3\r\n"), 6, "0\r\n2\r\n");
+    writeBytes(destination_ / "Animales.pac", index);
+
+    const Result result = Run({"--check", pathToUtf8(destination_)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Animales.pac: El paquete «Animales» no lo ha hecho este programa: en el "
+                          "índice, la línea 5 dice «2» y este programa escribe «3».\n"
+                          "El paquete «Nombres» está completo: dos nombres.\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(BuildCommandTest, CheckOfAFolderWithoutAPackageExitsWithOne)
+{
+    fs::create_directory(destination_);
+    const fs::path missing = work_ / "no-existe";
+    const std::pair<fs::path, std::string> cases[] = {
+        {destination_, "La carpeta " + pathToUtf8(destination_) +
+                           " no tiene ningún paquete: no hay ningún archivo «.pac».\n"},
+        {missing, "No existe la carpeta " + pathToUtf8(missing) + ".\n"},
+    };
+    for (const auto &[folder, message] : cases) {
+        const Result result = Run({"--check", pathToUtf8(folder)});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, message);
+    }
+}
+
+// A list for a script: comments, blank lines, CR LF from another editor, a byte-order mark,
+// paths relative to the list's own folder and blanks kept around a name.
+TEST_F(BuildCommandTest, EntriesFromAFileWithTheCountTakenFromThem)
+{
+    const fs::path list = work_ / "lista.txt";
+    writeBytes(list, "\xEF\xBB\xBF# Animales del trimestre\r\n"
+                     "fotos/sol.gif\tsonidos/sol.wav\t SOL \r\n"
+                     "\r\n"
+                     "  \t \n" +
+                         image("luna") + "\t" + sound("luna") + "\tLUNA#1\n");
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> options;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"the lines decide the count", {}, {" SOL ", "LUNA#1"}},
+        {"an --entry after them",
+         {"--entry", image("gato"), sound("gato"), "GATO"},
+         {" SOL ", "LUNA#1", "GATO"}},
+        {"with --count", {"--count", "2"}, {" SOL ", "LUNA#1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(destination_);
+        std::vector<std::string> options = {"--out", pathToUtf8(destination_), "--entries",
+                                            pathToUtf8(list)};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"), c.names);
+        EXPECT_EQ(readLines(destination_ / "Nombres.pac").size(), 2 * c.names.size() + 19);
+        EXPECT_EQ(readBytes(destination_ / "sol.wav"), soundBytes("sol"));
+    }
+}
+
+TEST_F(BuildCommandTest, AnEntriesFileThatCannotMakeAPackageIsRefusedNamingTheLine)
+{
+    const fs::path list = work_ / "lista.txt";
+    const std::string shown = "«" + pathToUtf8(list) + "»";
+    const std::string line = "fotos/sol.gif\tsonidos/sol.wav\tSOL\n";
+    struct Case
+    {
+        const char *what;
+        std::string text;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"five entries without --count",
+         line + line + line + line + line,
+         {},
+         "Se han dado 5 entradas (--entries), y sin --count han de ser 2, 3, 4, 6, 8, 9, 10 o "
+         "12."},
+        {"fewer than --count",
+         line + line,
+         {"--count", "tres"},
+         "Se han dado 2 entradas (--entries), pero el paquete es de tres nombres."},
+        {"fewer than --count with --entry",
+         line,
+         {"--count", "tres", "--entry", image("luna"), sound("luna"), "LUNA"},
+         "Se han dado 2 entradas (--entries y --entry), pero el paquete es de tres nombres."},
+        {"two fields",
+         line + "fotos/luna.gif\tLUNA\n",
+         {},
+         "La línea 2 de " + shown +
+             " ha de dar la imagen, el sonido y el nombre, separados por tabuladores."},
+        {"blanks instead of tabs",
+         "fotos/sol.gif sonidos/sol.wav SOL\n",
+         {},
+         "La línea 1 de " + shown +
+             " ha de dar la imagen, el sonido y el nombre, separados por tabuladores."},
+        {"Latin-1 text",
+         "fotos/sol.gif\tsonidos/sol.wav\tNI\xD1O\n",
+         {},
+         "La línea 1 de " + shown + " no es texto UTF-8."},
+        {"only comments",
+         "# nada\n\n",
+         {},
+         "El archivo de entradas " + shown + " no da ningún nombre."},
+        {"picture missing beside the list",
+         line + "fotos/perro.gif\tsonidos/luna.wav\tPERRO\n",
+         {},
+         "No se encuentra la imagen «" + pathToUtf8(work_ / "fotos" / "perro.gif") + "»."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(list, c.text);
+        std::vector<std::string> options = {"--out", pathToUtf8(destination_), "--entries",
+                                            pathToUtf8(list)};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const auto before = snapshot(work_);
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message + "\n");
+        EXPECT_EQ(snapshot(work_), before);
+    }
+
+    fs::remove(list);
+    const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "No se encuentra el archivo de entradas " + shown + ".\n");
+}
+
 TEST_F(BuildCommandTest, HelpIsInSpanish)
 {
     const Result result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    for (const char *text : {"Uso: tornavela-build --out CARPETA --count CANTIDAD",
-                             "Opciones:", "--entry IMAGEN SONIDO NOMBRE", "-h,--help",
-                             "Muestra esta ayuda", "ocho, nueve, diez o doce", "Códigos de salida"})
+    for (const char *text :
+         {"Uso: tornavela-build --out CARPETA --count CANTIDAD",
+          "Opciones:", "--entry IMAGEN SONIDO NOMBRE", "--entries ARCHIVO", "--check CARPETA",
+          "-h,--help", "Muestra esta ayuda", "ocho, nueve, diez o doce", "Códigos de salida"})
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     for (const char *english : {"Usage", "Options:", "Print this help", "TEXT", "REQUIRED"})
         EXPECT_EQ(result.out.find(english), std::string::npos) << english;

@@ -11,4 +11,8 @@ namespace tornavela {
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 std::string pathToUtf8(const std::filesystem::path &path);
 
+// Whether text read from outside (a file the user wrote) is UTF-8, strictly: no overlong forms,
+// no surrogates.
+bool isValidUtf8(std::string_view text);
+
 } // namespace tornavela
