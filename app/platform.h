@@ -23,6 +23,8 @@ public:
 
     // A modal message box with one OK button.
     virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    // A modal yes/no question; true for yes. Closing it answers no.
+    virtual bool ask(QWidget *parent, const QString &text, const QString &title) = 0;
     // A modal input prompt with OK and Cancel; Cancel gives the empty text.
     virtual QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                            const QString &defaultAnswer) = 0;

@@ -15,6 +15,7 @@ public:
     ~QtPlatform() override;
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    bool ask(QWidget *parent, const QString &text, const QString &title) override;
     QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override;
     QString openFile(QWidget *parent, const QString &filter) override;

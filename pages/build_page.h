@@ -2,6 +2,8 @@
 
 #include "app/page.h"
 
+class QLabel;
+
 namespace tornavela {
 
 class PictureButton;
@@ -14,10 +16,15 @@ class BuildPage : public Page
 public:
     explicit BuildPage(Wizard &wizard);
 
+    void load() override;
+
 private:
+    QString packageName() const;
+    void showPackageName();
     void askPackageName();
     void buildAndGoForward();
 
+    QLabel *const ready_;
     PictureButton *const rename_;
 };
 

@@ -22,6 +22,11 @@ public:
         QString title;
         Icon icon;
     };
+    struct Question
+    {
+        QString text;
+        QString title;
+    };
     struct Prompt
     {
         QString prompt;
@@ -29,8 +34,9 @@ public:
         QString defaultAnswer;
     };
 
-    // Answers, used in order. A prompt or file dialog with nothing queued is recorded in
-    // unexpected and answered with the empty text (Cancel).
+    // Answers, used in order. A question, prompt or file dialog with nothing queued is
+    // recorded in unexpected and answered no, or with the empty text (Cancel).
+    QQueue<bool> askAnswers;
     QQueue<QString> promptAnswers;
     QQueue<QString> fileAnswers;
     bool openDocumentResult = true;
@@ -41,6 +47,7 @@ public:
     std::function<void()> onCue;
 
     QList<Message> messages;
+    QList<Question> questions;
     QList<Prompt> prompts;
     QStringList fileFilters;
     QStringList cues;
@@ -51,6 +58,15 @@ public:
     void message(QWidget *, const QString &text, const QString &title, Icon icon) override
     {
         messages.append({text, title, icon});
+    }
+    bool ask(QWidget *, const QString &text, const QString &title) override
+    {
+        questions.append({text, title});
+        if (askAnswers.isEmpty()) {
+            unexpected << QStringLiteral("question: ") + text;
+            return false;
+        }
+        return askAnswers.dequeue();
     }
     QString prompt(QWidget *, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override
