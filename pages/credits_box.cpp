@@ -44,6 +44,10 @@ PressLabel *makeLicenceLink(QWidget *parent)
     PressLabel *link = makeLink(parent, "Label2", 1320, 2040, 2535, 255,
                                 QStringLiteral("Licencia GPL-3.0 o posterior"));
     link->setFont(pageFont(TextStyle::Small));
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::Window, colours::White);
+    link->setPalette(palette);
+    link->setAutoFillBackground(true);
     link->setAccessibleDescription(QStringLiteral("Abre el texto de la licencia."));
     narrowToFit(link);
     return link;

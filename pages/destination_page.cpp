@@ -139,6 +139,8 @@ void DestinationPage::load()
 
 void DestinationPage::openPicker()
 {
+    // The picker starts from the folder the box shows.
+    setDestination(folderBox_->path());
     go(Trigger::FolderButton);
 }
 

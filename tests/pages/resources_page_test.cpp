@@ -388,7 +388,7 @@ void ResourcesPageTest::namesAreAddedAsTyped()
     r.addName(answer);
     QCOMPARE(r.f.platform.prompts.size(), 1);
     QCOMPARE(r.f.platform.prompts[0].prompt,
-             " Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en "
+             "Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en "
              "las actividades");
     QCOMPARE(r.f.platform.prompts[0].title, "Nombre");
     QCOMPARE(r.f.platform.prompts[0].defaultAnswer, "");

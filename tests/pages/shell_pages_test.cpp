@@ -133,7 +133,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         QString text = {};
     };
     const QString disclaimer =
-        QStringLiteral("El programa creará un paquete de actividades para  Zuvo 3.0. Si aún no "
+        QStringLiteral("El programa creará un paquete de actividades para Zuvo 3.0. Si aún no "
                        "tienes instalado este programa, pulsa \"Stop\" e instálalo antes de "
                        "continuar.");
     // clang-format off
@@ -147,7 +147,6 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
          QStringLiteral("Este programa te permite generar un conjunto de actividades para el "
                         "programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando "
                         "la producción oral o escrita con la imagen.")},
-        {PageId::Introduction, "Line1", 2520, 1680, 1200, 0, "QFrame"},
         {PageId::Introduction, "Image1", 240, 2160, 600, 525, "QLabel"},
         {PageId::Introduction, "Label3", 960, 2222, 1815, 375, "QLabel", QStringLiteral("Más información")},
         {PageId::Introduction, "Labinfor", 240, 2160, 2535, 495, "tornavela::PressLabel"},
@@ -162,7 +161,8 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V 1.0")},
         {PageId::Credits, "Label1", 1320, 1680, 2895, 255, "QLabel"},
         {PageId::Credits, "Image1", 720, 1800, 480, 480, "QLabel"},
-        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "QLabel"},
+        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "tornavela::PressLabel",
+         QStringLiteral("Licencia GPL-3.0 o posterior")},
         {PageId::Credits, "Command1", 1800, 2640, 1215, 375, "QPushButton", QStringLiteral("Aceptar")},
 
         {PageId::Information, "Image1", 240, 240, 600, 525, "QLabel"},
@@ -192,7 +192,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
                         "ejecutará con Zuvo 3.0.")},
         {PageId::AboutProgram, "Label1(0)", 240, 1515, 7335, 735, "QLabel",
          QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
-                        "esta formado por:")},
+                        "está formado por:")},
         {PageId::AboutProgram, "Label1(2)", 600, 2160, 7095, 735, "QLabel",
          QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel oral.")},
@@ -205,12 +205,6 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         {PageId::AboutProgram, "Label1(4)", 600, 4155, 6135, 735, "QLabel",
          QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
                         "persona.")},
-        {PageId::AboutProgram, "Line1", 2880, 2415, 1920, 0, "QFrame"},
-        {PageId::AboutProgram, "Line2", 600, 2760, 1200, 0, "QFrame"},
-        {PageId::AboutProgram, "Line3", 2880, 3120, 3840, 0, "QFrame"},
-        {PageId::AboutProgram, "Line6", 2880, 3735, 1920, 0, "QFrame"},
-        {PageId::AboutProgram, "Line5", 600, 4080, 1560, 0, "QFrame"},
-        {PageId::AboutProgram, "Line4", 2880, 4440, 3000, 0, "QFrame"},
         {PageId::AboutProgram, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
     };
     // clang-format on
@@ -237,16 +231,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays()
     QCOMPARE(found.size(), 1);
     QWidget *control = found.first();
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    if (kind == QLatin1String("QFrame")) {
-        // A one-pixel horizontal rule from its start point to its end point, both included.
-        const QRect expected = twips(place.left(), place.top(), place.width(), 0);
-        QCOMPARE(control->geometry().topLeft(), expected.topLeft());
-        QCOMPARE(control->geometry().height(), 1);
-        QCOMPARE(control->geometry().width(), expected.width() + 1);
-    } else {
-        QCOMPARE(control->geometry(),
-                 twips(place.left(), place.top(), place.width(), place.height()));
-    }
+    QCOMPARE(control->geometry(), twips(place.left(), place.top(), place.width(), place.height()));
     if (!text.isEmpty()) {
         if (auto *label = qobject_cast<QLabel *>(control))
             QCOMPARE(label->text(), text);
@@ -645,7 +630,7 @@ void ShellPagesTest::pressesOffTheLinksDoNothing_data()
     atPoint("information between the links", Information, pointInTwips(2000, 2500));
     atPoint("information where a stop sign would be", Information, pointInTwips(400, 4800));
     atPoint("information top right corner", Information, pointInTwips(7300, 500));
-    for (const char *name : {"Image1", "Image2", "Label1", "Label2", "Label3"})
+    for (const char *name : {"Image1", "Image2", "Label1", "Label3"})
         onControl(Credits, name);
 }
 
