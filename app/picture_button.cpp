@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/press_label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,11 @@ PictureButton::PictureButton(QLabel *upper, QLabel *lower, ShowAgain order,
     lower_->installEventFilter(this);
     lower_->lower();
     upper_->raise();
+    // Screen readers may have met the picture before it became a button (naming it tells
+    // them): what they were told of it then is forgotten, so that they ask again.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(upper_);
+        known && known->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 PictureButton *PictureButton::of(const QWidget *upper)
