@@ -68,14 +68,19 @@ void lengthenGap(QLabel *label, int x)
 QString spacedToCentres(const QStringList &words, const QList<int> &centres,
                         const QFontMetrics &metrics)
 {
-    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    // Measured as the label draws them, fractions of a pixel included: a blank is not a whole
+    // number of pixels, and a run of them would drift.
+    const QFontMetricsF exact(metrics);
     QString row;
     for (qsizetype index = 0; index < words.size(); ++index) {
         if (index > 0) {
-            const int start = centres.value(index) - metrics.horizontalAdvance(words[index]) / 2;
-            const int room = start - metrics.horizontalAdvance(row);
-            const int blanks = std::max(1, (room + blank / 2) / std::max(1, blank));
-            row += QString(blanks, QLatin1Char(' '));
+            const qreal half = exact.horizontalAdvance(words[index]) / 2;
+            const auto missBy = [&](const QString &before) {
+                return std::abs(exact.horizontalAdvance(before) + half - centres.value(index));
+            };
+            row += QLatin1Char(' ');
+            while (missBy(row + QLatin1Char(' ')) < missBy(row))
+                row += QLatin1Char(' ');
         }
         row += words[index];
     }

@@ -1,9 +1,11 @@
 #include "app/path_label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTextLayout>
 
 namespace tornavela {
 
@@ -17,20 +19,32 @@ QString breakable(QString text)
     return text.replace(QDir::separator(), QString(QDir::separator()) + BreakOpportunity);
 }
 
-bool fits(const QString &text, const QFontMetrics &metrics, int width, int lines)
+bool fits(const QString &text, const QFont &font, int width, int lines)
 {
     if (lines <= 1)
-        return metrics.horizontalAdvance(text) <= width;
-    const QRect needed = metrics.boundingRect(
-        QRect(0, 0, width, metrics.lineSpacing() * (lines + 1)), Qt::TextWordWrap, breakable(text));
-    return needed.width() <= width && needed.height() <= metrics.lineSpacing() * lines;
+        return QFontMetrics(font).horizontalAdvance(text) <= width;
+    // Laid out as a wrapping label lays it out: no more lines than there are, none wider.
+    QTextLayout layout(breakable(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int count = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++count;
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return count <= lines && widest <= width;
 }
 
 } // namespace
 
-QString fittedPath(const QString &path, const QFontMetrics &metrics, int width, int lines)
+QString fittedPath(const QString &path, const QFont &font, int width, int lines)
 {
-    if (fits(path, metrics, width, lines))
+    if (fits(path, font, width, lines))
         return path;
     const QChar separator = QDir::separator();
     const QStringList parts = path.split(separator);
@@ -44,13 +58,13 @@ QString fittedPath(const QString &path, const QFontMetrics &metrics, int width, 
         shown << QString(Ellipsis);
         shown << parts.mid(from + dropped);
         const QString candidate = shown.join(separator);
-        if (fits(candidate, metrics, width, lines))
+        if (fits(candidate, font, width, lines))
             return candidate;
     }
     const QString nameOnly = QString(Ellipsis) + separator + last;
-    if (fits(nameOnly, metrics, width, lines))
+    if (fits(nameOnly, font, width, lines))
         return nameOnly;
-    return metrics.elidedText(last, Qt::ElideMiddle, width);
+    return QFontMetrics(font).elidedText(last, Qt::ElideMiddle, width);
 }
 
 PathLabel::PathLabel(QWidget *parent) : QLabel(parent)
@@ -71,7 +85,12 @@ int PathLabel::lines() const
 {
     if (!wordWrap())
         return 1;
-    return std::max(1, contentsRect().height() / fontMetrics().lineSpacing());
+    // Each line starts on a whole pixel, so it takes its height rounded up.
+    const QFontMetricsF metrics(font());
+    const qreal line = std::ceil(metrics.height());
+    const int count =
+        int((contentsRect().height() + metrics.leading()) / (line + metrics.leading()));
+    return std::max(1, count);
 }
 
 void PathLabel::resizeEvent(QResizeEvent *event)
@@ -89,8 +108,7 @@ void PathLabel::changeEvent(QEvent *event)
 
 void PathLabel::refresh()
 {
-    const QString shown =
-        fittedPath(path_, fontMetrics(), contentsRect().width() - 2 * margin(), lines());
+    const QString shown = fittedPath(path_, font(), contentsRect().width() - 2 * margin(), lines());
     setText(wordWrap() ? breakable(shown) : shown);
 }
 

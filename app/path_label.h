@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QString>
 
-class QFontMetrics;
+class QFont;
 
 namespace tornavela {
 
@@ -36,6 +36,6 @@ private:
 // The form of a path shown in width × lines: the whole path where it fits, else the path with
 // folders dropped from its middle, else "…" and the last name, else the last name cut in its
 // middle. With several lines, a break may follow each separator.
-QString fittedPath(const QString &path, const QFontMetrics &metrics, int width, int lines);
+QString fittedPath(const QString &path, const QFont &font, int width, int lines);
 
 } // namespace tornavela

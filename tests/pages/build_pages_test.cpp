@@ -216,6 +216,15 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
     QCOMPARE(box->toolTip(), index);
     QVERIFY2(box->text().endsWith(QStringLiteral("/Tornavela/Nombres.pac")),
              qPrintable(box->text()));
+    // "ha sido creado en:" comes after the name and ".pac" that stand in its run of blanks.
+    auto *createdIn = f.control<QLabel>(PageId::Completion, "Label3");
+    auto *extension = f.control<QLabel>(PageId::Completion, "Label2");
+    const QString text = createdIn->text();
+    const int wordsAt = createdIn->x() + createdIn->fontMetrics().horizontalAdvance(
+                                             text.left(text.indexOf(QStringLiteral("ha sido"))));
+    QVERIFY(wordsAt > extension->x() + extension->fontMetrics().horizontalAdvance(".pac"));
+    QVERIFY(wordsAt + createdIn->fontMetrics().horizontalAdvance(QStringLiteral("ha")) <=
+            createdIn->geometry().right());
 
     WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
     QCOMPARE(f.platform.openedDocuments, QStringList{index});
