@@ -32,6 +32,32 @@ QStringList moduleFolders(const QString &appFolder)
     return {appFolder, installedFolder(appFolder, TORNAVELA_MODULES_FROM_BINDIR)};
 }
 
+namespace {
+
+// A data folder's entry, from the first data folder that has it; else from the installed one.
+QString dataEntry(const QString &appFolder, const QString &name, bool folder)
+{
+    const QStringList folders = dataFolders(appFolder);
+    for (const QString &data : folders) {
+        const QFileInfo entry(QDir(data).filePath(name));
+        if (folder ? entry.isDir() : entry.isFile())
+            return QDir::toNativeSeparators(entry.filePath());
+    }
+    return QDir::toNativeSeparators(QDir(folders.constLast()).filePath(name));
+}
+
+} // namespace
+
+QString samplesFolder(const QString &appFolder)
+{
+    return dataEntry(appFolder, QStringLiteral("ejemplos"), true);
+}
+
+QString licenceFile(const QString &appFolder)
+{
+    return dataEntry(appFolder, QStringLiteral("LICENSE"), false);
+}
+
 QString cuePath(const QString &appFolder, const QString &name)
 {
     for (const QString &folder : dataFolders(appFolder)) {

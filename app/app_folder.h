@@ -17,6 +17,13 @@ QStringList dataFolders(const QString &appFolder);
 // installed module folder.
 QStringList moduleFolders(const QString &appFolder);
 
+// The folder of the sample pictures and sounds that come with the program: the first data
+// folder that has one, else where the installed program has it.
+QString samplesFolder(const QString &appFolder);
+
+// The program's licence text, found as the samples are.
+QString licenceFile(const QString &appFolder);
+
 // The path of a cue file, found in the data folders without regard to letter case. When no
 // such file exists, the path it would have in the executable's folder (playing it gives
 // silence).

@@ -18,7 +18,9 @@ QFont pageFont(TextStyle style)
 {
     QFont font;
     // Matched when text is first laid out, so start-up does not scan every installed font.
-    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Open Sans"),
+    // Cantarell's widths and line height come closest to the designed typeface's of the
+    // free fonts Debian has, so the fewest texts outgrow the places made for them.
+    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Cantarell"),
                       QStringLiteral("DejaVu Sans")});
     switch (style) {
     case TextStyle::Title:
@@ -85,14 +87,13 @@ QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QStrin
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setPixmap(Pictures::pixmap(picture));
+    label->setProperty(PictureProperty, picture);
     return label;
 }
 
 QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
 {
-    return makePicture(parent, layout.name,
-                       twips(layout.at),
-                       QString::fromLatin1(layout.picture));
+    return makePicture(parent, layout.name, twips(layout.at), QString::fromLatin1(layout.picture));
 }
 
 QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour)
@@ -103,12 +104,16 @@ QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour)
 QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
                  const QColor &colour)
 {
+    return makeRule(parent, QLatin1String(name), twips(x1, y1, 0, 0).topLeft(),
+                    twips(x2, y2, 0, 0).topLeft(), colour);
+}
+
+QFrame *makeRule(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour)
+{
     auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    const QRect from = twips(x1, y1, 0, 0);
-    const QRect to = twips(x2, y2, 0, 0);
+    line->setObjectName(name);
     // Both end points are part of the line, which is one pixel thick.
-    line->setGeometry(QRect(from.topLeft(), to.topLeft()).normalized());
+    line->setGeometry(QRect(from, to).normalized());
     line->setFrameShape(QFrame::NoFrame);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();

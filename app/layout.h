@@ -95,6 +95,10 @@ QLabel *makePicture(QWidget *parent, const PictureSpec &layout);
 QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
                  const QColor &colour);
 
+// A straight line between two points given in pixels of the parent.
+QFrame *makeRule(QWidget *parent, const QString &name, QPoint from, QPoint to,
+                 const QColor &colour);
+
 struct LineSpec
 {
     const char *name;

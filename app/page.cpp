@@ -1,13 +1,19 @@
 #include "app/page.h"
 
+#include "app/accessibility.h"
+#include "app/focus_frame.h"
 #include "app/pictures.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tornavela {
 
@@ -21,10 +27,38 @@ PageFrame plainFrame()
     return {.caption = QStringLiteral("Tornavela")};
 }
 
-Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
-    : QWidget(nullptr), wizard_(wizard), id_(id), frame_(frame)
+namespace {
+
+// The keys of each page key, but Return and Enter, which the focused control may take first.
+QList<QKeySequence> shortcutsOf(PageKey key)
 {
+    switch (key) {
+    case PageKey::Forward:
+        break;
+    case PageKey::Back:
+        return {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)};
+    case PageKey::Stop:
+        return {QKeySequence(Qt::Key_Escape)};
+    case PageKey::Help:
+        return {QKeySequence(Qt::Key_F1)};
+    }
+    return {};
+}
+
+bool isReturn(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
+    : QWidget(nullptr), wizard_(wizard), id_(id), frame_(frame), focusFrame_(new FocusFrame(this))
+{
+    installAccessibility();
     setObjectName(pageName(id));
+    setAccessibleName(pageTitle(id));
     Qt::WindowFlags flags =
         (frame.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     setWindowFlags(flags);
@@ -37,6 +71,12 @@ Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
                     frame.ground == Ground::Highlight ? highlightedTextColour() : colours::White);
     setPalette(ground);
     setAutoFillBackground(true);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        if (now && now->window() == this)
+            focusFrame_->follow(now);
+        else if (before && before->window() == this)
+            focusFrame_->follow(nullptr);
+    });
 }
 
 void Page::go(Trigger trigger)
@@ -46,20 +86,65 @@ void Page::go(Trigger trigger)
 
 void Page::makeNavigation(const Navigation &navigation)
 {
-    const auto wire = [this](PressLabel *hotspot, Trigger trigger,
+    const auto wire = [this](PressLabel *hotspot, PageKey key, Trigger trigger,
                              const std::function<void()> &action) {
         if (action)
             connect(hotspot, &PressLabel::pressed, this, action);
         else
             connect(hotspot, &PressLabel::pressed, this, [this, trigger] { go(trigger); });
+        bindKey(key, hotspot);
     };
-    wire(makeForwardHotspot(this), Trigger::Forward, navigation.onForward);
+    wire(makeForwardHotspot(this), PageKey::Forward, Trigger::Forward, navigation.onForward);
     if (navigation.back)
-        wire(makeBackHotspot(this), Trigger::Back, navigation.onBack);
+        wire(makeBackHotspot(this), PageKey::Back, Trigger::Back, navigation.onBack);
     if (navigation.stop)
-        wire(makeStopHotspot(this), Trigger::Stop, navigation.onStop);
+        wire(makeStopHotspot(this), PageKey::Stop, Trigger::Stop, navigation.onStop);
     if (navigation.help)
-        makeHelpHotspot(this);
+        bindKey(PageKey::Help, makeHelpHotspot(this));
+}
+
+void Page::bindKey(PageKey key, std::function<void()> action)
+{
+    const bool bound = keys_.contains(key);
+    keys_[key] = std::move(action);
+    if (bound)
+        return;
+    for (const QKeySequence &sequence : shortcutsOf(key)) {
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { runKey(key); });
+    }
+}
+
+void Page::bindKey(PageKey key, QWidget *control)
+{
+    bindKey(key, [control = QPointer<QWidget>(control)] {
+        if (control)
+            pressControl(control);
+    });
+}
+
+void Page::runKey(PageKey key)
+{
+    const auto found = keys_.find(key);
+    if (found != keys_.end() && found->second)
+        found->second();
+}
+
+void Page::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReturn(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    // Pages are not dialogs, so a focused push button does not take Return by itself.
+    if (auto *button = qobject_cast<QAbstractButton *>(focusWidget())) {
+        button->click();
+        return;
+    }
+    runKey(PageKey::Forward);
 }
 
 void Page::paintEvent(QPaintEvent *event)
@@ -74,6 +159,10 @@ void Page::paintEvent(QPaintEvent *event)
 void Page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The page itself takes the keys until the user moves to a control with Tab, so that
+    // Return means Adelante rather than the first control's press.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
     // Centred each time it is shown, whatever the user did with it before.
     if (const QScreen *screen =
             this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {

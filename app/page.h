@@ -5,12 +5,14 @@
 #include "app/transitions.h"
 
 #include <functional>
+#include <map>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
 namespace tornavela {
 
+class FocusFrame;
 class Wizard;
 
 // The common frame of every page: a fixed client size, centred whenever shown, a title
@@ -42,6 +44,15 @@ struct Navigation
     std::function<void()> onStop = {};
 };
 
+// The keys every page understands, each standing for a sign or button of the page.
+enum class PageKey
+{
+    Forward, // Return or Enter: Adelante, or the page's default choice
+    Back,    // Alt+Left or Backspace: Atrás
+    Stop,    // Escape: STOP, or the page's cancel choice
+    Help,    // F1: the help sign
+};
+
 class Page : public QWidget
 {
     Q_OBJECT
@@ -60,17 +71,28 @@ protected:
     Wizard &wizard() const { return wizard_; }
     // Asks the wizard for the move of this page started by the trigger.
     void go(Trigger trigger);
-    // Makes the navigation hotspots: forward always, the others as asked.
+    // Makes the navigation hotspots: forward always, the others as asked, each answering
+    // its key.
     void makeNavigation(const Navigation &navigation);
+    // What a key does on this page; a key left unbound does nothing. Return goes to the
+    // focused control first when that control takes it (a hotspot, a button).
+    void bindKey(PageKey key, std::function<void()> action);
+    // Binds a key to a control: the key presses it.
+    void bindKey(PageKey key, QWidget *control);
 
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void runKey(PageKey key);
+
     Wizard &wizard_;
     const PageId id_;
     const PageFrame frame_;
+    FocusFrame *const focusFrame_;
+    std::map<PageKey, std::function<void()>> keys_;
 };
 
 } // namespace tornavela

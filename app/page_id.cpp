@@ -6,11 +6,27 @@
 
 namespace tornavela {
 
-QString pageName(PageId id)
+namespace {
+
+const PageName *find(PageId id)
 {
     const auto found = std::find_if(AllPages.begin(), AllPages.end(),
                                     [id](const PageName &page) { return page.id == id; });
-    return found == AllPages.end() ? QString() : QLatin1String(found->objectName);
+    return found == AllPages.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+QString pageName(PageId id)
+{
+    const PageName *page = find(id);
+    return page ? QLatin1String(page->objectName) : QString();
+}
+
+QString pageTitle(PageId id)
+{
+    const PageName *page = find(id);
+    return page ? QString::fromUtf8(page->title) : QString();
 }
 
 QString cueFileName(Cue cue)

@@ -1,10 +1,16 @@
 #include "app/pictures.h"
 
+#include "app/layout.h"
+
+#include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace tornavela {
 
@@ -15,9 +21,27 @@ QString sourceOf(const QString &name)
     return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
 }
 
+QByteArray readSource(const QString &name)
+{
+    QFile file(sourceOf(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The SVG renderer takes a font-family list as one family name, which no font has, and
+// falls back to the system's default face: the words on the buttons would not match the
+// pages' texts. The family the pages really got is put in instead.
+QByteArray inPageTypeface(QByteArray source)
+{
+    const QString family = QFontInfo(pageFont(TextStyle::Body)).family().toHtmlEscaped();
+    static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"[^\"]*\""));
+    return QString::fromUtf8(source)
+        .replace(familyAttribute, QStringLiteral("font-family=\"%1\"").arg(family))
+        .toUtf8();
+}
+
 QPixmap render(const QString &name, QSize size)
 {
-    QSvgRenderer renderer(sourceOf(name));
+    QSvgRenderer renderer(inPageTypeface(readSource(name)));
     if (!renderer.isValid())
         return {};
     if (!size.isValid())
@@ -55,6 +79,17 @@ QIcon Pictures::icon()
 {
     // The SVG icon engine draws each size only when the window system asks for it.
     return QIcon(sourceOf(QStringLiteral("icon")));
+}
+
+QString Pictures::words(const QString &name)
+{
+    QXmlStreamReader svg(readSource(name));
+    QStringList found;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text"))
+            found << svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    }
+    return found.join(QLatin1Char(' '));
 }
 
 } // namespace tornavela

@@ -1,7 +1,9 @@
 #include "app/press_label.h"
 
 #include "app/layout.h"
+#include "app/pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tornavela {
@@ -10,6 +12,11 @@ PressLabel::PressLabel(QWidget *parent) : QLabel(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(false);
+}
+
+void PressLabel::press()
+{
+    emit pressed();
 }
 
 void PressLabel::mousePressEvent(QMouseEvent *event)
@@ -27,28 +34,78 @@ void PressLabel::mouseReleaseEvent(QMouseEvent *event)
         emit pressed();
 }
 
+void PressLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (!isPressKey(event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit pressed();
+}
+
+bool isPressKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+           event->key() == Qt::Key_Enter;
+}
+
 PressLabel *makeHotspot(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *hotspot = new PressLabel(parent);
     hotspot->setObjectName(QLatin1String(name));
     hotspot->setGeometry(twips(left, top, width, height));
     hotspot->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab only: a press with the mouse moves on at once, and a hotspot that kept
+    // the focus would show its frame after the click.
+    hotspot->setFocusPolicy(Qt::TabFocus);
     return hotspot;
+}
+
+PressLabel *makeLink(QWidget *parent, const char *name, int left, int top, int width, int height,
+                     const QString &text)
+{
+    PressLabel *link = makeHotspot(parent, name, left, top, width, height);
+    link->setRole(PressLabel::Role::Link);
+    link->setText(text);
+    link->setTextFormat(Qt::PlainText);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, colours::Blue);
+    link->setPalette(palette);
+    return link;
+}
+
+void describe(QWidget *control, const QString &name, const QString &description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
 }
 
 PressLabel *makeForwardHotspot(QWidget *parent)
 {
-    return makeHotspot(parent, "Labadelante", 6840, 3600, 855, 615);
+    PressLabel *hotspot = makeHotspot(parent, "Labadelante", 6840, 3600, 855, 615);
+    describe(hotspot, QStringLiteral("Adelante"), QStringLiteral("Pasa a la página siguiente."));
+    return hotspot;
 }
 
 PressLabel *makeBackHotspot(QWidget *parent)
 {
-    return makeHotspot(parent, "Labatras", 5880, 4440, 855, 735);
+    PressLabel *hotspot = makeHotspot(parent, "Labatras", 5880, 4440, 855, 735);
+    describe(hotspot, QStringLiteral("Atrás"), QStringLiteral("Vuelve a la página anterior."));
+    return hotspot;
 }
 
 PressLabel *makeStopHotspot(QWidget *parent)
 {
-    return makeHotspot(parent, "Labstop", 0, 4440, 855, 735);
+    PressLabel *hotspot = makeHotspot(parent, "Labstop", 0, 4440, 855, 735);
+    describe(hotspot, QStringLiteral("Salir"),
+             QStringLiteral("La señal de Stop: deja el asistente."));
+    return hotspot;
 }
 
 PressLabel *makeHelpHotspot(QWidget *parent)
@@ -56,7 +113,19 @@ PressLabel *makeHelpHotspot(QWidget *parent)
     // No help text exists; the hotspot is there but reacts to nothing.
     auto *help = makeHotspot(parent, "Labayuda", 6840, 0, 855, 1215);
     help->unsetCursor();
+    // Not a stop on the way through the page with Tab: it would lead nowhere.
+    help->setFocusPolicy(Qt::NoFocus);
+    describe(help, QStringLiteral("Ayuda"), QStringLiteral("No hay ayuda para esta página."));
     return help;
+}
+
+PressLabel *makeReturnPicture(QWidget *parent)
+{
+    PressLabel *back = makeHotspot(parent, "Image2", 6600, 4320, 1125, 855);
+    back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
+    back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    describe(back, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
+    return back;
 }
 
 } // namespace tornavela

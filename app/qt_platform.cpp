@@ -10,7 +10,10 @@
 #include <QInputDialog>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
 
@@ -136,8 +139,47 @@ void QtPlatform::playCue(const QString &path)
         cues_->stop();
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+
+namespace {
+
+enum class Handler
+{
+    Found,
+    None,
+    Unknown, // the desktop cannot be asked
+};
+
+// Whether the desktop has a program of its own for the document's kind. xdg-open would hand
+// a document without one to a browser or a text editor, and report success: the wizard
+// would then end as if the activities had opened. Kinds the document merely belongs to
+// (a package index is also plain text) do not count.
+Handler defaultHandlerOf(const QString &path)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return Handler::Unknown;
+    const QString kind = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), kind});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) {
+        query.kill();
+        return Handler::Unknown;
+    }
+    return query.readAllStandardOutput().trimmed().isEmpty() ? Handler::None : Handler::Found;
+}
+
+} // namespace
+
+#endif
+
 bool QtPlatform::openDocument(const QString &path)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (defaultHandlerOf(path) == Handler::None)
+        return false;
+#endif
+    // False when no launcher could be started at all.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -1,6 +1,5 @@
 #include "pages/about_player_page.h"
 
-#include "app/pictures.h"
 #include "app/press_label.h"
 
 #include <QLabel>
@@ -36,10 +35,11 @@ AboutPlayerPage::AboutPlayerPage(Wizard &wizard) : Page(wizard, PageId::AboutPla
             narrowToFit(label);
     }
 
-    auto *back = makeHotspot(this, "Image2", 6600, 4320, 1125, 855);
-    back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
-    back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The lizard is the only way out: Atrás and Escape lead back through it too.
+    PressLabel *back = makeReturnPicture(this);
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+    bindKey(PageKey::Back, back);
+    bindKey(PageKey::Stop, back);
 }
 
 } // namespace tornavela

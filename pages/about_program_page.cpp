@@ -1,6 +1,6 @@
 #include "pages/about_program_page.h"
 
-#include "app/pictures.h"
+#include "app/label_fitting.h"
 #include "app/press_label.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ const LabelSpec Labels[] = {
                         "ejecutará con Zuvo 3.0.")),
     body("Label1(0)", 240, 1515, 7335,
          QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
-                        "esta formado por:")),
+                        "está formado por:")),
     body("Label1(2)", 600, 2160, 7095,
          QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel oral.")),
@@ -38,19 +38,21 @@ const LabelSpec Labels[] = {
                         "persona.")),
 };
 
+// The words each rule underlines, in the label that holds them.
 struct RuleSpec
 {
     const char *name;
-    int from, to, height;
+    const char *label;
+    const char *words;
 };
 
 const RuleSpec Rules[] = {
-    {.name = "Line1", .from = 2880, .to = 4800, .height = 2415},
-    {.name = "Line2", .from = 600, .to = 1800, .height = 2760},
-    {.name = "Line3", .from = 2880, .to = 6720, .height = 3120},
-    {.name = "Line6", .from = 2880, .to = 4800, .height = 3735},
-    {.name = "Line5", .from = 600, .to = 2160, .height = 4080},
-    {.name = "Line4", .from = 2880, .to = 5880, .height = 4440},
+    {.name = "Line1", .label = "Label1(2)", .words = "mostrar el nombre"},
+    {.name = "Line2", .label = "Label1(2)", .words = "nivel oral."},
+    {.name = "Line3", .label = "Label1(6)", .words = "relacionar el nombre que se escucha"},
+    {.name = "Line6", .label = "Label1(5)", .words = "mostrar el nombre"},
+    {.name = "Line5", .label = "Label1(5)", .words = "nivel escrito."},
+    {.name = "Line4", .label = "Label1(4)", .words = "relacionar el nombre escrito"},
 };
 // clang-format on
 
@@ -66,12 +68,13 @@ AboutProgramPage::AboutProgramPage(Wizard &wizard)
             narrowToFit(label);
     }
     for (const RuleSpec &rule : Rules)
-        makeLine(this, rule.name, rule.from, rule.height, rule.to, rule.height, colours::DarkBlue);
-
-    auto *back = makeHotspot(this, "Image2", 6600, 4320, 1125, 855);
-    back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
-    back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        underlineWords(this, findChild<QLabel *>(QLatin1String(rule.label)),
+                       QString::fromUtf8(rule.words), QLatin1String(rule.name), colours::DarkBlue);
+    // The lizard is the only way out: Atrás and Escape lead back through it too.
+    PressLabel *back = makeReturnPicture(this);
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+    bindKey(PageKey::Back, back);
+    bindKey(PageKey::Stop, back);
 }
 
 } // namespace tornavela

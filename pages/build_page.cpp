@@ -16,14 +16,14 @@ namespace tornavela {
 
 namespace {
 
+// Ends in the name of the package that will be made.
+const LabelSpec ReadyLabel = {.name = "Label1",
+                              .at = {360, 600, 6615, 735},
+                              .text = {},
+                              .ground = Ground::White,
+                              .wrap = true};
+
 const LabelSpec Labels[] = {
-    {.name = "Label1",
-     .at = {360, 600, 6615, 735},
-     .text =
-         QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para crear su "
-                        "nuevo paquete de actividades: Nombres.pac "),
-     .ground = Ground::White,
-     .wrap = true},
     {.name = "Label2",
      .at = {1200, 3360, 4695, 735},
      .text = QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."),
@@ -37,7 +37,7 @@ const LabelSpec Labels[] = {
 } // namespace
 
 BuildPage::BuildPage(Wizard &wizard)
-    : Page(wizard, PageId::Build, standardFrame()),
+    : Page(wizard, PageId::Build, standardFrame()), ready_(makeLabel(this, ReadyLabel)),
       rename_(new PictureButton(makePicture(this, "Imapon", twips(840, 1680, 4335, 495),
                                             QStringLiteral("rename_package")),
                                 makePicture(this, "Image1", twips(840, 1680, 4335, 495),
@@ -47,6 +47,8 @@ BuildPage::BuildPage(Wizard &wizard)
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
+    rename_->upper()->setAccessibleDescription(
+        QStringLiteral("Pide el nombre del paquete de actividades."));
     rename_->upper()->raise();
     makeNavigation({.help = true,
                     .onForward = [this] { buildAndGoForward(); },
@@ -57,14 +59,39 @@ BuildPage::BuildPage(Wizard &wizard)
                         }});
 }
 
+void BuildPage::load()
+{
+    showPackageName();
+}
+
+// The name the builder will use: the one given, or "Nombres" in its place.
+QString BuildPage::packageName() const
+{
+    const QString given = wizard().state().packageName;
+    return given.isEmpty() ? QString::fromUtf8(DefaultPackageName.data(), DefaultPackageName.size())
+                           : given;
+}
+
+void BuildPage::showPackageName()
+{
+    ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para "
+                                   "crear su nuevo paquete de actividades: ") +
+                    packageName() + QStringLiteral(".pac"));
+    // A long name may need another line.
+    const int needed = ready_->heightForWidth(ready_->width());
+    if (needed > ready_->height())
+        ready_->resize(ready_->width(), needed);
+}
+
 void BuildPage::askPackageName()
 {
     // Stored exactly as answered, Cancel included: the builder stands "Nombres" in for
     // the empty text, and refuses a name that cannot be a file name.
     const QString answer = wizard().platform().prompt(
-        this, QStringLiteral("Utiliza solamente letras, ocho como máximo.No utilices acentos."),
-        QStringLiteral("Nombre del paquete"), QStringLiteral("Nombres"));
+        this, QStringLiteral("Utiliza solamente letras, ocho como máximo. No utilices acentos."),
+        QStringLiteral("Nombre del paquete"), packageName());
     wizard().state().packageName = answer.normalized(QString::NormalizationForm_C);
+    showPackageName();
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QLabel;
+
 namespace tornavela {
 
 class PictureButton;
@@ -17,12 +19,17 @@ class BuildPage : public Page
 public:
     explicit BuildPage(Wizard &wizard);
 
+    void load() override;
+
 private:
+    QString packageName() const;
+    void showPackageName();
     void askPackageName();
     void buildAndGoForward();
     // Nothing when the folder holds another package and the teacher would keep it.
     std::optional<PackageResult> buildOrAskToReplace(PackageRequest &request);
 
+    QLabel *const ready_;
     PictureButton *const rename_;
 };
 

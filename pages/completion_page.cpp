@@ -1,18 +1,22 @@
 #include "pages/completion_page.h"
 
+#include "app/label_fitting.h"
+#include "app/path_label.h"
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace tornavela {
 
 namespace {
 
 // The blanks leave room for the package name and ".pac", which stand over them.
+const QString LineBreak = QStringLiteral("\r\n");
+const QString MessageTitle = QStringLiteral("Tornavela");
+
 const QString CreatedIn = QStringLiteral("El paquete de actividades") +
                           QString(45, QLatin1Char(' ')) + QStringLiteral("ha sido creado en:");
 
@@ -55,13 +59,20 @@ CompletionPage::CompletionPage(Wizard &wizard)
           this,
           {.name = "Label4", .at = {3460, 840, 1935, 375}, .text = QStringLiteral("--------")},
           Qt::AlignRight)),
-      path_(new QLineEdit(this))
+      path_(new PathLabel(this))
 {
-    for (const LabelSpec &layout : Labels)
-        makeLabel(this, layout);
-    makeBoldLabel(this,
-                  {.name = "Label2", .at = {5400, 840, 495, 375}, .text = QStringLiteral(".pac")},
-                  Qt::AlignLeft);
+    QLabel *createdIn = nullptr;
+    for (const LabelSpec &layout : Labels) {
+        QLabel *label = makeLabel(this, layout);
+        if (layout.text == CreatedIn)
+            createdIn = label;
+    }
+    QLabel *extension = makeBoldLabel(
+        this, {.name = "Label2", .at = {5400, 840, 495, 375}, .text = QStringLiteral(".pac")},
+        Qt::AlignLeft);
+    // "ha sido creado en:" follows the package name and ".pac", a blank after them.
+    lengthenGap(createdIn, extension->x() + extension->fontMetrics().horizontalAdvance(
+                                                extension->text() + QLatin1Char(' ')));
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const LineSpec &line : Frame)
         makeLine(this, line, windowText);
@@ -69,34 +80,55 @@ CompletionPage::CompletionPage(Wizard &wizard)
 
     path_->setObjectName(QStringLiteral("Text3"));
     path_->setGeometry(twips(1560, 1920, 3375, 300));
-    path_->setFrame(false);
     path_->setFont(pageFont(TextStyle::TextBox));
+    path_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette boxPalette = path_->palette();
-    boxPalette.setColor(QPalette::Text, colours::DarkBlue);
+    boxPalette.setColor(QPalette::WindowText, colours::DarkBlue);
     path_->setPalette(boxPalette);
+    path_->setAccessibleDescription(QStringLiteral("El paquete de actividades creado."));
 
     makeNavigation({.help = true, .onForward = [this] {
                         openAndEnd();
                     }});
+    auto *forward = findChild<QWidget *>(QStringLiteral("Labadelante"));
+    forward->setAccessibleDescription(
+        QStringLiteral("Abre el paquete de actividades y termina el asistente."));
 }
 
 void CompletionPage::load()
 {
     const QString indexPath = wizard().state().builtIndexPath;
     name_->setText(QFileInfo(indexPath).completeBaseName());
-    path_->setText(indexPath);
-    // A long path shows its beginning, where the folder is named; the rest stays readable
-    // by scrolling or in the tooltip.
-    path_->setCursorPosition(0);
-    path_->setToolTip(path_->text());
+    path_->setPath(indexPath);
 }
 
 void CompletionPage::openAndEnd()
 {
-    // The path the build returned: whatever was typed into the box is not read.
-    // When nothing can open it, the wizard still ends as usual.
-    wizard().platform().openDocument(wizard().state().builtIndexPath);
+    // The path the build returned, as the box shows it.
+    const QString indexPath = wizard().state().builtIndexPath;
+    if (!wizard().platform().openDocument(indexPath))
+        offerToShow(indexPath);
     go(Trigger::Forward);
+}
+
+// Without a program for the package the wizard would end as if the activities had opened:
+// it says where the package is and offers to show it.
+void CompletionPage::offerToShow(const QString &indexPath)
+{
+    Platform &platform = wizard().platform();
+    const QString question =
+        QStringLiteral("En este equipo no hay ningún programa que abra los paquetes \".pac\": "
+                       "las actividades no se pueden ver desde aquí.") +
+        LineBreak + LineBreak + QStringLiteral("El paquete está en:") + LineBreak + indexPath +
+        LineBreak + LineBreak + QStringLiteral("¿Quieres verlo en el administrador de archivos?");
+    if (!platform.ask(this, question, MessageTitle))
+        return;
+    if (!platform.showFolder(indexPath))
+        platform.message(this,
+                         QStringLiteral("No se ha podido abrir el administrador de archivos. El "
+                                        "paquete está en:") +
+                             LineBreak + LineBreak + indexPath,
+                         MessageTitle, Platform::Icon::Information);
 }
 
 } // namespace tornavela

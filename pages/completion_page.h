@@ -3,9 +3,10 @@
 #include "app/page.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace tornavela {
+
+class PathLabel;
 
 // Says where the package index was written and offers to open it.
 class CompletionPage : public Page
@@ -18,9 +19,10 @@ public:
 
 private:
     void openAndEnd();
+    void offerToShow(const QString &indexPath);
 
     QLabel *const name_;
-    QLineEdit *const path_;
+    PathLabel *const path_;
 };
 
 } // namespace tornavela

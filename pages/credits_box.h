@@ -4,13 +4,16 @@
 
 namespace tornavela {
 
-// The credits box: logo, version, who made the program and how to reach them. It opens
+// The credits box: logo, version, who made the program and when, and its licence. It opens
 // beside the splash and stays, whatever page is in front, until "Aceptar".
 class CreditsBox : public Page
 {
     Q_OBJECT
 public:
     explicit CreditsBox(Wizard &wizard);
+
+private:
+    void openLicence();
 };
 
 } // namespace tornavela

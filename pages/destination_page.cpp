@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "app/layout.h"
+#include "app/path_label.h"
 #include "app/picture_button.h"
 #include "app/platform.h"
 #include "app/press_label.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace tornavela {
 
@@ -47,19 +47,20 @@ const QString LineBreak = QStringLiteral("\r\n");
 // 100 numbered names at most: counters 1 to 99 give "01" to "99", counter 100 gives "00".
 constexpr int NumberedNames = 100;
 
-QLineEdit *makeFolderBox(QWidget *parent)
+// The box only shows the destination: nothing typed could reach it.
+PathLabel *makeFolderBox(QWidget *parent)
 {
-    auto *box = new QLineEdit(defaultDestinationFolder(), parent);
+    auto *box = new PathLabel(parent);
     box->setObjectName(QStringLiteral("Text3"));
     box->setGeometry(twips(Text3Left, Text3Top, Text3Width, Text3Height));
-    box->setFrame(false);
-    // Display-only: it takes no focus of its own when the page opens.
-    box->setFocusPolicy(Qt::ClickFocus);
     box->setFont(pageFont(TextStyle::TextBox));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setAutoFillBackground(true);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colours::DarkBlue);
-    palette.setColor(QPalette::Base, colours::White);
+    palette.setColor(QPalette::WindowText, colours::DarkBlue);
+    palette.setColor(QPalette::Window, colours::White);
     box->setPalette(palette);
+    box->setAccessibleDescription(QStringLiteral("La carpeta de destino."));
     return box;
 }
 
@@ -116,11 +117,15 @@ DestinationPage::DestinationPage(Wizard &wizard)
     const auto action = [this] {
         openPicker();
     };
-    new PictureButton(makePicture(this, Carpe), makePicture(this, Carpeta),
-                      PictureButton::ShowAgain::AfterAction, action);
-    new PictureButton(makePicture(this, Imaselec), makePicture(this, Image1),
-                      PictureButton::ShowAgain::AfterAction, action);
-    connect(folderBox_, &QLineEdit::textChanged, this, &DestinationPage::keepBoxOnDestination);
+    const QString pickerHint = QStringLiteral("Abre el selector de carpetas.");
+    QLabel *folder = makePicture(this, Carpe);
+    describe(folder, QStringLiteral("Carpeta"), pickerHint);
+    new PictureButton(folder, makePicture(this, Carpeta), PictureButton::ShowAgain::AfterAction,
+                      action);
+    QLabel *select = makePicture(this, Imaselec);
+    select->setAccessibleDescription(pickerHint);
+    new PictureButton(select, makePicture(this, Image1), PictureButton::ShowAgain::AfterAction,
+                      action);
     makeNavigation({.help = true, .onForward = [this] {
                         forward();
                     }});
@@ -128,38 +133,28 @@ DestinationPage::DestinationPage(Wizard &wizard)
 
 void DestinationPage::load()
 {
-    setDestination(folderBox_->text());
-    keepBoxOnDestination();
-}
-
-void DestinationPage::keepBoxOnDestination()
-{
-    // Typing, pasting or any other write that disagrees with the destination is undone.
-    const QString folder = destination();
-    if (folderBox_->text() != folder)
-        folderBox_->setText(folder);
-    // A long path shows from its start, as text boxes do, and whole when pointed at.
-    folderBox_->setCursorPosition(0);
-    folderBox_->setToolTip(folder);
+    setDestination(defaultDestinationFolder());
+    folderBox_->setPath(destination());
 }
 
 void DestinationPage::openPicker()
 {
-    setDestination(folderBox_->text());
+    // The picker starts from the folder the box shows.
+    setDestination(folderBox_->path());
     go(Trigger::FolderButton);
 }
 
 void DestinationPage::showAgain()
 {
     // Back from the folder picker, with its choice in the state.
-    keepBoxOnDestination();
+    folderBox_->setPath(destination());
 }
 
 void DestinationPage::forward()
 {
     if (!settleDefaultFolder())
         return;
-    folderBox_->setText(destination());
+    folderBox_->setPath(destination());
     go(Trigger::Forward);
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/page.h"
 
-class QLineEdit;
-
 namespace tornavela {
+
+class PathLabel;
 
 // The destination folder page: proposes the default folder, opens the folder picker, and
 // on forward numbers and creates the default folder when it is the one chosen.
@@ -18,14 +18,13 @@ public:
     void showAgain() override;
 
 private:
-    void keepBoxOnDestination();
     void openPicker();
     void forward();
     bool settleDefaultFolder();
     QString destination() const;
     void setDestination(const QString &folder);
 
-    QLineEdit *const folderBox_;
+    PathLabel *const folderBox_;
 };
 
 } // namespace tornavela

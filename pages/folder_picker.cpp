@@ -4,10 +4,13 @@
 #include "app/layout.h"
 #include "app/platform.h"
 #include "app/wizard.h"
+#include "tornavela/utf8_path.h"
 
+#include <filesystem>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -76,11 +79,26 @@ bool isInside(const QString &path, const QString &root)
     return path.compare(root, FileNameCase) == 0 || path.startsWith(prefix, FileNameCase);
 }
 
-// A name for one new folder level: the file system takes no separator inside a name,
-// and an empty name would make the current folder itself.
-bool isOneName(const QString &name)
+const QString LineBreak = QStringLiteral("\r\n");
+
+// Why a new folder of that name cannot be made in parent, as far as can be told before
+// trying; empty when nothing stands in the way.
+QString obstacleTo(const QString &parent, const QString &name, const QString &path)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator());
+    // The file system takes no separator inside a name.
+    for (const QChar separator : {QChar(QLatin1Char('/')), QDir::separator()}) {
+        if (name.contains(separator))
+            return QStringLiteral("El nombre no puede llevar el signo \"%1\".").arg(separator);
+    }
+    const QFileInfo folder(parent);
+    if (!folder.isDir())
+        return QStringLiteral("La carpeta en la que se crearía no existe: ") + parent;
+    if (!folder.isWritable())
+        return QStringLiteral("No tienes permiso para crear carpetas en ") + parent;
+    // Hidden entries do not count as taken names, but they are there all the same.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return QStringLiteral("Ya hay un elemento oculto con ese nombre.");
+    return {};
 }
 
 QComboBox *makeDriveList(QWidget *parent, const QStringList &drives)
@@ -120,6 +138,30 @@ bool FolderList::setPath(const QString &path)
     fill();
     emit pathChanged();
     return true;
+}
+
+bool FolderList::openHighlighted()
+{
+    const QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return true;
+    if (setPath(item->data(0, Qt::UserRole).toString()))
+        return true;
+    fill();
+    return false;
+}
+
+// Return opens the highlighted folder, as a double click does, and goes no further: the
+// picker's own Return would accept the folder before the user has looked into it.
+void FolderList::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    openHighlighted();
 }
 
 void FolderList::open(QTreeWidgetItem *item)
@@ -194,11 +236,19 @@ FolderPicker::FolderPicker(Wizard &wizard)
     folderList_->setPath(start);
     fileList_->setFolder(folderList_->path());
 
+    driveList_->setAccessibleName(QStringLiteral("Unidad"));
+    folderList_->setAccessibleName(QStringLiteral("Carpetas"));
+    fileList_->setAccessibleName(QStringLiteral("Archivos de la carpeta"));
+
     connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPicker::driveChanged);
     connect(folderList_, &FolderList::pathChanged, this, &FolderPicker::folderChanged);
     connect(makeButton(this, ComButnueva), &QPushButton::clicked, this, &FolderPicker::newFolder);
-    connect(makeButton(this, AcceptButton), &QPushButton::clicked, this, &FolderPicker::accept);
-    connect(makeButton(this, CancelButton), &QPushButton::clicked, this, &FolderPicker::cancel);
+    QPushButton *acceptButton = makeButton(this, AcceptButton);
+    QPushButton *cancelButton = makeButton(this, CancelButton);
+    connect(acceptButton, &QPushButton::clicked, this, &FolderPicker::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &FolderPicker::cancel);
+    bindKey(PageKey::Forward, acceptButton);
+    bindKey(PageKey::Stop, cancelButton);
 }
 
 void FolderPicker::load()
@@ -242,14 +292,34 @@ void FolderPicker::newFolder()
         wizard().platform().message(this, TakenMessage, MessageTitle, Platform::Icon::Warning);
         return;
     }
-    // A name that cannot be created ends the action without a word, as any failure here.
-    if (!isOneName(answer) || !QDir().mkdir(path))
+    // No name is what Cancel gives: nothing was asked for.
+    if (answer.isEmpty())
         return;
+    if (const QString obstacle = obstacleTo(folder, answer, path); !obstacle.isEmpty()) {
+        reportNotMade(path, obstacle);
+        return;
+    }
+    std::error_code failure;
+    if (!std::filesystem::create_directory(pathFromUtf8(path.toStdString()), failure) || failure) {
+        reportNotMade(path, QString::fromLocal8Bit(failure.message()));
+        return;
+    }
     folderList_->setPath(path);
+}
+
+void FolderPicker::reportNotMade(const QString &path, const QString &reason)
+{
+    wizard().platform().message(this,
+                                QStringLiteral("No se ha podido crear la carpeta:") + LineBreak +
+                                    LineBreak + path + LineBreak + LineBreak + reason,
+                                NewFolderTitle, Platform::Icon::Warning);
 }
 
 void FolderPicker::accept()
 {
+    // A folder highlighted with a single click is the one the user means.
+    if (!folderList_->openHighlighted())
+        return;
     // Read again: files may have arrived since the folder was opened.
     fileList_->setFolder(fileList_->folder());
     if (fileList_->count() > 0) {

@@ -21,11 +21,15 @@ public:
     // False, and nothing changes, when the folder cannot be read: a drive that is not
     // ready, a folder that is gone. Moving to the current folder again reports nothing.
     bool setPath(const QString &path);
+    // Opens the folder highlighted in the list (by a click, or the arrow keys) when it is not
+    // the current one. False when it could not be opened; the list is then read again.
+    bool openHighlighted();
 
 signals:
     void pathChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void drawBranches(QPainter *painter, const QRect &rect,
                       const QModelIndex &index) const override;
 
@@ -67,6 +71,7 @@ private:
     void recoverDrive();
     void folderChanged();
     void newFolder();
+    void reportNotMade(const QString &path, const QString &reason);
     void accept();
     void cancel();
 

@@ -41,10 +41,10 @@ const LabelSpec Labels[] = {
      .text = QStringLiteral("El formato permitido es gif o bmp.")},
     {.name = "Label6",
      .at = {960, 1800, 6495, 1335},
-     .text =
-         QStringLiteral("El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto.También "
-                        "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
-                        "aparezcan cortadas al ejecutar la actividad."),
+     .text = QStringLiteral(
+         "El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto. También "
+         "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
+         "aparezcan cortadas al ejecutar la actividad."),
      .ground = Ground::White,
      .wrap = true},
     {.name = "Label4",
@@ -74,10 +74,14 @@ FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp
         widenToText(makeLabel(this, layout));
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
     // The arrows lie a little lower and further right than on the other pages.
-    connect(makeHotspot(this, "Labadelante", 6885, 3645, 855, 615), &PressLabel::pressed, this,
-            [this] { go(Trigger::Forward); });
-    connect(makeHotspot(this, "Labatras", 5925, 4485, 855, 735), &PressLabel::pressed, this,
-            [this] { go(Trigger::Back); });
+    PressLabel *forward = makeForwardHotspot(this);
+    forward->setGeometry(twips(6885, 3645, 855, 615));
+    PressLabel *back = makeBackHotspot(this);
+    back->setGeometry(twips(5925, 4485, 855, 735));
+    connect(forward, &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
+    connect(back, &PressLabel::pressed, this, [this] { go(Trigger::Back); });
+    bindKey(PageKey::Forward, forward);
+    bindKey(PageKey::Back, back);
 }
 
 void FormatHelpPage::load()

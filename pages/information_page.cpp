@@ -33,6 +33,12 @@ InformationPage::InformationPage(Wizard &wizard) : Page(wizard, PageId::Informat
     // Each link covers its picture, its title and the white between them.
     auto *player = makeHotspot(this, "Labinfzuvo", 960, 1320, 3615, 975);
     auto *program = makeHotspot(this, "Labinftornavela", 960, 2760, 3615, 975);
+    for (PressLabel *link : {player, program})
+        link->setRole(PressLabel::Role::Link);
+    describe(player, QStringLiteral("Qué es Zuvo 3.0"),
+             QStringLiteral("El programa que ejecuta las actividades."));
+    describe(program, QStringLiteral("Qué es Tornavela"),
+             QStringLiteral("Las actividades que crea este programa."));
     connect(player, &PressLabel::pressed, this, [this] { go(Trigger::PlayerLink); });
     connect(program, &PressLabel::pressed, this, [this] { go(Trigger::ProgramLink); });
     makeNavigation({.stop = false});

@@ -1,5 +1,6 @@
 #include "pages/introduction_page.h"
 
+#include "app/label_fitting.h"
 #include "app/press_label.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ PageFrame introductionFrame()
 }
 
 const QString Disclaimer =
-    QStringLiteral("El programa creará un paquete de actividades para  Zuvo 3.0. Si aún no tienes "
+    QStringLiteral("El programa creará un paquete de actividades para Zuvo 3.0. Si aún no tienes "
                    "instalado este programa, pulsa ") +
     QLatin1Char('"') + QStringLiteral("Stop") + QLatin1Char('"') +
     QStringLiteral(" e instálalo antes de continuar.");
@@ -50,11 +51,15 @@ IntroductionPage::IntroductionPage(Wizard &wizard)
         if (!layout.wrap)
             narrowToFit(label);
     }
-    makeLine(this, "Line1", 2520, 1680, 3720, 1680, colours::DarkBlue);
+    underlineWords(this, findChild<QLabel *>(QStringLiteral("lblDescription")),
+                   QStringLiteral("los nombres"), QStringLiteral("Line1"), colours::DarkBlue);
     makePicture(this, "Image1", twips(240, 2160, 600, 525), QStringLiteral("info_sign"));
 
     // The link covers the sign, the words and the gap between them.
     auto *info = makeHotspot(this, "Labinfor", 240, 2160, 2535, 495);
+    info->setRole(PressLabel::Role::Link);
+    describe(info, QStringLiteral("Más información"),
+             QStringLiteral("Qué es Zuvo 3.0 y qué es Tornavela."));
     connect(info, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
     makeNavigation({});
 }

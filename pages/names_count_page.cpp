@@ -36,6 +36,9 @@ QComboBox *makeNumberList(QWidget *parent)
     combo->setObjectName(QStringLiteral("Combo1"));
     combo->setGeometry(twips(2280, 1680, 1935, 390));
     combo->setEditable(false);
+    combo->setAccessibleName(QStringLiteral("Número de nombres"));
+    combo->setAccessibleDescription(
+        QStringLiteral("Cuántos nombres se trabajan en el paquete de actividades."));
     combo->setFont(pageFont(TextStyle::Small));
     QPalette palette = combo->palette();
     palette.setColor(QPalette::Text, colours::Blue);

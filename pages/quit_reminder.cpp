@@ -1,11 +1,11 @@
 #include "pages/quit_reminder.h"
 
 #include "app/layout.h"
+#include "app/path_label.h"
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
 
-#include <QDir>
 #include <QLabel>
 
 namespace tornavela {
@@ -26,8 +26,7 @@ const LabelSpec Label1{
         QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
                        "creado la carpeta:"),
     .wrap = true};
-const LabelSpec Label2{
-    .name = "Label2", .at = {120, 1200, 4455, 615}, .text = QString(), .wrap = true};
+const TwipsRect Label2{.left = 120, .top = 1200, .width = 4455, .height = 615};
 // The two choices; their font is set apart, at 9 points.
 const LabelSpec Label4{
     .name = "Label4", .at = {640, 2280, 1335, 375}, .text = QStringLiteral("Quiero borrarla")};
@@ -41,10 +40,19 @@ struct HotspotSpec
 {
     const char *name;
     TwipsRect at;
+    const char *words;       // what a screen reader calls the choice
+    const char *description; // and what it does
 };
 
-const HotspotSpec Label3{.name = "Label3", .at = {120, 2160, 1935, 495}};
-const HotspotSpec Label5{.name = "Label5", .at = {2480, 2160, 1935, 495}};
+const HotspotSpec Label3{.name = "Label3",
+                         .at = {120, 2160, 1935, 495},
+                         .words = "Quiero borrarla",
+                         .description = "Muestra la carpeta en el administrador de archivos, "
+                                        "para borrarla a mano, y termina."};
+const HotspotSpec Label5{.name = "Label5",
+                         .at = {2480, 2160, 1935, 495},
+                         .words = "Quiero dejarla",
+                         .description = "Deja la carpeta como está y termina."};
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -56,10 +64,19 @@ PageFrame reminderFrame()
             .icon = false};
 }
 
-QLabel *makeFolderLabel(QWidget *parent)
+// The folder's path, over two lines at most, its last name always shown.
+PathLabel *makeFolderLabel(QWidget *parent)
 {
-    QLabel *label = makeLabel(parent, Label2);
+    auto *label = new PathLabel(parent);
+    label->setObjectName(QStringLiteral("Label2"));
+    label->setGeometry(twips(Label2));
+    label->setFont(pageFont(TextStyle::Body));
+    label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colours::Blue);
+    label->setPalette(palette);
+    label->setAccessibleDescription(QStringLiteral("La carpeta creada."));
     return label;
 }
 
@@ -77,15 +94,8 @@ PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
     hotspot->setFrameShape(QFrame::Box);
     hotspot->setLineWidth(1);
     hotspot->raise();
+    describe(hotspot, QString::fromUtf8(layout.words), QString::fromUtf8(layout.description));
     return hotspot;
-}
-
-// Long paths have no blanks to wrap at; a zero-width space after each separator lets
-// the label break the line there instead of cutting the path off.
-QString breakable(const QString &path)
-{
-    QString shown = path;
-    return shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
 }
 
 } // namespace
@@ -98,13 +108,16 @@ QuitReminder::QuitReminder(Wizard &wizard)
     makeChoice(this, Image2, Label6);
     connect(makeChoiceHotspot(this, Label3), &PressLabel::pressed, this,
             &QuitReminder::deleteFolder);
-    connect(makeChoiceHotspot(this, Label5), &PressLabel::pressed, this,
-            [this] { go(Trigger::KeepFolder); });
+    PressLabel *keep = makeChoiceHotspot(this, Label5);
+    connect(keep, &PressLabel::pressed, this, [this] { go(Trigger::KeepFolder); });
+    // Leaving the folder as it is is both the default and the way out.
+    bindKey(PageKey::Forward, keep);
+    bindKey(PageKey::Stop, keep);
 }
 
 void QuitReminder::load()
 {
-    folderLabel_->setText(breakable(wizard().state().destinationFolder));
+    folderLabel_->setPath(wizard().state().destinationFolder);
 }
 
 // The program deletes nothing itself: it shows the folder in the file manager, without

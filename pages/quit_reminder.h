@@ -2,9 +2,9 @@
 
 #include "app/page.h"
 
-class QLabel;
-
 namespace tornavela {
+
+class PathLabel;
 
 // The quit reminder, shown when the user stops after the destination folder was decided:
 // it names the folder and offers to show it in the file manager for deleting by hand.
@@ -19,7 +19,7 @@ public:
 private:
     void deleteFolder();
 
-    QLabel *const folderLabel_;
+    PathLabel *const folderLabel_;
 };
 
 } // namespace tornavela

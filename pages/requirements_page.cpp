@@ -1,6 +1,8 @@
 #include "pages/requirements_page.h"
 
+#include "app/app_folder.h"
 #include "app/label_fitting.h"
+#include "app/path_label.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
 
@@ -44,19 +46,17 @@ const LabelSpec Labels[] = {
     // Stops short of the forward arrow, which a wider stand-in typeface would run into.
     {.name = "Label10",
      .at = {840, 3480, 5955, 1095},
-     .text = QStringLiteral(
-         "Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
-         "elegirlos entre los que se encuentran en la carpeta del Cdrom \"En torno a "
-         "Zuvo\":"),
+     .text =
+         QStringLiteral("Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
+                        "elegirlos entre los ejemplos que vienen con Tornavela, en la carpeta:"),
      .colour = colours::Red,
      .wrap = true},
 };
 
-// The folder the hint points to, in bold.
-const LabelSpec FolderLabel = {.name = "Label3",
-                               .at = {2880, 4560, 1455, 495},
-                               .text = QStringLiteral("..\\Recursos"),
-                               .colour = colours::Red};
+// The samples' folder, in bold, under the hint: from the hint's left edge to the back arrow,
+// since a folder's path is longer than the folder name the page was made for.
+const LabelSpec FolderLabel = {
+    .name = "Label3", .at = {840, 4560, 4920, 495}, .text = {}, .colour = colours::Red};
 
 const PictureSpec Pictures[] = {
     {.name = "Image1", .at = {480, 1200, 360, 345}, .picture = "floppy"},
@@ -77,13 +77,9 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
         makePicture(this, layout);
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
-    QLabel *folder = makeLabel(this, FolderLabel);
-    QFont bold = folder->font();
-    bold.setBold(true);
-    folder->setFont(bold);
-    widenToText(folder);
+    makeSamplesFolder();
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
-    makeLink();
+    makeInfoLink();
     makeNavigation({.help = true});
 }
 
@@ -94,17 +90,30 @@ void RequirementsPage::load()
         findChild<QLabel *>(QLatin1String(name))->setText(word);
 }
 
-void RequirementsPage::makeLink()
+void RequirementsPage::makeInfoLink()
 {
-    PressLabel *link = makeHotspot(this, "Label9", 1080, 2460, 1815, 375);
-    link->setText(QStringLiteral("Más información"));
+    PressLabel *link =
+        makeLink(this, "Label9", 1080, 2460, 1815, 375, QStringLiteral("Más información"));
+    link->setAccessibleDescription(QStringLiteral("Los formatos de imagen y sonido admitidos."));
     link->setFont(pageFont(TextStyle::Body));
-    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, colours::Blue);
-    link->setPalette(palette);
     widenToText(link);
     connect(link, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
+}
+
+void RequirementsPage::makeSamplesFolder()
+{
+    auto *folder = new PathLabel(this);
+    folder->setObjectName(QLatin1String(FolderLabel.name));
+    folder->setGeometry(twips(FolderLabel.at));
+    QFont bold = pageFont(TextStyle::Body);
+    bold.setBold(true);
+    folder->setFont(bold);
+    folder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = folder->palette();
+    palette.setColor(QPalette::WindowText, FolderLabel.colour);
+    folder->setPalette(palette);
+    folder->setAccessibleDescription(QStringLiteral("La carpeta de los ejemplos."));
+    folder->setPath(samplesFolder(wizard().appFolder()));
 }
 
 } // namespace tornavela

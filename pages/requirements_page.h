@@ -17,7 +17,8 @@ public:
     void load() override;
 
 private:
-    void makeLink();
+    void makeInfoLink();
+    void makeSamplesFolder();
 };
 
 } // namespace tornavela

@@ -27,16 +27,25 @@ const LabelSpec Labels[] = {
                         "Ejemplo:"),
      .ground = Ground::White,
      .wrap = true},
-    // One example row, spaced to stand over the three lists.
+    // One example row, spaced to stand over the three lists (see exampleRow).
     {.name = "Label6",
      .at = {720, 840, 5535, 255},
-     .text = QStringLiteral("naranja.gif") + QString(19, QLatin1Char(' ')) +
-             QStringLiteral("naranja.wav") + QString(20, QLatin1Char(' ')) +
-             QStringLiteral("NARANJA"),
+     .text = {},
      .style = TextStyle::Small,
      .colour = ExampleBlue,
      .ground = Ground::White},
 };
+
+// An example entry of each list, each word over the middle of its list.
+QString exampleRow(const QLabel *row)
+{
+    QList<int> centres;
+    for (const int listLeft : {360, 2520, 4680})
+        centres << twips(listLeft + 1815 / 2, 0, 0, 0).x() - row->x();
+    return spacedToCentres(
+        {QStringLiteral("naranja.gif"), QStringLiteral("naranja.wav"), QStringLiteral("NARANJA")},
+        centres, row->fontMetrics());
+}
 
 const LabelSpec ListHeadings[] = {
     {.name = "Label2",
@@ -66,18 +75,20 @@ using ShowAgain = PictureButton::ShowAgain;
 
 struct ButtonSpec
 {
-    const char *upper; // takes the mouse
-    const char *lower; // the same button pressed, beneath it
-    int left, top;     // twips; every button is 1815 × 255
-    const char *picture;
+    const char *upper;   // takes the mouse
+    const char *lower;   // the same button pressed, beneath it
+    int left, top;       // twips; every button is 1815 × 255
+    const char *picture; // its words are the button's name
     ShowAgain order;
     void (ResourcesPage::*action)();
+    const char *description; // for screen readers
 };
 
-QListWidget *makeList(QWidget *parent, const char *name, int left)
+QListWidget *makeList(QWidget *parent, const char *name, int left, const QString &title)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(title);
     list->setGeometry(twips(left, 1560, 1815, 1815));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFont(pageFont(TextStyle::Small));
@@ -101,6 +112,7 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
     const QString picture = QLatin1String(layout.picture);
     QLabel *lower = makePicture(&page, layout.lower, place, picture + QStringLiteral("_pressed"));
     QLabel *upper = makePicture(&page, layout.upper, place, picture);
+    upper->setAccessibleDescription(QString::fromUtf8(layout.description));
     new PictureButton(upper, lower, layout.order,
                       [&page, action = layout.action] { (page.*action)(); });
 }
@@ -108,11 +120,15 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
 } // namespace
 
 ResourcesPage::ResourcesPage(Wizard &wizard)
-    : Page(wizard, PageId::Resources, standardFrame()), pictureList_(makeList(this, "List1", 360)),
-      soundList_(makeList(this, "List2", 2520)), nameList_(makeList(this, "List3", 4680))
+    : Page(wizard, PageId::Resources, standardFrame()),
+      pictureList_(makeList(this, "List1", 360, QStringLiteral("Imágenes"))),
+      soundList_(makeList(this, "List2", 2520, QStringLiteral("Sonidos"))),
+      nameList_(makeList(this, "List3", 4680, QStringLiteral("Textos")))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
+    auto *examples = findChild<QLabel *>(QStringLiteral("Label6"));
+    examples->setText(exampleRow(examples));
     for (const LabelSpec &layout : ListHeadings)
         makeHeading(this, layout);
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
@@ -126,42 +142,48 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .top = 3480,
          .picture = "add_images",
          .order = ShowAgain::AfterAction,
-         .action = &ResourcesPage::addPicture},
+         .action = &ResourcesPage::addPicture,
+         .description = "Elige un archivo de imagen y lo copia en la carpeta del paquete."},
         {.upper = "Imaeliima",
          .lower = "Image2",
          .left = 360,
          .top = 3840,
          .picture = "remove_images",
          .order = ShowAgain::BeforeAction,
-         .action = &ResourcesPage::removePicture},
+         .action = &ResourcesPage::removePicture,
+         .description = "Quita de la lista la imagen seleccionada."},
         {.upper = "Imasoni",
          .lower = "Image3",
          .left = 2520,
          .top = 3480,
          .picture = "add_sounds",
          .order = ShowAgain::AfterAction,
-         .action = &ResourcesPage::addSound},
+         .action = &ResourcesPage::addSound,
+         .description = "Elige un archivo de sonido y lo copia en la carpeta del paquete."},
         {.upper = "Imaelisoni",
          .lower = "Image4",
          .left = 2520,
          .top = 3840,
          .picture = "remove_sounds",
          .order = ShowAgain::BeforeAction,
-         .action = &ResourcesPage::removeSound},
+         .action = &ResourcesPage::removeSound,
+         .description = "Quita de la lista el sonido seleccionado."},
         {.upper = "Imatxt",
          .lower = "Image5",
          .left = 4680,
          .top = 3480,
          .picture = "add_texts",
          .order = ShowAgain::AfterAction,
-         .action = &ResourcesPage::addName},
+         .action = &ResourcesPage::addName,
+         .description = "Escribe un nombre tal y como se verá en las actividades."},
         {.upper = "Imaelitxt",
          .lower = "Image6",
          .left = 4680,
          .top = 3840,
          .picture = "remove_texts",
          .order = ShowAgain::BeforeAction,
-         .action = &ResourcesPage::removeName},
+         .action = &ResourcesPage::removeName,
+         .description = "Quita de la lista el nombre seleccionado."},
     };
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
@@ -234,7 +256,7 @@ void ResourcesPage::addName()
 {
     const QString name = wizard().platform().prompt(
         this,
-        QStringLiteral(" Escribe el nombre de la persona o el objeto tal y como deseas que "
+        QStringLiteral("Escribe el nombre de la persona o el objeto tal y como deseas que "
                        "aparezca en las actividades"),
         QStringLiteral("Nombre"), QString());
     if (name.isEmpty())

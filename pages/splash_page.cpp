@@ -19,13 +19,11 @@ PageFrame splashFrame()
 // dressed like the page's other labels.
 PressLabel *makeLicenceLabel(QWidget *parent)
 {
-    auto *label = makeHotspot(parent, "Label1", 120, 4800, 1815, 255);
-    label->setText(QStringLiteral("Licencia GPL-3.0+"));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PressLabel *label =
+        makeLink(parent, "Label1", 120, 4800, 1815, 255, QStringLiteral("Licencia GPL-3.0+"));
+    label->setAccessibleDescription(QStringLiteral("Muestra los créditos de Tornavela."));
     label->setFont(pageFont(TextStyle::Small));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colours::Blue);
     palette.setColor(QPalette::Window, highlightedTextColour());
     label->setPalette(palette);
     label->setAutoFillBackground(true);
@@ -39,6 +37,7 @@ SplashPage::SplashPage(Wizard &wizard)
     : Page(wizard, PageId::Splash, splashFrame()), licence_(makeLicenceLabel(this))
 {
     connect(licence_, &PressLabel::pressed, this, [this] { go(Trigger::LicenceLabel); });
+    bindKey(PageKey::Forward, [this] { go(Trigger::PagePress); });
 }
 
 // The logo is the page's own picture, so a press on it reaches the page itself.

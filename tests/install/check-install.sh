@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the installed programs find
 # their data: the command builds a package with the installed stock files, and every
-# file the wizard reads at run time is where it looks for it.
+# file the wizard reads or names at run time (cues, licence, samples) is where it looks.
 set -euo pipefail
 build_dir="$1"
 source_dir="$2"
@@ -14,6 +14,9 @@ for f in bin/tornavela bin/tornavela-build \
          share/tornavela/Bien3.wav share/tornavela/Estupend.wav \
          share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif \
          share/tornavela/IR_NEW.WAV share/tornavela/IR_END.WAV share/tornavela/IR_begin.WAV \
+         share/tornavela/LICENSE \
+         share/tornavela/ejemplos/sol.gif share/tornavela/ejemplos/sol.wav \
+         share/tornavela/ejemplos/estrella.gif share/tornavela/ejemplos/estrella.wav \
          share/applications/org.tornavela.Tornavela.desktop \
          share/metainfo/org.tornavela.Tornavela.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tornavela.Tornavela.svg \
@@ -23,6 +26,11 @@ for f in bin/tornavela bin/tornavela-build \
 done
 # The cue player module, where the installed wizard looks for it (beside bin/, in lib/tornavela).
 [ -f "$prefix/lib/tornavela/tornavela-sound.so" ] || { echo "falta el módulo de sonido"; exit 1; }
+
+# Every sample that comes with the program, and nothing of their sources.
+[ "$(ls "$prefix/share/tornavela/ejemplos" | wc -l)" = "$(ls "$source_dir"/examples/*.gif "$source_dir"/examples/*.wav | wc -l)" ] \
+    || { echo "faltan ejemplos"; exit 1; }
+cmp "$prefix/share/tornavela/LICENSE" "$source_dir/LICENSE"
 
 out="$prefix/paquete"
 index=$("$prefix/bin/tornavela-build" --out "$out" --count dos \

@@ -1,6 +1,7 @@
 // The build page, the completion page, and the whole main path from the splash to the
 // package on disk.
 
+#include "app/path_label.h"
 #include "pages/resources_page.h"
 #include "wizard_fixture.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -68,6 +68,8 @@ private slots:
     void anotherPackageIsReplacedWhenTheTeacherSaysSo();
     void helpDoesNothing();
     void completionShowsAndOpensTheIndex();
+    void completionWithoutAProgram_data();
+    void completionWithoutAProgram();
     void completionBackAndStop();
     void completionForwardEndsWithCreditsOpen();
     void mainPathEndToEnd();
@@ -101,13 +103,26 @@ void BuildPagesTest::packageName()
     QFETCH(QString, stored);
     QFETCH(QString, index);
     BuildPageFixture f;
-    for (const QString &answer : answers)
+    const QString ready = QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
+                                         "para crear su nuevo paquete de actividades: ");
+    auto *readyLabel = f.control<QLabel>(PageId::Build, "Label1");
+    QCOMPARE(readyLabel->text(), ready + QStringLiteral("Nombres.pac"));
+    // Each prompt offers the name given before it, or "Nombres" while there is none; the
+    // page names the package the build will make.
+    QString given;
+    for (const QString &answer : answers) {
         f.pressRename(answer);
-    for (const auto &prompt : f.platform.prompts) {
-        QCOMPARE(prompt.defaultAnswer, QStringLiteral("Nombres"));
+        const auto &prompt = f.platform.prompts.constLast();
+        QCOMPARE(prompt.defaultAnswer, given.isEmpty() ? QStringLiteral("Nombres") : given);
         QCOMPARE(prompt.title, QStringLiteral("Nombre del paquete"));
-        QCOMPARE(prompt.prompt,
-                 QStringLiteral("Utiliza solamente letras, ocho como máximo.No utilices acentos."));
+        QCOMPARE(
+            prompt.prompt,
+            QStringLiteral("Utiliza solamente letras, ocho como máximo. No utilices acentos."));
+        // Kept in composed form: a decomposed accent is the same letter.
+        given = answer.normalized(QString::NormalizationForm_C);
+        QCOMPARE(readyLabel->text(),
+                 ready + (given.isEmpty() ? QStringLiteral("Nombres") : given) + ".pac");
+        QVERIFY(readyLabel->height() >= readyLabel->heightForWidth(readyLabel->width()));
     }
     QVERIFY(f.control<QLabel>(PageId::Build, "Imapon")->isVisible());
     WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
@@ -166,6 +181,10 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
     f.wizard->move(*resources, Trigger::Forward);
     WizardFixture::settle();
     QCOMPARE(f.state.packageName, QStringLiteral("Mipaque"));
+    // The new build page names it, and offers it again.
+    QVERIFY(f.control<QLabel>(PageId::Build, "Label1")->text().endsWith(": Mipaque.pac"));
+    f.pressRename(QStringLiteral("Mipaque"));
+    QCOMPARE(f.platform.prompts.constLast().defaultAnswer, QStringLiteral("Mipaque"));
     WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
     QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Mipaque.pac"))));
 }
@@ -248,22 +267,76 @@ void BuildPagesTest::helpDoesNothing()
 void BuildPagesTest::completionShowsAndOpensTheIndex()
 {
     WizardFixture f;
-    f.state.builtIndexPath =
+    const QString index =
         QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela/Nombres.pac"));
+    f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
     QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), QStringLiteral("Nombres"));
-    auto *box = f.control<QLineEdit>(PageId::Completion, "Text3");
-    const QString expected =
-        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela/Nombres.pac"));
-    QCOMPARE(box->text(), expected);
+    auto *box = f.control<PathLabel>(PageId::Completion, "Text3");
+    QVERIFY(box);
+    QCOMPARE(box->path(), index);
+    QCOMPARE(box->toolTip(), index);
+    QVERIFY2(box->text().endsWith(QStringLiteral("/Tornavela/Nombres.pac")),
+             qPrintable(box->text()));
+    // "ha sido creado en:" comes after the name and ".pac" that stand in its run of blanks.
+    auto *createdIn = f.control<QLabel>(PageId::Completion, "Label3");
+    auto *extension = f.control<QLabel>(PageId::Completion, "Label2");
+    const QString text = createdIn->text();
+    const int wordsAt = createdIn->x() + createdIn->fontMetrics().horizontalAdvance(
+                                             text.left(text.indexOf(QStringLiteral("ha sido"))));
+    QVERIFY(wordsAt > extension->x() + extension->fontMetrics().horizontalAdvance(".pac"));
+    QVERIFY(wordsAt + createdIn->fontMetrics().horizontalAdvance(QStringLiteral("ha")) <=
+            createdIn->geometry().right());
 
-    box->setText(QStringLiteral("/otra/ruta.pac"));
-    f.platform.openDocumentResult = false; // nothing opens .pac files: still ends quietly
     WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
-    QCOMPARE(f.platform.openedDocuments, QStringList{expected});
+    QCOMPARE(f.platform.openedDocuments, QStringList{index});
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
+    QVERIFY(f.platform.questions.isEmpty());
     QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.wizard->hasEnded());
+}
+
+void BuildPagesTest::completionWithoutAProgram_data()
+{
+    QTest::addColumn<bool>("show");          // the answer to the offer
+    QTest::addColumn<bool>("fileManager");   // whether one could be started
+    QTest::addColumn<bool>("toldWhereItIs"); // a message with the path after the question
+    QTest::newRow("declined") << false << true << false;
+    QTest::newRow("shown") << true << true << false;
+    QTest::newRow("no file manager") << true << false << true;
+}
+
+void BuildPagesTest::completionWithoutAProgram()
+{
+    QFETCH(bool, show);
+    QFETCH(bool, fileManager);
+    QFETCH(bool, toldWhereItIs);
+    WizardFixture f;
+    const QString index =
+        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela01/Mipaque.pac"));
+    f.state.builtIndexPath = index;
+    f.openAt(PageId::Completion);
+    f.platform.openDocumentResult = false;
+    f.platform.showFolderResult = fileManager;
+    f.platform.askAnswers.enqueue(show);
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+
+    QCOMPARE(f.platform.openedDocuments, QStringList{index});
+    QCOMPARE(f.platform.questions.size(), 1);
+    const QString question = f.platform.questions.first().text;
+    QVERIFY2(question.contains(QStringLiteral("ningún programa")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("\".pac\"")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("\r\n") + index + QStringLiteral("\r\n")),
+             qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("¿Quieres verlo en el administrador de archivos?")));
+    QCOMPARE(f.platform.shownFolders, show ? QStringList{index} : QStringList{});
+    QCOMPARE(f.platform.messages.size(), toldWhereItIs ? 1 : 0);
+    if (toldWhereItIs)
+        QVERIFY(f.platform.messages.first().text.endsWith(QStringLiteral("\r\n") + index));
+    // Whatever happened, the wizard ends as the forward move does.
+    QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(f.platform.unexpected.isEmpty());
 }
 
 void BuildPagesTest::completionBackAndStop()

@@ -1,10 +1,14 @@
 // The names-count, requirements and format-help pages: the choice of the number of names,
 // the word shown on the pages that follow, and where their hotspots and link lead.
 
+#include "app/app_folder.h"
 #include "app/page.h"
+#include "app/path_label.h"
 #include "wizard_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -42,6 +46,7 @@ private slots:
     void moves();
     void inertControls_data();
     void inertControls();
+    void samplesFolderIsNamed();
 };
 
 void ContentPagesTest::forwardAtOnceGivesCuatro()
@@ -253,6 +258,25 @@ void ContentPagesTest::inertControls()
     QVERIFY(f.platform.cues.isEmpty());
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(f.wizard->openPages(), QList<PageId>{page});
+}
+
+// The requirements page points to the samples that come with the program, by their folder.
+void ContentPagesTest::samplesFolderIsNamed()
+{
+    WizardFixture f;
+    f.state.namesCountWord = QStringLiteral("cuatro");
+    f.openAt(PageId::Requirements);
+    auto *hint = f.control<QLabel>(PageId::Requirements, "Label10");
+    QVERIFY(hint->text().contains(QStringLiteral("ejemplos que vienen con Tornavela")));
+    QVERIFY(!hint->text().contains(QStringLiteral("Cdrom")));
+    auto *folder = f.control<PathLabel>(PageId::Requirements, "Label3");
+    QVERIFY(folder);
+    QCOMPARE(folder->path(), samplesFolder(f.wizard->appFolder()));
+    // The build puts them beside the program, as the install puts them in its data folder.
+    for (const char *sample : {"sol.gif", "sol.wav", "estrella.gif", "estrella.wav"})
+        QVERIFY2(QFileInfo(QDir(folder->path()).filePath(QLatin1String(sample))).isFile(), sample);
+    QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
+    QVERIFY(folder->font().bold());
 }
 
 QTEST_MAIN(ContentPagesTest)

@@ -3,6 +3,7 @@
 // pages around them are stand-ins, so only the moves of the table connect them.
 
 #include "app/folders.h"
+#include "app/path_label.h"
 #include "app/press_label.h"
 #include "pages/destination_page.h"
 #include "wizard_fixture.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +66,7 @@ private slots:
     void pickedFolder();
     void forwardRefused_data();
     void forwardRefused();
-    void folderBoxIsDisplayOnly();
+    void folderBoxShowsTheWholePath();
     void pictureButtonsOpenThePicker_data();
     void pictureButtonsOpenThePicker();
     void backAndStop_data();
@@ -180,7 +180,7 @@ void FolderPagesTest::forwardNumbersTheDefault()
     standIn(f, {PageId::NamesCount});
     f.openAt(PageId::Destination);
     QCOMPARE(f.state.destinationFolder, base());
-    QCOMPARE(f.control<QLineEdit>(PageId::Destination, "Text3")->text(), base());
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), base());
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
 
@@ -255,7 +255,6 @@ void FolderPagesTest::pickedFolder()
     // What the picker leaves behind when it is accepted.
     const QString pickedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + picked);
     f.state.destinationFolder = pickedPath;
-    f.control<QLineEdit>(PageId::Destination, "Text3")->setText(pickedPath);
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
 
@@ -305,20 +304,29 @@ void FolderPagesTest::forwardRefused()
     QCOMPARE(entriesOf(home()), entriesBefore);
 }
 
-void FolderPagesTest::folderBoxIsDisplayOnly()
+// The box only shows the destination: no text cursor, nothing typed reaches it, and a long
+// folder keeps its own name in sight, the whole path a pointer's rest away.
+void FolderPagesTest::folderBoxShowsTheWholePath()
 {
     WizardFixture f;
     f.openAt(PageId::Destination);
-    auto *box = f.control<QLineEdit>(PageId::Destination, "Text3");
-    box->setFocus();
-    QTest::keyClicks(box, "abc");
-    QCOMPARE(box->text(), base());
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->text(), base());
-    box->setText(QStringLiteral("/otra"));
-    QCOMPARE(box->text(), base());
-    QCOMPARE(f.state.destinationFolder, base());
+    auto *box = f.control<PathLabel>(PageId::Destination, "Text3");
+    QVERIFY(box);
+    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(box->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(box->text().endsWith(QStringLiteral("Tornavela")));
+
+    const QString deep = QDir::toNativeSeparators(
+        home() +
+        QStringLiteral("/Colegio/Curso 2026/Primaria/Tercero B/Lengua/Carpeta de nombres"));
+    f.state.destinationFolder = deep;
+    f.page(PageId::Destination)->showAgain();
+    QCOMPARE(box->path(), deep);
+    QCOMPARE(box->toolTip(), deep);
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) <= box->contentsRect().width());
+    QVERIFY2(box->text().endsWith(QDir::separator() + QStringLiteral("Carpeta de nombres")),
+             qPrintable(box->text()));
+    QVERIFY2(box->text().contains(QChar(0x2026)), qPrintable(box->text()));
 }
 
 void FolderPagesTest::pictureButtonsOpenThePicker_data()
@@ -428,8 +436,10 @@ void FolderPagesTest::reminderFromEveryStop()
     Page *reminder = f.page(PageId::QuitReminder);
     QVERIFY(reminder->isVisible());
     QVERIFY(reminder->windowIcon().isNull());
-    auto *shown = f.control<QLabel>(PageId::QuitReminder, "Label2");
-    QCOMPARE(shown->text().remove(QChar(0x200B)), folder);
+    auto *shown = f.control<PathLabel>(PageId::QuitReminder, "Label2");
+    QVERIFY(shown);
+    QCOMPARE(shown->path(), folder);
+    QVERIFY(shown->text().endsWith(QStringLiteral("Tornavela01")));
     QVERIFY(shown->alignment() & Qt::AlignHCenter);
     // The choices lie over their pictures and words: a press anywhere inside makes one.
     for (auto [hotspot, covered] : {std::pair{"Label3", "Image1"}, std::pair{"Label3", "Label4"},

@@ -3,6 +3,7 @@
 // volume list stands in for the drives (a root that does not exist is a drive not ready).
 
 #include "app/folders.h"
+#include "app/path_label.h"
 #include "pages/destination_page.h"
 #include "pages/folder_picker.h"
 #include "wizard_fixture.h"
@@ -14,7 +15,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +86,20 @@ void press(const WizardFixture &f, const char *button)
     WizardFixture::settle();
 }
 
+// Highlights a folder of the folder list with a single click, as a user does.
+bool highlightFolder(FolderList *list, const QString &path)
+{
+    for (QTreeWidgetItemIterator it(list); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == native(path)) {
+            list->scrollToItem(*it);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(*it).center());
+            return true;
+        }
+    }
+    return false;
+}
+
 // Opens a folder of the folder list as a user does: a double click on it.
 bool openFolder(FolderList *list, const QString &path)
 {
@@ -104,7 +118,7 @@ bool openFolder(FolderList *list, const QString &path)
 
 QString folderBox(const WizardFixture &f)
 {
-    return f.control<QLineEdit>(PageId::Destination, "Text3")->text();
+    return f.control<PathLabel>(PageId::Destination, "Text3")->path();
 }
 
 } // namespace
@@ -127,6 +141,8 @@ private slots:
     void accept_data();
     void accept();
     void acceptRightAfterOpening();
+    void acceptTakesTheHighlightedFolder_data();
+    void acceptTakesTheHighlightedFolder();
     void cancelPutsTheDefaultBack();
     void driveNotReady();
     void recoveryFailingToo();
@@ -241,40 +257,54 @@ void FolderPickerTest::newFolder_data()
     QTest::addColumn<QString>("at"); // the destination, under the start folder
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("created"); // under the start folder; empty: nothing
-    QTest::addColumn<bool>("warned");
+    // Empty: no message; "taken": the taken warning; else the reason a "Nueva carpeta"
+    // warning ends with ("*": any reason the system gives).
+    QTest::addColumn<QString>("warning");
+    const QString separator = QStringLiteral("El nombre no puede llevar el signo \"/\".");
     QTest::newRow("at a folder") << "/Datos"
                                  << "Fotos"
-                                 << "/Datos/Fotos" << false;
+                                 << "/Datos/Fotos"
+                                 << "";
     QTest::newRow("at a folder ending in a separator") << "/Datos/"
                                                        << "Fotos"
-                                                       << "/Datos/Fotos" << false;
+                                                       << "/Datos/Fotos"
+                                                       << "";
     QTest::newRow("accents and length as typed") << "/Datos"
                                                  << "Fotografías de clase"
-                                                 << "/Datos/Fotografías de clase" << false;
+                                                 << "/Datos/Fotografías de clase"
+                                                 << "";
     QTest::newRow("empty answer, as Cancel gives") << "/Datos"
                                                    << ""
-                                                   << "" << true;
+                                                   << ""
+                                                   << "taken";
     QTest::newRow("taken by a folder") << "/Datos"
                                        << "Sub"
-                                       << "" << true;
+                                       << ""
+                                       << "taken";
     QTest::newRow("taken by a file") << "/Datos"
                                      << "a.txt"
-                                     << "" << true;
+                                     << ""
+                                     << "taken";
     QTest::newRow("taken by a hidden entry") << "/Datos"
                                              << ".oculto"
-                                             << "" << false;
+                                             << ""
+                                             << "Ya hay un elemento oculto con ese nombre.";
     QTest::newRow("name with a separator") << "/Datos"
                                            << "x/y"
-                                           << "" << false;
+                                           << "" << separator;
     QTest::newRow("name leading outside") << "/Datos"
                                           << "../Fuera"
-                                          << "" << false;
-    QTest::newRow("destination not made yet") << "/Falta"
-                                              << "Fotos"
-                                              << "" << false;
+                                          << "" << separator;
+    QTest::newRow("name too long for the file system") << "/Datos" << QString(300, u'a') << ""
+                                                       << "*";
+    QTest::newRow("destination not made yet")
+        << "/Falta"
+        << "Fotos"
+        << "" << QStringLiteral("La carpeta en la que se crearía no existe: ");
     QTest::newRow("empty answer, destination not made yet") << "/Falta"
                                                             << ""
-                                                            << "" << false;
+                                                            << ""
+                                                            << "";
 }
 
 void FolderPickerTest::newFolder()
@@ -282,7 +312,7 @@ void FolderPickerTest::newFolder()
     QFETCH(QString, at);
     QFETCH(QString, answer);
     QFETCH(QString, created);
-    QFETCH(bool, warned);
+    QFETCH(QString, warning);
     QVERIFY(QDir().mkpath(start() + "/Datos/Sub"));
     QVERIFY(writeFile(start() + "/Datos/a.txt"));
     QVERIFY(writeFile(start() + "/Datos/.oculto"));
@@ -300,11 +330,26 @@ void FolderPickerTest::newFolder()
                  CrLf + "No utilices acentos.");
     QCOMPARE(f.platform.prompts.first().title, QStringLiteral("Nueva carpeta"));
     QCOMPARE(f.platform.prompts.first().defaultAnswer, QString());
-    if (warned) {
+    if (warning == QLatin1String("taken")) {
         QCOMPARE(f.platform.messages.size(), 1);
         QCOMPARE(f.platform.messages.first().text, TakenMessage);
         QCOMPARE(f.platform.messages.first().title, QStringLiteral("Carpeta elegida"));
         QCOMPARE(f.platform.messages.first().icon, Platform::Icon::Warning);
+    } else if (!warning.isEmpty()) {
+        // Says which folder could not be made, and why.
+        QCOMPARE(f.platform.messages.size(), 1);
+        const auto &message = f.platform.messages.first();
+        QCOMPARE(message.title, QStringLiteral("Nueva carpeta"));
+        QCOMPARE(message.icon, Platform::Icon::Warning);
+        const QString folder = QDir(start() + native(at)).path();
+        QVERIFY2(message.text.startsWith("No se ha podido crear la carpeta:" + CrLf + CrLf +
+                                         native(folder)),
+                 qPrintable(message.text));
+        const QString reason = message.text.section(CrLf, -1);
+        if (warning == QLatin1String("*"))
+            QVERIFY2(!reason.isEmpty(), qPrintable(message.text));
+        else
+            QVERIFY2(reason.startsWith(warning), qPrintable(message.text));
     } else {
         QVERIFY(f.platform.messages.isEmpty());
     }
@@ -406,6 +451,42 @@ void FolderPickerTest::acceptRightAfterOpening()
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
     QCOMPARE(folderBox(f), defaultDestinationFolder());
+}
+
+void FolderPickerTest::acceptTakesTheHighlightedFolder_data()
+{
+    QTest::addColumn<QString>("highlighted"); // under the start folder; "..": its parent
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("a subfolder") << "/Frutas" << false;
+    QTest::newRow("a subfolder with a file") << "/Frutas" << true;
+    QTest::newRow("the folder above") << ".." << false;
+}
+
+// A single click highlights a folder without opening it; "Aceptar" then takes that folder,
+// not the one the lists were in.
+void FolderPickerTest::acceptTakesTheHighlightedFolder()
+{
+    QFETCH(QString, highlighted);
+    QFETCH(bool, withFile);
+    QVERIFY(QDir().mkpath(start() + "/Frutas"));
+    QVERIFY(QDir().mkpath(start() + "/Verduras"));
+    const QString chosen =
+        highlighted == QLatin1String("..") ? native(root_->path()) : start() + native(highlighted);
+    if (withFile)
+        QVERIFY(writeFile(chosen + "/manzana.gif"));
+
+    WizardFixture f;
+    openPicker(f);
+    QVERIFY(highlightFolder(folders(f), chosen));
+    QCOMPARE(folders(f)->path(), start());
+    press(f, "Command1_0");
+
+    QCOMPARE(f.state.destinationFolder, chosen);
+    QCOMPARE(f.wizard->isOpen(PageId::FolderPicker), withFile);
+    if (withFile)
+        QCOMPARE(folders(f)->path(), chosen);
+    QCOMPARE(f.platform.messages.size(), withFile ? 1 : 0);
+    QCOMPARE(folderBox(f), withFile ? defaultDestinationFolder() : chosen);
 }
 
 void FolderPickerTest::cancelPutsTheDefaultBack()

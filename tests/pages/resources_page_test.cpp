@@ -7,8 +7,10 @@
 #include "pages/resources_page.h"
 #include "wizard_fixture.h"
 
+#include <cstdlib>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -153,6 +155,7 @@ private slots:
     void failedCopyAddsNothing_data();
     void failedCopyAddsNothing();
     void fileFromThePackageFolderIsLeftAlone();
+    void exampleRowStandsOverTheLists();
 };
 
 void ResourcesPageTest::fileNameOf_data()
@@ -439,7 +442,7 @@ void ResourcesPageTest::namesAreAddedAsTyped()
     r.addName(answer);
     QCOMPARE(r.f.platform.prompts.size(), 1);
     QCOMPARE(r.f.platform.prompts[0].prompt,
-             " Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en "
+             "Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en "
              "las actividades");
     QCOMPARE(r.f.platform.prompts[0].title, "Nombre");
     QCOMPARE(r.f.platform.prompts[0].defaultAnswer, "");
@@ -673,6 +676,36 @@ void ResourcesPageTest::fileFromThePackageFolderIsLeftAlone()
     QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
     QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
     QCOMPARE(contentOf(inPlace), content);
+}
+
+// The example entries stand each over the middle of its list, in whatever typeface the page
+// got: within half a blank of it.
+void ResourcesPageTest::exampleRowStandsOverTheLists()
+{
+    Resources r;
+    auto *row = r.f.control<QLabel>(PageId::Resources, "Label6");
+    QVERIFY(row);
+    const QString text = row->text();
+    const QFontMetrics metrics(row->font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const struct
+    {
+        const char *word;
+        const char *list;
+    } columns[] = {{"naranja.wav", "List2"}, {"NARANJA", "List3"}};
+    QVERIFY(text.startsWith(QStringLiteral("naranja.gif ")));
+    for (const auto &column : columns) {
+        const QString word = QString::fromLatin1(column.word);
+        const qsizetype at = text.indexOf(word);
+        QVERIFY2(at > 0, column.word);
+        const int middle = row->x() + metrics.horizontalAdvance(text.left(at)) +
+                           metrics.horizontalAdvance(word) / 2;
+        const int listMiddle = r.list(column.list)->geometry().center().x();
+        QVERIFY2(
+            std::abs(middle - listMiddle) <= blank / 2 + 1,
+            qPrintable(QStringLiteral("%1: %2 against %3").arg(word).arg(middle).arg(listMiddle)));
+    }
+    QVERIFY(metrics.horizontalAdvance(text) <= row->width());
 }
 
 QTEST_MAIN(ResourcesPageTest)

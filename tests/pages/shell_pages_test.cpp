@@ -3,15 +3,19 @@
 
 #include "app/layout.h"
 #include "app/page.h"
+#include "app/pictures.h"
 #include "wizard_fixture.h"
 
 #include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +88,10 @@ private slots:
     void pagesHaveTheirFrame();
     void textsFitTheirLabels();
     void noOpaqueControlCoversAText();
+    void rulesLieUnderTheirWords_data();
+    void rulesLieUnderTheirWords();
+    void backgroundLeavesTheLinksClear_data();
+    void backgroundLeavesTheLinksClear();
     void pagesHaveOnlyTheirHotspots();
 
     void everyMoveLeadsWhereTheTableSays_data();
@@ -96,6 +104,8 @@ private slots:
     void licenceLabelTwiceLeavesOneCreditsBox();
     void creditsBoxStaysOpenAcrossMoves();
     void stopWithCreditsBoxOpenWaitsForAceptar();
+    void licenceLineOpensTheLicence_data();
+    void licenceLineOpensTheLicence();
     void backAndForwardGiveFreshPages();
 
     void cuesAreFoundWhateverTheCase_data();
@@ -133,7 +143,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         QString text = {};
     };
     const QString disclaimer =
-        QStringLiteral("El programa creará un paquete de actividades para  Zuvo 3.0. Si aún no "
+        QStringLiteral("El programa creará un paquete de actividades para Zuvo 3.0. Si aún no "
                        "tienes instalado este programa, pulsa \"Stop\" e instálalo antes de "
                        "continuar.");
     // clang-format off
@@ -147,7 +157,6 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
          QStringLiteral("Este programa te permite generar un conjunto de actividades para el "
                         "programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando "
                         "la producción oral o escrita con la imagen.")},
-        {PageId::Introduction, "Line1", 2520, 1680, 1200, 0, "QFrame"},
         {PageId::Introduction, "Image1", 240, 2160, 600, 525, "QLabel"},
         {PageId::Introduction, "Label3", 960, 2222, 1815, 375, "QLabel", QStringLiteral("Más información")},
         {PageId::Introduction, "Labinfor", 240, 2160, 2535, 495, "tornavela::PressLabel"},
@@ -162,7 +171,8 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V 1.0")},
         {PageId::Credits, "Label1", 1320, 1680, 2895, 255, "QLabel"},
         {PageId::Credits, "Image1", 720, 1800, 480, 480, "QLabel"},
-        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "QLabel"},
+        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "tornavela::PressLabel",
+         QStringLiteral("Licencia GPL-3.0 o posterior")},
         {PageId::Credits, "Command1", 1800, 2640, 1215, 375, "QPushButton", QStringLiteral("Aceptar")},
 
         {PageId::Information, "Image1", 240, 240, 600, 525, "QLabel"},
@@ -192,7 +202,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
                         "ejecutará con Zuvo 3.0.")},
         {PageId::AboutProgram, "Label1(0)", 240, 1515, 7335, 735, "QLabel",
          QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
-                        "esta formado por:")},
+                        "está formado por:")},
         {PageId::AboutProgram, "Label1(2)", 600, 2160, 7095, 735, "QLabel",
          QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel oral.")},
@@ -205,12 +215,6 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         {PageId::AboutProgram, "Label1(4)", 600, 4155, 6135, 735, "QLabel",
          QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
                         "persona.")},
-        {PageId::AboutProgram, "Line1", 2880, 2415, 1920, 0, "QFrame"},
-        {PageId::AboutProgram, "Line2", 600, 2760, 1200, 0, "QFrame"},
-        {PageId::AboutProgram, "Line3", 2880, 3120, 3840, 0, "QFrame"},
-        {PageId::AboutProgram, "Line6", 2880, 3735, 1920, 0, "QFrame"},
-        {PageId::AboutProgram, "Line5", 600, 4080, 1560, 0, "QFrame"},
-        {PageId::AboutProgram, "Line4", 2880, 4440, 3000, 0, "QFrame"},
         {PageId::AboutProgram, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
     };
     // clang-format on
@@ -237,16 +241,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays()
     QCOMPARE(found.size(), 1);
     QWidget *control = found.first();
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    if (kind == QLatin1String("QFrame")) {
-        // A one-pixel horizontal rule from its start point to its end point, both included.
-        const QRect expected = twips(place.left(), place.top(), place.width(), 0);
-        QCOMPARE(control->geometry().topLeft(), expected.topLeft());
-        QCOMPARE(control->geometry().height(), 1);
-        QCOMPARE(control->geometry().width(), expected.width() + 1);
-    } else {
-        QCOMPARE(control->geometry(),
-                 twips(place.left(), place.top(), place.width(), place.height()));
-    }
+    QCOMPARE(control->geometry(), twips(place.left(), place.top(), place.width(), place.height()));
     if (!text.isEmpty()) {
         if (auto *label = qobject_cast<QLabel *>(control))
             QCOMPARE(label->text(), text);
@@ -431,6 +426,121 @@ void ShellPagesTest::noOpaqueControlCoversAText()
                              qPrintable(pageName(id) + QLatin1Char('/') + above->objectName() +
                                         QStringLiteral(" over ") + label->objectName()));
             }
+        }
+    }
+}
+
+void ShellPagesTest::rulesLieUnderTheirWords_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("words");
+
+    using enum PageId;
+    auto row = [](PageId page, const char *rule, const char *label, const char *words) {
+        QTest::addRow("%s/%s", qPrintable(pageName(page)), rule)
+            << page << QString::fromLatin1(rule) << QString::fromLatin1(label)
+            << QString::fromUtf8(words);
+    };
+    row(Introduction, "Line1", "lblDescription", "los nombres");
+    row(AboutProgram, "Line1", "Label1(2)", "mostrar el nombre");
+    row(AboutProgram, "Line2", "Label1(2)", "nivel oral.");
+    row(AboutProgram, "Line3", "Label1(6)", "relacionar el nombre que se escucha");
+    row(AboutProgram, "Line6", "Label1(5)", "mostrar el nombre");
+    row(AboutProgram, "Line5", "Label1(5)", "nivel escrito.");
+    row(AboutProgram, "Line4", "Label1(4)", "relacionar el nombre escrito");
+}
+
+// Read from the label's own ink: the rule starts and ends under letters, with blank (a word's
+// end) just beyond both ends, a little below the letters' foot.
+void ShellPagesTest::rulesLieUnderTheirWords()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, rule);
+    QFETCH(QString, label);
+    QFETCH(QString, words);
+
+    ShellFixture f;
+    Page *shown = f.openAt(page);
+    auto *text = shown->findChild<QLabel *>(label);
+    QVERIFY(text);
+    QVERIFY(text->text().contains(words));
+    const QList<QFrame *> rules = shown->findChildren<QFrame *>(
+        QRegularExpression(QStringLiteral("^%1[a-z]?$").arg(rule)), Qt::FindDirectChildrenOnly);
+    QVERIFY(!rules.isEmpty());
+
+    QImage ink(text->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    text->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto inked = [&ink](int x, int top, int bottom) {
+        if (x < 0 || x >= ink.width())
+            return false;
+        for (int y = std::max(0, top); y <= bottom && y < ink.height(); ++y) {
+            if (qAlpha(ink.pixel(x, y)) > 96)
+                return true;
+        }
+        return false;
+    };
+    const int ascent = text->fontMetrics().ascent();
+    for (QFrame *line : rules) {
+        QCOMPARE(line->height(), 1);
+        QCOMPARE(line->palette().color(QPalette::Window), colours::DarkBlue);
+        const QRect at = line->geometry().translated(-text->pos());
+        // The band of letters standing on the rule.
+        const int top = at.top() - ascent;
+        const int bottom = at.top() - 1;
+        const auto inkBetween = [&](int from, int to) {
+            for (int x = from; x <= to; ++x) {
+                if (inked(x, top, bottom))
+                    return true;
+            }
+            return false;
+        };
+        const QString where = line->objectName();
+        QVERIFY2(inkBetween(at.left(), at.left() + 3), qPrintable(where + " starts under blank"));
+        QVERIFY2(inkBetween(at.right() - 3, at.right()), qPrintable(where + " ends under blank"));
+        QVERIFY2(!inkBetween(at.left() - 3, at.left() - 1),
+                 qPrintable(where + " starts inside a word"));
+        QVERIFY2(!inkBetween(at.right() + 1, at.right() + 3),
+                 qPrintable(where + " stops inside a word"));
+        // Under the foot of the letters, not through them: on its own row only a descender
+        // (the q of "que") may have ink.
+        int crossed = 0;
+        for (int x = at.left(); x <= at.right(); ++x)
+            crossed += inked(x, at.top(), at.top()) ? 1 : 0;
+        QVERIFY2(crossed <= 3, qPrintable(where + QStringLiteral(" crosses %1").arg(crossed)));
+    }
+}
+
+void ShellPagesTest::backgroundLeavesTheLinksClear_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("link"); // its words
+    QTest::newRow("introduction") << PageId::Introduction << "Label3";
+    QTest::newRow("requirements") << PageId::Requirements << "Label9";
+}
+
+// The page picture's cable runs through nothing that is to be read: under the words of
+// "Más información" it is plain white.
+void ShellPagesTest::backgroundLeavesTheLinksClear()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, link);
+
+    ShellFixture f;
+    auto *words = f.openAt(page)->findChild<QLabel *>(link);
+    QVERIFY(words);
+    const QFontMetrics metrics(words->font());
+    const QRect ink(words->pos(),
+                    QSize(metrics.horizontalAdvance(words->text()), metrics.height()));
+    const QImage background = Pictures::pixmap(QStringLiteral("background")).toImage();
+    const qreal ratio = background.devicePixelRatio();
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QRgb pixel = background.pixel(int(x * ratio), int(y * ratio));
+            QVERIFY2(pixel == qRgb(255, 255, 255) || qAlpha(pixel) == 0,
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         }
     }
 }
@@ -645,7 +755,7 @@ void ShellPagesTest::pressesOffTheLinksDoNothing_data()
     atPoint("information between the links", Information, pointInTwips(2000, 2500));
     atPoint("information where a stop sign would be", Information, pointInTwips(400, 4800));
     atPoint("information top right corner", Information, pointInTwips(7300, 500));
-    for (const char *name : {"Image1", "Image2", "Label1", "Label2", "Label3"})
+    for (const char *name : {"Image1", "Image2", "Label1", "Label3"})
         onControl(Credits, name);
 }
 
@@ -744,6 +854,38 @@ void ShellPagesTest::stopWithCreditsBoxOpenWaitsForAceptar()
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_END.WAV"));
+}
+
+void ShellPagesTest::licenceLineOpensTheLicence_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a program opens it") << true;
+    QTest::newRow("nothing opens it") << false;
+}
+
+// The credits name the team and the years, with no address; the licence line opens the
+// licence text that comes with the program, or says where it is.
+void ShellPagesTest::licenceLineOpensTheLicence()
+{
+    QFETCH(bool, opens);
+    WizardFixture f;
+    Page *box = f.openAt(PageId::Credits);
+    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Equipo Tornavela, 2026"));
+    for (const QLabel *label : box->findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QLatin1Char('@')), qPrintable(label->text()));
+    f.platform.openDocumentResult = opens;
+    pressAt(box, middleOf(box, QStringLiteral("Label2")));
+
+    QCOMPARE(f.platform.openedDocuments.size(), 1);
+    const QString licence = f.platform.openedDocuments.first();
+    QVERIFY2(test::readFile(licence).startsWith("                    GNU GENERAL PUBLIC LICENSE"),
+             qPrintable(licence));
+    QCOMPARE(f.platform.messages.size(), opens ? 0 : 1);
+    if (!opens)
+        QVERIFY(f.platform.messages.first().text.endsWith(QStringLiteral("\r\n") + licence));
+    QVERIFY(box->isVisible());
+    QVERIFY(f.platform.cues.isEmpty());
 }
 
 void ShellPagesTest::backAndForwardGiveFreshPages()

@@ -34,12 +34,10 @@ public:
         QString defaultAnswer;
     };
 
-    // Answers, used in order. A prompt or file dialog with nothing queued is recorded in
-    // unexpected and answered with the empty text (Cancel).
-    QQueue<QString> promptAnswers;
-    // Answers to questions, Sí as true; a question with nothing queued is recorded in
-    // unexpected and answered No.
+    // Answers, used in order. A question, prompt or file dialog with nothing queued is
+    // recorded in unexpected and answered no, or with the empty text (Cancel).
     QQueue<bool> askAnswers;
+    QQueue<QString> promptAnswers;
     QQueue<QString> fileAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
