@@ -42,6 +42,9 @@ public:
     // The roots of the mounted volumes, in native form: the drives of the folder picker.
     // A root that cannot be read is a drive that is not ready.
     virtual QStringList volumes() = 0;
+    // Records the teacher's voice into a PCM WAV file through a small dialog. True when a
+    // recording was kept and written; false when discarded or when there is no microphone.
+    virtual bool recordVoice(QWidget *parent, const QString &path) = 0;
 };
 
 } // namespace tornavela

@@ -2,6 +2,7 @@
 
 #include "app/app_folder.h"
 #include "app/sound/cue_player.h"
+#include "app/sound/voice_recorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -123,6 +124,19 @@ std::unique_ptr<CuePlayer> loadCuePlayer()
 }
 
 } // namespace
+
+bool QtPlatform::recordVoice(QWidget *parent, const QString &path)
+{
+    for (const QString &folder : moduleFolders(executableFolder())) {
+        const QString module = QDir(folder).filePath(QLatin1String(CuePlayerModule));
+        if (auto record =
+                reinterpret_cast<RecordVoice>(QLibrary::resolve(module, RecordVoiceSymbol)))
+            return record(parent, path);
+    }
+    message(parent, QStringLiteral("No se puede grabar: falta el módulo de sonido del programa."),
+            QStringLiteral("Grabar un nombre"), Icon::Warning);
+    return false;
+}
 
 void QtPlatform::playCue(const QString &path)
 {

@@ -23,6 +23,7 @@ public:
     bool openDocument(const QString &path) override;
     bool showFolder(const QString &path) override;
     QStringList volumes() override;
+    bool recordVoice(QWidget *parent, const QString &path) override;
 
     // "Imagen(*.gif;*.bmp)|*.gif;*.bmp" in the form QFileDialog takes, with patterns that
     // match any letter case ("*.[gG][iI][fF]"), since Linux file names are case-sensitive.

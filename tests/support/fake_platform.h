@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -41,6 +42,8 @@ public:
     QQueue<QString> fileAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
+    QQueue<QByteArray> recordingAnswers; // the WAV bytes of each kept recording
+    QStringList recordings;              // where each recording was asked to go
     // The drives of the folder picker; a root that does not exist is a drive not ready.
     QStringList volumeRoots{QDir::toNativeSeparators(QDir::rootPath())};
     // Runs as each cue is asked for, to look at the wizard at that moment.
@@ -104,6 +107,15 @@ public:
         return showFolderResult;
     }
     QStringList volumes() override { return volumeRoots; }
+    // A kept recording is this WAV; nothing queued means the teacher discarded it.
+    bool recordVoice(QWidget *, const QString &path) override
+    {
+        recordings << path;
+        if (recordingAnswers.isEmpty())
+            return false;
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(recordingAnswers.dequeue()) >= 0;
+    }
 };
 
 } // namespace tornavela::test
