@@ -20,6 +20,10 @@ struct WizardState
     QStringList soundFiles;
     QStringList names;
 
+    // The package the teacher chose to modify, native form; empty for a new package. Its count,
+    // lists and name fill the fields above, and the pages show them instead of their defaults.
+    QString openedIndexPath;
+
     QString builtIndexPath; // the package index the last build wrote, native form
 };
 

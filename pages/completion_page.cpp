@@ -5,6 +5,8 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/utf8_path.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -100,6 +102,27 @@ void CompletionPage::load()
     const QString indexPath = wizard().state().builtIndexPath;
     name_->setText(QFileInfo(indexPath).completeBaseName());
     path_->setPath(indexPath);
+    checkBuiltPackage(indexPath);
+}
+
+// A package on a USB stick, or a folder another program also writes into, can lose a file
+// between the build and this page; a teacher who hears nothing takes the package as good.
+void CompletionPage::checkBuiltPackage(const QString &indexPath)
+{
+    if (indexPath.isEmpty())
+        return; // nothing was built: the page is shown on its own
+    std::vector<std::string> problems;
+    try {
+        problems = checkPackage(pathFromUtf8(indexPath.toStdString())).problems;
+    } catch (const BuildError &error) {
+        problems = {error.what()};
+    }
+    if (problems.empty())
+        return;
+    QString text = QStringLiteral("El paquete creado tiene problemas:");
+    for (const std::string &problem : problems)
+        text += LineBreak + QString::fromStdString(problem);
+    wizard().platform().message(this, text, MessageTitle, Platform::Icon::Warning);
 }
 
 void CompletionPage::openAndEnd()

@@ -20,6 +20,7 @@ public:
 private:
     void openAndEnd();
     void offerToShow(const QString &indexPath);
+    void checkBuiltPackage(const QString &indexPath);
 
     QLabel *const name_;
     PathLabel *const path_;

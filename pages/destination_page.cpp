@@ -7,6 +7,8 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/utf8_path.h"
 
 #include <QDir>
 #include <QLabel>
@@ -148,6 +150,66 @@ void DestinationPage::showAgain()
 {
     // Back from the folder picker, with its choice in the state.
     folderBox_->setPath(destination());
+    offerToOpenPackage();
+}
+
+// A teacher who picks the folder of a package most likely wants to fix it: its entries fill
+// the pages, and the build replaces it whole. A package that cannot be rebuilt as it is fills
+// nothing: the teacher hears why.
+void DestinationPage::offerToOpenPackage()
+{
+    WizardState &state = wizard().state();
+    if (!state.openedIndexPath.isEmpty()) {
+        // Another folder: what the earlier package filled in is not this one's.
+        state.openedIndexPath.clear();
+        state.namesCountWord.clear();
+        state.namesCount = 0;
+        state.packageName.clear();
+        state.pictureFiles.clear();
+        state.soundFiles.clear();
+        state.names.clear();
+    }
+    std::vector<std::filesystem::path> indexes;
+    try {
+        indexes = findPackageIndexes(pathFromUtf8(destination().toStdString()));
+    } catch (const BuildError &) {
+        return;
+    }
+    // With several, which one is meant is not for the wizard to guess; the build page asks
+    // before replacing them.
+    if (indexes.size() != 1)
+        return;
+    const QString name = QString::fromStdString(pathToUtf8(indexes.front().stem()));
+    Platform &platform = wizard().platform();
+    if (!platform.ask(this,
+                      QStringLiteral("La carpeta contiene el paquete «") + name +
+                          QStringLiteral("». ¿Quieres modificarlo?"),
+                      MessageTitle))
+        return;
+    const PackageReport report = checkPackage(indexes.front());
+    if (!report.problems.empty() || !report.request) {
+        QString text =
+            QStringLiteral("No se puede abrir el paquete «") + name + QStringLiteral("»:");
+        for (const std::string &problem : report.problems)
+            text += LineBreak + QString::fromStdString(problem);
+        platform.message(this, text, MessageTitle, Platform::Icon::Warning);
+        return;
+    }
+    const PackageRequest &package = *report.request;
+    const auto texts = [](const std::vector<std::string> &list) {
+        QStringList result;
+        for (const std::string &item : list)
+            result << QString::fromStdString(item);
+        return result;
+    };
+    state.openedIndexPath = QString::fromStdString(pathToUtf8(indexes.front()));
+    state.namesCountWord = QString::fromUtf8(package.count.word.data(),
+                                             static_cast<qsizetype>(package.count.word.size()));
+    state.namesCount = package.count.count;
+    state.packageName = QString::fromStdString(package.packageName);
+    state.pictureFiles = texts(package.lists.pictureFiles);
+    state.soundFiles = texts(package.lists.soundFiles);
+    state.names = texts(package.lists.names);
 }
 
 void DestinationPage::forward()

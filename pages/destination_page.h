@@ -19,6 +19,7 @@ public:
 
 private:
     void openPicker();
+    void offerToOpenPackage();
     void forward();
     bool settleDefaultFolder();
     QString destination() const;

@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/platform.h"
 #include "app/wizard.h"
+#include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
 #include <filesystem>
@@ -18,6 +19,16 @@
 namespace tornavela {
 
 namespace {
+
+// Any index in the folder, sound or not: the destination page says what it finds there.
+bool holdsPackage(const QString &folder)
+{
+    try {
+        return !findPackageIndexes(pathFromUtf8(folder.toStdString())).empty();
+    } catch (const BuildError &) {
+        return false;
+    }
+}
 
 struct Place
 {
@@ -322,7 +333,8 @@ void FolderPicker::accept()
         return;
     // Read again: files may have arrived since the folder was opened.
     fileList_->setFolder(fileList_->folder());
-    if (fileList_->count() > 0) {
+    // A package's own folder is where the destination page offers to open it.
+    if (fileList_->count() > 0 && !holdsPackage(fileList_->folder())) {
         wizard().platform().message(this, HasFilesMessage, MessageTitle, Platform::Icon::Warning);
         return;
     }

@@ -67,7 +67,9 @@ NamesCountPage::NamesCountPage(Wizard &wizard)
 
 void NamesCountPage::load()
 {
-    countList_->setCurrentText(QStringLiteral("cuatro"));
+    const WizardState &state = wizard().state();
+    countList_->setCurrentText(state.openedIndexPath.isEmpty() ? QStringLiteral("cuatro")
+                                                               : state.namesCountWord);
 }
 
 void NamesCountPage::forward()

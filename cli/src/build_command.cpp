@@ -23,11 +23,13 @@ constexpr std::string_view UsageText =
     "...]\n"
     "     tornavela-build --out CARPETA [--count CANTIDAD] [--package NOMBRE] [--stock CARPETA]\n"
     "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
+    "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
+    "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
     "     tornavela-build --check CARPETA\n";
 
-constexpr std::array<std::string_view, 10> OptionNames = {
-    "--out",     "--count", "--package", "--stock", "--entry",
-    "--entries", "--check", "--replace", "--help",  "-h"};
+constexpr std::array<std::string_view, 11> OptionNames = {
+    "--out",   "--count",   "--package", "--stock", "--entry", "--entries",
+    "--check", "--replace", "--from",    "--help",  "-h"};
 
 // A list of entries is a few lines a name; anything much larger is some other file.
 constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
@@ -67,6 +69,7 @@ struct Options
     bool replace = false;
     std::vector<std::string> entriesFile;
     std::vector<std::string> check;
+    std::vector<std::string> from;
 };
 
 void addOptions(CLI::App &app, Options &options)
@@ -122,6 +125,14 @@ void addOptions(CLI::App &app, Options &options)
            "parten de la carpeta del archivo. Van antes que\n"
            "las de --entry. Sin --count, el paquete tiene\n"
            "tantos nombres como entradas.");
+    single("--from", options.from, "CARPETA",
+           "Vuelve a crear el paquete de la carpeta con sus\n"
+           "mismas entradas, en la misma carpeta o en la de\n"
+           "--out (copiando sus imágenes y sonidos). --package\n"
+           "le cambia el nombre; --count, el número de\n"
+           "nombres: se quedan los primeros o se añaden los\n"
+           "de --entries y --entry. Solo abre paquetes hechos\n"
+           "con este programa y completos.");
     single("--check", options.check, "CARPETA",
            "Comprueba el paquete de la carpeta, sin cambiar\n"
            "nada: sus archivos, imágenes, sonidos y textos.\n"
@@ -179,7 +190,8 @@ void checkNoOptionTakenAsValue(const Options &options)
         {"--package", &options.package},
         {"--stock", &options.stock},
         {"--entries", &options.entriesFile},
-        {"--check", &options.check}};
+        {"--check", &options.check},
+        {"--from", &options.from}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
@@ -309,6 +321,30 @@ void tellRenamedCopies(const PackageRequest &request, const PackageLists &writte
     }
 }
 
+fs::path writePackage(const PackageRequest &request, std::ostream &err)
+{
+    const fs::path &destination = request.folder;
+    std::error_code error;
+    // Checked before the folder is made, so that a refused build does not leave one behind.
+    checkPackageContents(request);
+
+    const bool made = prepareDestination(destination);
+    try {
+        const PackageResult result = buildPackage(request);
+        tellRenamedCopies(request, result.lists, err);
+        return result.indexPath;
+    } catch (const OtherPackageError &error) {
+        throw BuildError(
+            std::string(error.what()) +
+            (error.indexNames().size() == 1 ? " Para reemplazarlo" : " Para reemplazarlos") +
+            ", usa la opción --replace.");
+    } catch (const BuildError &) {
+        if (made)
+            fs::remove(destination, error); // only when nothing was left in it
+        throw;
+    }
+}
+
 // The pictures and sounds go into the folder with the rest of the package, in one write: a
 // refused build copies nothing, and a killed one is completed or undone by the next.
 fs::path build(const Options &options, const fs::path &executableFolder, std::ostream &err)
@@ -350,24 +386,95 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
         request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
         request.lists.names.push_back(entry.name);
     }
-    // Checked before the folder is made, so that a refused build does not leave one behind.
-    checkPackageContents(request);
+    return writePackage(request, err);
+}
 
-    const bool made = prepareDestination(destination);
-    try {
-        const PackageResult result = buildPackage(request);
-        tellRenamedCopies(request, result.lists, err);
-        return result.indexPath;
-    } catch (const OtherPackageError &error) {
-        throw BuildError(
-            std::string(error.what()) +
-            (error.indexNames().size() == 1 ? " Para reemplazarlo" : " Para reemplazarlos") +
-            ", usa la opción --replace.");
-    } catch (const BuildError &) {
-        if (made)
-            fs::remove(destination, error); // only when nothing was left in it
-        throw;
+fs::path absoluteFolder(const std::string &given)
+{
+    const fs::path path = pathFromUtf8(given);
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
+// Only the package itself is opened: with two indexes in the folder, which one the teacher
+// means is not for the command to guess.
+fs::path onlyPackageIndex(const fs::path &folder)
+{
+    const std::vector<fs::path> indexes = findPackageIndexes(folder);
+    if (indexes.empty())
+        throw BuildError("La carpeta " + pathToUtf8(folder) +
+                         " no contiene ningún paquete (.pac).");
+    if (indexes.size() > 1) {
+        std::string names;
+        for (const fs::path &index : indexes)
+            names += (names.empty() ? "«" : ", «") + pathToUtf8(index.filename()) + "»";
+        throw BuildError("La carpeta " + pathToUtf8(folder) + " contiene varios paquetes (" +
+                         names + "); --from necesita una carpeta con uno solo.");
     }
+    return indexes.front();
+}
+
+// The package's own entries, the first ones when the new count is smaller, followed by the new
+// ones when it is larger. The pictures and sounds are taken from the package's folder as
+// incoming files: in place each is its own copy and keeps its name; into another folder it is
+// copied like any picked file.
+fs::path rebuild(const Options &options, const fs::path &executableFolder, std::ostream &err)
+{
+    const fs::path source = absoluteFolder(single(options.from, "--from"));
+    const NamesCountRow *givenRow =
+        options.count.empty() ? nullptr : &resolveCount(single(options.count, "--count"));
+    const PackageRequest package = readPackage(onlyPackageIndex(source));
+
+    std::vector<Entry> added;
+    if (!options.entriesFile.empty())
+        added = readEntriesFile(single(options.entriesFile, "--entries"));
+    appendEntryOptions(added, options.entryValues);
+    const NamesCountRow &row = givenRow ? *givenRow : package.count;
+    const auto kept = static_cast<std::size_t>(std::min(row.count, package.count.count));
+    if (kept + added.size() != static_cast<std::size_t>(row.count)) {
+        const std::string sizes = "El paquete es de " + std::string(package.count.word) +
+                                  " nombres y el nuevo será de " + std::string(row.word);
+        const std::string given =
+            "se han dado " + std::to_string(added.size()) + " (" + entrySources(options) + ").";
+        if (row.count <= package.count.count)
+            throw BuildError(sizes + ": no se añaden entradas, pero " + given);
+        const int missing = row.count - package.count.count;
+        throw BuildError(sizes + ": " +
+                         (missing == 1
+                              ? std::string("hace falta 1 entrada nueva")
+                              : "hacen falta " + std::to_string(missing) + " entradas nuevas") +
+                         " y " + given);
+    }
+
+    const bool inPlace = options.out.empty();
+    const fs::path destination = inPlace ? source : absoluteFolder(single(options.out, "--out"));
+    PackageRequest request{
+        .folder = destination,
+        .count = row,
+        .packageName =
+            options.package.empty() ? package.packageName : single(options.package, "--package"),
+        .lists = {},
+        .stockFolder = options.stock.empty() ? defaultStockFolder(executableFolder)
+                                             : pathFromUtf8(single(options.stock, "--stock")),
+        // In place, the only index in the folder is the package's own, which a new name
+        // replaces.
+        .replaceOtherPackages = options.replace || inPlace};
+    for (std::size_t k = 0; k < kept; ++k) {
+        const std::string &picture = package.lists.pictureFiles[k];
+        const std::string &sound = package.lists.soundFiles[k];
+        request.incomingPictures.push_back(
+            {.source = source / pathFromUtf8(picture), .wantedName = picture});
+        request.incomingSounds.push_back(
+            {.source = source / pathFromUtf8(sound), .wantedName = sound});
+        request.lists.names.push_back(package.lists.names[k]);
+    }
+    for (const Entry &entry : added) {
+        request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
+        request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
+        request.lists.names.push_back(entry.name);
+    }
+    return writePackage(request, err);
 }
 
 // --check stands alone: it reads a package, and any option of a build would be ignored.
@@ -379,7 +486,8 @@ void checkNoBuildOptions(const Options &options)
                                                    {"--stock", !options.stock.empty()},
                                                    {"--entry", !options.entryValues.empty()},
                                                    {"--entries", !options.entriesFile.empty()},
-                                                   {"--replace", options.replace}};
+                                                   {"--replace", options.replace},
+                                                   {"--from", !options.from.empty()}};
     for (const auto &[name, present] : given)
         if (present)
             throw UsageError{"La opción --check no se combina con " + std::string(name) + "."};
@@ -446,7 +554,9 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
             throw UsageError{"No se reconoce «" + app.remaining().front() + "»."};
         if (!options.check.empty())
             return check(options, out);
-        out << pathToUtf8(build(options, executableFolder, err)) << '\n';
+        const fs::path index = options.from.empty() ? build(options, executableFolder, err)
+                                                    : rebuild(options, executableFolder, err);
+        out << pathToUtf8(index) << '\n';
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

@@ -1,7 +1,9 @@
 #include "build_command.h"
 #include "package_test_support.h"
+#include "tornavela/package_reader.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -490,6 +492,150 @@ TEST_F(BuildCommandTest, AnEntriesFileThatCannotMakeAPackageIsRefusedNamingTheLi
     const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list)});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "No se encuentra el archivo de entradas " + shown + ".\n");
+}
+
+// Whatever this program builds comes back byte for byte, in place and into another folder.
+TEST_F(BuildCommandTest, FromRebuildsEveryCountByteForByteInPlaceAndElsewhere)
+{
+    for (const NamesCountRow &row : NamesCountTable) {
+        SCOPED_TRACE(row.word);
+        fs::remove_all(destination_);
+        const fs::path copy = work_ / "copia";
+        fs::remove_all(copy);
+        std::vector<std::string> options = {"--out",     pathToUtf8(destination_),
+                                            "--count",   std::string(row.word),
+                                            "--package", "Animales"};
+        for (int k = 0; k < row.count; ++k) {
+            const std::string name = "n" + std::to_string(k);
+            writeBytes(work_ / "fotos" / (name + ".gif"), pictureBytes(name));
+            writeBytes(work_ / "sonidos" / (name + ".wav"), soundBytes(name));
+            options.insert(options.end(), {"--entry", image(name.c_str()), sound(name.c_str()),
+                                           "NOMBRE Ñ " + std::to_string(k)});
+        }
+        ASSERT_EQ(Run(options).exitCode, 0);
+        const auto built = snapshot(destination_);
+
+        Result result = Run({"--from", pathToUtf8(destination_)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, pathToUtf8(destination_ / "Animales.pac") + "\n");
+        EXPECT_EQ(snapshot(destination_), built);
+
+        result = Run({"--from", pathToUtf8(destination_), "--out", pathToUtf8(copy)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, pathToUtf8(copy / "Animales.pac") + "\n");
+        EXPECT_EQ(snapshot(copy), built);
+        EXPECT_EQ(snapshot(destination_), built);
+    }
+}
+
+// Another name replaces the package's own index; another count keeps the first entries or adds
+// the new ones after them.
+TEST_F(BuildCommandTest, FromRenamesAndResizes)
+{
+    struct Case
+    {
+        std::vector<std::string> options;
+        std::string index;
+        std::vector<std::string> names;
+        std::vector<std::string> pairs;
+    };
+    const Case cases[] = {
+        {.options = {"--package", "Cielo"},
+         .index = "Cielo.pac",
+         .names = {"SOL", "LUNA", "GATO"},
+         .pairs = {"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}", "{gato.gif}{gato.wav}"}},
+        {.options = {"--count", "dos"},
+         .index = "Nombres.pac",
+         .names = {"SOL", "LUNA"},
+         .pairs = {"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}},
+        {.options = {"--count", "4", "--entry", image("luna"), sound("sol"), "LUNA NUEVA"},
+         .index = "Nombres.pac",
+         .names = {"SOL", "LUNA", "GATO", "LUNA NUEVA"},
+         .pairs = {"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}", "{gato.gif}{gato.wav}",
+                   "{luna.gif}{sol.wav}"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index + " " + std::to_string(c.names.size()));
+        fs::remove_all(destination_);
+        ASSERT_EQ(Run({"--out", pathToUtf8(destination_), "--count", "tres", "--entry",
+                       image("sol"), sound("sol"), "SOL", "--entry", image("luna"), sound("luna"),
+                       "LUNA", "--entry", image("gato"), sound("gato"), "GATO"})
+                      .exitCode,
+                  0);
+        std::vector<std::string> options = {"--from", pathToUtf8(destination_)};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, pathToUtf8(destination_ / c.index) + "\n");
+        EXPECT_EQ(findPackageIndexes(destination_),
+                  std::vector<fs::path>{destination_ / pathFromUtf8(c.index)});
+        EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"), c.names);
+        EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"), c.pairs);
+        EXPECT_EQ(Run({"--check", pathToUtf8(destination_)}).exitCode, 0);
+    }
+}
+
+TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const fs::path &)> damage;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const auto none = [](const fs::path &) {
+    };
+    const std::string folder = pathToUtf8(destination_);
+    const Case cases[] = {
+        {"a missing activity",
+         [](const fs::path &f) { fs::remove(f / "Acti2b.ass"); },
+         {},
+         "Falta el archivo de actividad «Acti2b.ass».\n"},
+        {"two packages",
+         [](const fs::path &f) { fs::copy_file(f / "Nombres.pac", f / "Otro.pac"); },
+         {},
+         "La carpeta " + folder +
+             " contiene varios paquetes («Nombres.pac», «Otro.pac»); --from necesita una carpeta "
+             "con uno solo.\n"},
+        {"no package",
+         [](const fs::path &f) { fs::remove(f / "Nombres.pac"); },
+         {},
+         "La carpeta " + folder + " no contiene ningún paquete (.pac).\n"},
+        {"a larger count without entries",
+         none,
+         {"--count", "tres"},
+         "El paquete es de dos nombres y el nuevo será de tres: hace falta 1 entrada nueva y se "
+         "han dado 0 (--entry).\n"},
+        {"a larger count short of entries",
+         none,
+         {"--count", "cuatro", "--entry", image("gato"), sound("gato"), "GATO"},
+         "El paquete es de dos nombres y el nuevo será de cuatro: hacen falta 2 entradas nuevas "
+         "y se han dado 1 (--entry).\n"},
+        {"entries without a larger count",
+         none,
+         {"--entry", image("gato"), sound("gato"), "GATO"},
+         "El paquete es de dos nombres y el nuevo será de dos: no se añaden entradas, pero se han "
+         "dado 1 (--entry).\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(destination_);
+        ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+        c.damage(destination_);
+        const auto before = snapshot(work_);
+        std::vector<std::string> options = {"--from", folder, "--out", pathToUtf8(work_ / "copia")};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        for (const bool inPlace : {false, true}) {
+            if (inPlace)
+                options.erase(options.begin() + 2, options.begin() + 4);
+            const Result result = Run(options);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, c.message);
+            EXPECT_EQ(snapshot(work_), before);
+        }
+    }
 }
 
 TEST_F(BuildCommandTest, HelpIsInSpanish)

@@ -1,6 +1,7 @@
 // The build page, the completion page, and the whole main path from the splash to the
 // package on disk.
 
+#include "app/app_folder.h"
 #include "app/path_label.h"
 #include "pages/resources_page.h"
 #include "wizard_fixture.h"
@@ -30,10 +31,16 @@ struct BuildPageFixture : WizardFixture
         state.destinationFolder = QDir::toNativeSeparators(folder.path());
         state.namesCountWord = QStringLiteral("dos");
         state.namesCount = 2;
+        // Pictures and sounds the player takes: the completion page checks what was built.
+        const QDir samples(samplesFolder(wizard->appFolder()));
         for (const char *name : {"sol", "luna"}) {
             const QString base = QString::fromLatin1(name);
-            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".gif")), "GIF89a"));
-            QVERIFY(writeFile(folder.filePath(base + QStringLiteral(".wav")), "RIFF"));
+            const QString sample =
+                QString::fromLatin1(base == QLatin1String("sol") ? "casa" : "arbol");
+            QVERIFY(QFile::copy(samples.filePath(sample + QStringLiteral(".gif")),
+                                folder.filePath(base + QStringLiteral(".gif"))));
+            QVERIFY(QFile::copy(samples.filePath(sample + QStringLiteral(".wav")),
+                                folder.filePath(base + QStringLiteral(".wav"))));
             state.pictureFiles << base + QStringLiteral(".gif");
             state.soundFiles << base + QStringLiteral(".wav");
             state.names << base.toUpper();
@@ -70,6 +77,8 @@ private slots:
     void completionShowsAndOpensTheIndex();
     void completionWithoutAProgram_data();
     void completionWithoutAProgram();
+    void completionWarnsOnlyOfADamagedPackage_data();
+    void completionWarnsOnlyOfADamagedPackage();
     void completionBackAndStop();
     void completionForwardEndsWithCreditsOpen();
     void mainPathEndToEnd();
@@ -267,8 +276,9 @@ void BuildPagesTest::helpDoesNothing()
 void BuildPagesTest::completionShowsAndOpensTheIndex()
 {
     WizardFixture f;
+    QTemporaryDir home;
     const QString index =
-        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela/Nombres.pac"));
+        f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
     f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
     QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), QStringLiteral("Nombres"));
@@ -312,8 +322,9 @@ void BuildPagesTest::completionWithoutAProgram()
     QFETCH(bool, fileManager);
     QFETCH(bool, toldWhereItIs);
     WizardFixture f;
+    QTemporaryDir home;
     const QString index =
-        QDir::toNativeSeparators(QStringLiteral("/home/docente/Tornavela01/Mipaque.pac"));
+        f.makePackage(home.path(), QStringLiteral("Tornavela01"), QStringLiteral("Mipaque"));
     f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
     f.platform.openDocumentResult = false;
@@ -337,6 +348,43 @@ void BuildPagesTest::completionWithoutAProgram()
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.platform.unexpected.isEmpty());
+}
+
+void BuildPagesTest::completionWarnsOnlyOfADamagedPackage_data()
+{
+    QTest::addColumn<QString>("removed"); // a file taken out of the package before the page
+    QTest::addColumn<QString>("problem"); // the line the warning must hold; empty for none
+    QTest::newRow("sound") << ""
+                           << "";
+    QTest::newRow("activity lost") << "Acti2b.ass"
+                                   << "Falta el archivo de actividad «Acti2b.ass».";
+    QTest::newRow("index lost") << "Nombres.pac"
+                                << "";
+}
+
+void BuildPagesTest::completionWarnsOnlyOfADamagedPackage()
+{
+    QFETCH(QString, removed);
+    QFETCH(QString, problem);
+    WizardFixture f;
+    QTemporaryDir home;
+    const QString index =
+        f.makePackage(home.path(), QStringLiteral("paquete"), QStringLiteral("Nombres"));
+    if (!removed.isEmpty())
+        QVERIFY(QFile::remove(QFileInfo(index).dir().filePath(removed)));
+    f.state.builtIndexPath = index;
+    f.openAt(PageId::Completion);
+
+    QCOMPARE(f.platform.messages.size(), removed.isEmpty() ? 0 : 1);
+    if (!removed.isEmpty()) {
+        const auto &warning = f.platform.messages.first();
+        QCOMPARE(warning.icon, Platform::Icon::Warning);
+        QVERIFY2(warning.text.startsWith(QStringLiteral("El paquete creado tiene problemas:")),
+                 qPrintable(warning.text));
+        QVERIFY2(warning.text.contains(problem.isEmpty() ? removed : problem),
+                 qPrintable(warning.text));
+    }
+    QVERIFY(f.page(PageId::Completion)->isVisible());
 }
 
 void BuildPagesTest::completionBackAndStop()

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +148,9 @@ private slots:
     void driveNotReady();
     void recoveryFailingToo();
     void pickedFolderReachesTheDestinationPage();
+    void pickingAPackage_data();
+    void pickingAPackage();
+    void reopenedPackageIsFixedAndRebuilt();
 
 private:
     QString path(const QString &relative) const
@@ -403,7 +407,7 @@ void FolderPickerTest::accept_data()
     QTest::newRow("only subfolders") << QStringList{"Sub/", "Otra/x.txt"} << false << true;
     QTest::newRow("only hidden files") << QStringList{".oculto", ".config/"} << false << true;
     QTest::newRow("a file") << QStringList{"a.txt"} << false << false;
-    QTest::newRow("a file among folders") << QStringList{"Sub/", "Nombres.pac"} << false << false;
+    QTest::newRow("a file among folders") << QStringList{"Sub/", "Acti1.ass"} << false << false;
     QTest::newRow("a file arriving after opening") << QStringList{} << true << false;
 }
 
@@ -587,4 +591,103 @@ void FolderPickerTest::pickedFolderReachesTheDestinationPage()
 }
 
 QTEST_MAIN(FolderPickerTest)
+void FolderPickerTest::pickingAPackage_data()
+{
+    QTest::addColumn<QString>("removed"); // a file taken out of the package first
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("problem"); // the warning's line; empty for none
+    QTest::newRow("opened") << "" << true << "";
+    QTest::newRow("declined") << "" << false << "";
+    QTest::newRow("damaged") << "Acti2b.ass" << true
+                             << "Falta el archivo de actividad «Acti2b.ass».";
+    QTest::newRow("names lost") << "Nombrtxt.txt" << true << "Nombrtxt.txt";
+}
+
+// The picker takes a package's folder, full of files as it is, and the destination page offers
+// to open the package; only a sound one fills the wizard.
+void FolderPickerTest::pickingAPackage()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, answer);
+    QFETCH(QString, problem);
+    WizardFixture f;
+    const QString index = f.makePackage(start(), QStringLiteral("Animales"), QStringLiteral("Zoo"));
+    const QString chosen = QFileInfo(index).absolutePath();
+    if (!removed.isEmpty())
+        QVERIFY(QFile::remove(chosen + QLatin1Char('/') + removed));
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), chosen));
+    f.platform.askAnswers.enqueue(answer);
+    press(f, "Command1_0");
+
+    QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+    QCOMPARE(f.state.destinationFolder, native(chosen));
+    QCOMPARE(f.platform.questions.size(), 1);
+    QCOMPARE(f.platform.questions.first().text,
+             QStringLiteral("La carpeta contiene el paquete «Zoo». ¿Quieres modificarlo?"));
+    const bool filled = answer && problem.isEmpty();
+    QCOMPARE(f.state.namesCountWord, filled ? QStringLiteral("dos") : QString());
+    QCOMPARE(f.state.namesCount, filled ? 2 : 0);
+    QCOMPARE(f.state.packageName, filled ? QStringLiteral("Zoo") : QString());
+    QCOMPARE(f.state.pictureFiles, (filled ? QStringList{"casa.gif", "arbol.gif"} : QStringList{}));
+    QCOMPARE(f.state.soundFiles, (filled ? QStringList{"casa.wav", "arbol.wav"} : QStringList{}));
+    QCOMPARE(f.state.names,
+             (filled ? QStringList{"CASA", QStringLiteral("ÁRBOL")} : QStringList{}));
+    QCOMPARE(f.platform.messages.size(), problem.isEmpty() ? 0 : 1);
+    if (!problem.isEmpty()) {
+        const QString text = f.platform.messages.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("No se puede abrir el paquete «Zoo»:")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(problem), qPrintable(text));
+        QCOMPARE(f.platform.messages.first().icon, Platform::Icon::Warning);
+    }
+    QVERIFY(f.platform.unexpected.isEmpty());
+}
+
+// A teacher opens a package, fixes a name on the resources page and builds it again: the same
+// package, whole, with the fixed name.
+void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
+{
+    WizardFixture f;
+    const QString index = f.makePackage(start(), QStringLiteral("Animales"), QStringLiteral("Zoo"));
+    const QString chosen = QFileInfo(index).absolutePath();
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), chosen));
+    f.platform.askAnswers.enqueue(true);
+    press(f, "Command1_0");
+
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::settle();
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(),
+             QStringLiteral("dos"));
+    for (const PageId page : {PageId::NamesCount, PageId::Requirements}) {
+        WizardFixture::press(f.control<QLabel>(page, "Labadelante"));
+        WizardFixture::settle();
+    }
+    auto *names = f.control<QListWidget>(PageId::Resources, "List3");
+    QVERIFY(names);
+    QCOMPARE(names->count(), 2);
+    QCOMPARE(f.control<QListWidget>(PageId::Resources, "List1")->item(1)->text(),
+             QStringLiteral("arbol.gif"));
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(names->item(1)).center());
+    WizardFixture::press(f.control(PageId::Resources, "Imaelitxt"));
+    f.platform.promptAnswers.enqueue(QStringLiteral("ÁRBOLES"));
+    WizardFixture::press(f.control(PageId::Resources, "Imatxt"));
+    WizardFixture::settle();
+    QCOMPARE(f.state.names, (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
+    WizardFixture::press(f.control<QLabel>(PageId::Resources, "Labadelante"));
+    WizardFixture::settle();
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::settle();
+
+    QCOMPARE(f.state.builtIndexPath, native(index));
+    QVERIFY(f.wizard->isOpen(PageId::Completion));
+    QCOMPARE(test::readFile(chosen + QStringLiteral("/Nombrtxt.txt")),
+             QByteArray("CASA\r\n\xC1RBOLES\r\n"));
+    QCOMPARE(QDir(chosen).entryList({"*.pac"}), QStringList{"Zoo.pac"});
+    QVERIFY2(f.platform.messages.isEmpty(), qPrintable(f.platform.messages.value(0).text));
+    QVERIFY(f.platform.unexpected.isEmpty());
+}
+
 #include "folder_picker_test.moc"

@@ -1,7 +1,11 @@
 #include "wizard_fixture.h"
 
+#include "app/app_folder.h"
 #include "pages/all_pages.h"
 #include "test_files.h"
+#include "tornavela/package_builder.h"
+#include "tornavela/stock_folder.h"
+#include "tornavela/utf8_path.h"
 
 #include <QDir>
 #include <QEvent>
@@ -63,6 +67,27 @@ QString WizardFixture::lastCueName() const
 bool WizardFixture::lastCueIs(Cue cue) const
 {
     return lastCueName().compare(cueFileName(cue), Qt::CaseInsensitive) == 0;
+}
+
+QString WizardFixture::makePackage(const QString &parent, const QString &folderName,
+                                   const QString &packageName) const
+{
+    const QDir samples(samplesFolder(wizard->appFolder()));
+    QDir(parent).mkpath(folderName);
+    const QString folder = QDir(parent).filePath(folderName);
+    for (const char *name : {"casa.gif", "casa.wav", "arbol.gif", "arbol.wav"})
+        QFile::copy(samples.filePath(QString::fromLatin1(name)),
+                    QDir(folder).filePath(QString::fromLatin1(name)));
+    const PackageRequest request{
+        .folder = pathFromUtf8(folder.toStdString()),
+        .count = *findNamesCount(2),
+        .packageName = packageName.toStdString(),
+        .lists = {.pictureFiles = {"casa.gif", "arbol.gif"},
+                  .soundFiles = {"casa.wav", "arbol.wav"},
+                  .names = {"CASA", "ÁRBOL"}},
+        .stockFolder = defaultStockFolder(pathFromUtf8(wizard->appFolder().toStdString()))};
+    return QDir::toNativeSeparators(
+        QString::fromStdString(pathToUtf8(buildPackage(request).indexPath)));
 }
 
 } // namespace tornavela::test

@@ -29,6 +29,12 @@ struct WizardFixture
     WizardFixture();
     ~WizardFixture();
 
+    // A sound package of two names (CASA and ÁRBOL, the samples' pictures and sounds) built as
+    // the wizard builds one, in a new folder of that name inside the given one; returns its
+    // index, native form.
+    QString makePackage(const QString &parent, const QString &folderName,
+                        const QString &packageName) const;
+
     // Opens and shows a page (its load routine runs) and forgets the cues so far.
     Page *openAt(PageId id);
     Page *page(PageId id) const { return wizard->page(id); }
