@@ -165,6 +165,20 @@ void checkStockFiles(const fs::path &stockFolder)
     }
 }
 
+// Windows opens the device, not a folder, under such a name: the folder could be neither made
+// nor used there (nor on a stick taken to a Windows machine), and the system's own error says
+// nothing of why.
+void checkDestinationName(const fs::path &folder)
+{
+    const fs::path name =
+        folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    const std::string text = pathToUtf8(name);
+    const std::string_view shown = text;
+    if (isReservedDeviceName(shown))
+        throw BuildError("La carpeta de destino no puede llamarse " + quoted(shown) +
+                         ": Windows reserva ese nombre para un dispositivo.");
+}
+
 } // namespace
 
 void checkDestinationFolder(const fs::path &folder)
@@ -172,6 +186,7 @@ void checkDestinationFolder(const fs::path &folder)
     const std::string shown = pathToUtf8(folder);
     if (folder.empty())
         throw BuildError("No se ha indicado la carpeta de destino.");
+    checkDestinationName(folder);
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found)
@@ -192,6 +207,8 @@ void checkPackageContents(const PackageRequest &request)
                   {"No hay ningún sonido", "Hay 1 sonido", "sonidos"});
     checkListSize(lists.names.size(), row, {"No hay ningún nombre", "Hay 1 nombre", "nombres"});
     checkPackageName(request.packageName);
+    // Also here, for callers that make the folder themselves after these checks.
+    checkDestinationName(request.folder);
     for (std::size_t k = 0; k < lists.names.size(); ++k) {
         const std::string number = std::to_string(k + 1);
         checkBareFileName("El archivo de imagen " + number, lists.pictureFiles[k]);

@@ -112,7 +112,7 @@ TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAre
 {
     fs::create_directory(destination_);
     writeBytes(destination_ / "sol.gif", "GIF ya en la carpeta");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    const fs::file_time_type old = test::pastFileTime(std::chrono::hours(48));
     fs::last_write_time(destination_ / "sol.gif", old);
     writeBytes(destination_ / "luna.wav", "WAV de antes");
 
@@ -123,6 +123,27 @@ TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAre
     EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF ya en la carpeta");
     EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
     EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+}
+
+// Folder names are not written into the package, so they may hold any letter, even one that
+// the package's files could not.
+TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
+{
+    const fs::path media = work_ / pathFromUtf8("fotos de Łódź 狗");
+    fs::create_directory(media);
+    fs::copy_file(image("sol"), media / pathFromUtf8("ñandú.gif"));
+    destination_ = work_ / pathFromUtf8("Canción Ωmega");
+    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "dos", "--entry",
+                               pathToUtf8(media / pathFromUtf8("ñandú.gif")), sound("sol"), "ÑANDÚ",
+                               "--entry", image("luna"), sound("luna"), "LUNA"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
+    EXPECT_EQ(readBytes(destination_ / pathFromUtf8("ñandú.gif")), "GIF sol");
+    EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
+              (std::vector<std::string>{"{\xF1"
+                                        "and\xFA.gif}{sol.wav}",
+                                        "{luna.gif}{luna.wav}"}));
 }
 
 TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
@@ -180,6 +201,17 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
          {"--out", out, "--count", "2", "--entry", image("sol"), pathToUtf8(work_ / "sonidos"),
           "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
          "No se encuentra el sonido «" + pathToUtf8(work_ / "sonidos") + "»."},
+        {"destination named after a device",
+         {"--out", pathToUtf8(work_ / "aux"), "--count", "dos", "--entry", image("sol"),
+          sound("sol"), "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
+         "La carpeta de destino no puede llamarse «aux»: Windows reserva ese nombre para un "
+         "dispositivo."},
+        // Windows makes "\\.\CON" of it when it makes the path absolute.
+        {"destination a bare device name",
+         {"--out", "CON", "--count", "dos", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "La carpeta de destino no puede llamarse «CON»: Windows reserva ese nombre para un "
+         "dispositivo."},
         {"reserved package name",
          {"--out", out, "--count", "dos", "--package", "CON", "--entry", image("sol"), sound("sol"),
           "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
