@@ -7,11 +7,10 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tornavela)
 set(CPACK_PACKAGE_FILE_NAME tornavela-${PROJECT_VERSION}-win64)
 set(CPACK_NSIS_PACKAGE_NAME Tornavela)
 set(CPACK_NSIS_DISPLAY_NAME Tornavela)
-# CPack's template makes a 32-bit ANSI installer; a 32-bit installer puts a 64-bit program under
-# "Program Files (x86)", and 64-bit Wine runs it without installing anything. makensis reads
-# these switches before the script, so the whole installer is 64-bit and Unicode (paths with
-# any letter).
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+# CPack's template makes a 32-bit ANSI installer: it would put a 64-bit program under
+# "Program Files (x86)", and 64-bit Wine runs it without installing anything. This line, which
+# the template places before its sections, makes it 64-bit and Unicode (paths with any letter).
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The command is used from a terminal: the installer offers to put bin\ on the PATH.
