@@ -3,6 +3,7 @@
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 
@@ -177,6 +178,20 @@ void checkMediaSource(const fs::path &source, std::string_view kind)
         throw BuildError("No se encuentra " + std::string(kind) + " «" + pathToUtf8(source) + "».");
 }
 
+// The command converts nothing yet, so what it copies must be what the player takes as it is.
+void checkPlayerFormats(const fs::path &picture, const fs::path &sound)
+{
+    if (!playerShows(readPictureInfo(picture)))
+        throw BuildError("La imagen «" + pathToUtf8(picture) +
+                         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
+                         "el reproductor; esta versión de tornavela-build no convierte imágenes.");
+    if (!playerPlays(readSoundInfo(sound)))
+        throw BuildError(
+            "El sonido «" + pathToUtf8(sound) +
+            "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
+            "de tornavela-build no convierte sonidos.");
+}
+
 void prepareDestination(const fs::path &folder)
 {
     std::error_code error;
@@ -220,6 +235,7 @@ fs::path build(const Options &options, const fs::path &executableFolder)
     for (const Entry &entry : entries) {
         checkMediaSource(pathFromUtf8(entry.image), "la imagen");
         checkMediaSource(pathFromUtf8(entry.sound), "el sonido");
+        checkPlayerFormats(pathFromUtf8(entry.image), pathFromUtf8(entry.sound));
         lists.pictureFiles.push_back(pathToUtf8(pathFromUtf8(entry.image).filename()));
         lists.soundFiles.push_back(pathToUtf8(pathFromUtf8(entry.sound).filename()));
         lists.names.push_back(entry.name);

@@ -23,6 +23,31 @@ struct Result
 
 const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
 
+std::string littleEndian(std::uint32_t value, int bytes)
+{
+    std::string text;
+    for (int i = 0; i < bytes; ++i, value >>= 8)
+        text += static_cast<char>(value & 0xFF);
+    return text;
+}
+
+// The smallest files the player takes as they are, told apart by the bytes that follow.
+std::string playerGif(const std::string &tail)
+{
+    return "GIF89a" + littleEndian(148, 2) + littleEndian(84, 2) + tail;
+}
+
+std::string playerWav(const std::string &samples)
+{
+    const std::string format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(22050, 4) +
+                               littleEndian(44100, 4) + littleEndian(2, 2) + littleEndian(16, 2);
+    const std::string chunks = "fmt " + littleEndian(16, 4) + format + "data" +
+                               littleEndian(static_cast<std::uint32_t>(samples.size()), 4) +
+                               samples;
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" +
+           chunks;
+}
+
 // A teacher's pictures and sounds spread over two folders, and an executable's folder with the
 // stock files beside it.
 class BuildCommandTest : public ::testing::Test
@@ -38,9 +63,8 @@ protected:
         fs::create_directories(work_ / "fotos");
         fs::create_directories(work_ / "sonidos");
         for (const char *name : {"sol", "luna", "gato"}) {
-            writeBytes(work_ / "fotos" / (std::string(name) + ".gif"), std::string("GIF ") + name);
-            writeBytes(work_ / "sonidos" / (std::string(name) + ".wav"),
-                       std::string("WAV ") + name);
+            writeBytes(work_ / "fotos" / (std::string(name) + ".gif"), playerGif(name));
+            writeBytes(work_ / "sonidos" / (std::string(name) + ".wav"), playerWav(name));
         }
         test::makeStockFolder(executableFolder_);
     }
@@ -83,8 +107,8 @@ TEST_F(BuildCommandTest, BuildsByWordOrNumberCopyingTheMediaAndPrintsTheIndex)
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF sol");
-        EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+        EXPECT_EQ(readBytes(destination_ / "sol.gif"), playerGif("sol"));
+        EXPECT_EQ(readBytes(destination_ / "luna.wav"), playerWav("luna"));
         EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
                   (std::vector<std::string>{"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}));
         EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"),
@@ -111,7 +135,7 @@ TEST_F(BuildCommandTest, PackageNameAndANewNestedFolder)
 TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAreReplaced)
 {
     fs::create_directory(destination_);
-    writeBytes(destination_ / "sol.gif", "GIF ya en la carpeta");
+    writeBytes(destination_ / "sol.gif", playerGif("ya en la carpeta"));
     const fs::file_time_type old = test::pastFileTime(std::chrono::hours(48));
     fs::last_write_time(destination_ / "sol.gif", old);
     writeBytes(destination_ / "luna.wav", "WAV de antes");
@@ -120,9 +144,9 @@ TEST_F(BuildCommandTest, AMediaFileAlreadyInTheFolderIsLeftUntouchedAndOthersAre
                                pathToUtf8(destination_ / "sol.gif"), sound("sol"), "SOL", "--entry",
                                image("luna"), sound("luna"), "LUNA"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF ya en la carpeta");
+    EXPECT_EQ(readBytes(destination_ / "sol.gif"), playerGif("ya en la carpeta"));
     EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
-    EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV luna");
+    EXPECT_EQ(readBytes(destination_ / "luna.wav"), playerWav("luna"));
 }
 
 // Folder names are not written into the package, so they may hold any letter, even one that
@@ -139,7 +163,7 @@ TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
-    EXPECT_EQ(readBytes(destination_ / pathFromUtf8("ñandú.gif")), "GIF sol");
+    EXPECT_EQ(readBytes(destination_ / pathFromUtf8("ñandú.gif")), playerGif("sol"));
     EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
               (std::vector<std::string>{"{\xF1"
                                         "and\xFA.gif}{sol.wav}",
@@ -183,8 +207,29 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         std::vector<std::string> options;
         std::string message;
     };
+    writeBytes(work_ / "fotos" / "foto.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
+    writeBytes(work_ / "fotos" / "ancha.gif",
+               "GIF89a" + littleEndian(149, 2) + littleEndian(84, 2));
+    writeBytes(work_ / "sonidos" / "voz.mp3", std::string("ID3\x04\0\0\0\0\0\0", 10));
+    const std::string notAPlayerPicture =
+        "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite el reproductor; "
+        "esta versión de tornavela-build no convierte imágenes.";
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+        {"photo the player cannot show",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          pathToUtf8(work_ / "fotos" / "foto.jpg"), sound("luna"), "LUNA"},
+         "La imagen «" + pathToUtf8(work_ / "fotos" / "foto.jpg") + notAPlayerPicture},
+        {"GIF wider than the player's pictures",
+         {"--out", out, "--count", "2", "--entry", image("ancha"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "La imagen «" + image("ancha") + notAPlayerPicture},
+        {"sound the player cannot play",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), pathToUtf8(work_ / "sonidos" / "voz.mp3"), "LUNA"},
+         "El sonido «" + pathToUtf8(work_ / "sonidos" / "voz.mp3") +
+             "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión de "
+             "tornavela-build no convierte sonidos."},
         {"fewer entries than the count",
          {"--out", out, "--count", "tres", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
           image("luna"), sound("luna"), "LUNA"},
