@@ -19,8 +19,15 @@
 #include <QUrl>
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// These rely on the types <windows.h> declares.
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
+#include <string>
 #elif defined(QT_DBUS_LIB)
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -189,12 +196,22 @@ Handler defaultHandlerOf(const QString &path)
 
 bool QtPlatform::openDocument(const QString &path)
 {
+#if defined(Q_OS_WIN)
+    // The shell says whether a program is associated with the file; QDesktopServices only
+    // whether it asked.
+    const std::wstring file =
+        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
+#else
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (defaultHandlerOf(path) == Handler::None)
         return false;
 #endif
     // False when no launcher could be started at all.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
 
 bool QtPlatform::showFolder(const QString &path)
@@ -202,16 +219,19 @@ bool QtPlatform::showFolder(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
 #if defined(Q_OS_WIN)
     // Passing "/select," to explorer through a command line gets quoted wrongly; the shell
-    // call selects the item reliably.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    PIDLIST_ABSOLUTE item = ILCreateFromPathW(
-        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(absolute).utf16()));
-    if (item) {
-        const HRESULT result = SHOpenFolderAndSelectItems(item, 0, nullptr, 0);
+    // call selects the item reliably. It needs COM on this thread, which Qt has normally set up
+    // already; each successful initialisation is balanced.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::wstring native = QDir::toNativeSeparators(absolute).toStdWString();
+    bool shown = false;
+    if (PIDLIST_ABSOLUTE item = ILCreateFromPathW(native.c_str())) {
+        shown = SUCCEEDED(SHOpenFolderAndSelectItems(item, 0, nullptr, 0));
         ILFree(item);
-        if (SUCCEEDED(result))
-            return true;
     }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    if (shown)
+        return true;
 #elif defined(QT_DBUS_LIB)
     // The freedesktop file-manager interface selects the folder inside its parent.
     const QString service = QStringLiteral("org.freedesktop.FileManager1");

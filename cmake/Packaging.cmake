@@ -1,14 +1,26 @@
-# The Debian package: cpack -G DEB in the build folder. lintian should find nothing to report
-# on it (tests/packaging checks).
+# The packages: on Linux the Debian package (cpack -G DEB in the build folder; lintian should
+# find nothing to report on it, tests/packaging checks), on Windows an installer
+# (cpack -G NSIS).
 include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
 set(TORNAVELA_MAINTAINER "Equipo Tornavela <equipo@tornavela.invalid>")
+
+set(CPACK_PACKAGE_NAME tornavela)
+set(CPACK_PACKAGE_VENDOR "Equipo Tornavela")
+set(CPACK_PACKAGE_CONTACT ${TORNAVELA_MAINTAINER})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
 
 # The package's changelog comes from CHANGELOG.md; its newest release must be this version.
 tornavela_read_release(${PROJECT_SOURCE_DIR}/CHANGELOG.md changelogVersion changelogEpoch)
 if(NOT changelogVersion STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "CHANGELOG.md's newest release is ${changelogVersion}, "
                         "the project's version ${PROJECT_VERSION}: add a CHANGELOG.md entry")
+endif()
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+    return()
 endif()
 
 # Debian wants both in /usr/share/doc/<package>, whatever the project is called.
@@ -30,13 +42,9 @@ add_custom_target(tornavela_changelog ALL DEPENDS ${changelogGz})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelogGz}
         DESTINATION ${TORNAVELA_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGE_NAME tornavela)
-set(CPACK_PACKAGE_VENDOR "Equipo Tornavela")
-set(CPACK_PACKAGE_CONTACT ${TORNAVELA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "wizard for teachers that makes name-learning activity packages")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # No Homepage field: the project has no web site of its own yet.
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -48,7 +56,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, \
 fonts-cantarell, espeak-ng-data")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
 # CPack adds ldconfig calls to the maintainer scripts for any shared object in or just below
 # /usr/lib, and has no setting against it; the cue player is a private module that the
 # dynamic linker never looks up, so the package goes without them.

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds a twelve-name package from the samples in examples/ with tornavela-build.
 # Usage: scripts/build-example.sh [BUILD_DIR] [OUT_DIR]
+# A Windows build's command (the windows preset's) runs under Wine: WINE names it, and the
+# caller's WINEPREFIX and locale apply.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build/dev}/bin/tornavela-build"
 out="${2:-${TMPDIR:-/tmp}/tornavela-ejemplo}"
+
+command=("$bin")
+if [ -f "$bin.exe" ]; then
+    command=("${WINE:-wine}" "$bin.exe")
+fi
 
 args=()
 for pair in sol:SOL luna:LUNA casa:CASA perro:PERRO gato:GATO arbol:ÁRBOL coche:COCHE \
@@ -12,4 +19,4 @@ for pair in sol:SOL luna:LUNA casa:CASA perro:PERRO gato:GATO arbol:ÁRBOL coche
     file="${pair%%:*}"
     args+=(--entry "examples/$file.gif" "examples/$file.wav" "${pair#*:}")
 done
-"$bin" --out "$out" --count doce --package Ejemplos "${args[@]}"
+"${command[@]}" --out "$out" --count doce --package Ejemplos "${args[@]}"

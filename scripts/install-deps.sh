@@ -11,6 +11,8 @@ packages=(
     libsndfile1-dev libsamplerate0-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
     # the media benchmark's references, run as programs
     imagemagick sox libsox-fmt-mp3
+    # the command for Windows: cross compiler, Wine to test it, makensis for its installer
+    g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test twice:
-# a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, then builds and runs every test: a normal build, one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the command for Windows under Wine,
+# whose sample package must match the normal build's byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,7 @@ for preset in dev asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+
+cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
+cmake --build --preset windows
+ctest --preset windows

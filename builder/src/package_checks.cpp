@@ -277,11 +277,25 @@ void checkNameFits(const fs::path &folder, std::string_view name, const std::str
                                  "demasiado larga.");
 }
 
+// Windows opens the device, not a folder, under such a name: the folder could be neither made
+// nor used there (nor on a stick taken to a Windows machine), and the system's own error says
+// nothing of why.
+static void checkDestinationName(const fs::path &folder)
+{
+    const fs::path name =
+        folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    const std::string text = pathToUtf8(name);
+    if (isReservedDeviceName(text))
+        throw BuildError("La carpeta de destino no puede llamarse " + inQuotes(text) +
+                         ": Windows reserva ese nombre para un dispositivo.");
+}
+
 void checkDestinationFolder(const fs::path &folder)
 {
     const std::string shown = pathToUtf8(folder);
     if (folder.empty())
         throw BuildError("No se ha indicado la carpeta de destino.");
+    checkDestinationName(folder);
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found)
@@ -305,6 +319,8 @@ void checkPackageContents(const PackageRequest &request)
 
     const std::string packageName = packageBaseName(request.packageName);
     checkPackageName(request.packageName, packageName);
+    // Also here, for callers that make the folder themselves after these checks.
+    checkDestinationName(request.folder);
     const std::string indexName = effectivePackageName(request) + ".pac";
     checkNameFits(request.folder, indexName,
                   "El nombre del paquete (" + inQuotes(effectivePackageName(request)) + ")");

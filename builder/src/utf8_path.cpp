@@ -11,7 +11,11 @@ std::filesystem::path pathFromUtf8(std::string_view utf8)
 
 std::string pathToUtf8(const std::filesystem::path &path)
 {
-    const std::u8string text = path.u8string();
+    // Windows takes "/" too, so a path given with it keeps it; shown to a teacher beside the
+    // "\" that joining adds, it would read as two different kinds of path.
+    std::filesystem::path native = path;
+    native.make_preferred();
+    const std::u8string text = native.u8string();
     return std::string(text.begin(), text.end());
 }
 

@@ -4,6 +4,7 @@
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/package_reader.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 
@@ -291,6 +292,20 @@ const NamesCountRow &countOfEntries(const Options &options, std::size_t count)
                      "), y sin --count han de ser 2, 3, 4, 6, 8, 9, 10 o 12.");
 }
 
+// The command converts nothing yet, so what it copies must be what the player takes as it is.
+void checkPlayerFormats(const fs::path &picture, const fs::path &sound)
+{
+    if (!playerShows(readPictureInfo(picture)))
+        throw BuildError("La imagen «" + pathToUtf8(picture) +
+                         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
+                         "el reproductor; esta versión de tornavela-build no convierte imágenes.");
+    if (!playerPlays(readSoundInfo(sound)))
+        throw BuildError(
+            "El sonido «" + pathToUtf8(sound) +
+            "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
+            "de tornavela-build no convierte sonidos.");
+}
+
 // True when the folder had to be made.
 bool prepareDestination(const fs::path &folder)
 {
@@ -382,6 +397,12 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
                            .stockFolder = stockFolder,
                            .replaceOtherPackages = options.replace};
     for (const Entry &entry : entries) {
+        // A missing file is the builder's to name; one that is there must be what the player
+        // takes, since this command converts nothing.
+        std::error_code missing;
+        if (fs::is_regular_file(pathFromUtf8(entry.image), missing) &&
+            fs::is_regular_file(pathFromUtf8(entry.sound), missing))
+            checkPlayerFormats(pathFromUtf8(entry.image), pathFromUtf8(entry.sound));
         request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
         request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
         request.lists.names.push_back(entry.name);

@@ -72,7 +72,7 @@ TEST_F(FileWriterTest, CopyReplacesAnExistingTarget)
 TEST_F(FileWriterTest, CopyOfAFileOntoItselfLeavesItUntouched)
 {
     writeBytes(path("sol.gif"), "imagen");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    const fs::file_time_type old = test::pastFileTime(std::chrono::hours(48));
     fs::last_write_time(path("sol.gif"), old);
 
     for (const fs::path &sameFile : {path("sol.gif"), temp_.path() / "." / "sol.gif"}) {

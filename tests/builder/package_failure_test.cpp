@@ -51,6 +51,7 @@ std::string packageNameRefused(const std::string &name, const std::string &why)
 }
 
 const std::string Reserved = "está reservado por Windows y no sirve como nombre de archivo.";
+const std::string DeviceName = ": Windows reserva ese nombre para un dispositivo.";
 
 std::function<void(Inputs &, const fs::path &)> picture(std::size_t k, std::string name)
 {
@@ -86,6 +87,15 @@ const RefusalCase RefusalCases[] = {
      }},
     {"destination not given", [](Inputs &in, const fs::path &) { in.folder.clear(); },
      says("No se ha indicado la carpeta de destino.")},
+    {"destination named after a device",
+     [](Inputs &in, const fs::path &d) { in.folder = d / "aux"; },
+     says("La carpeta de destino no puede llamarse «aux»" + DeviceName)},
+    {"destination named after a device, with a separator at the end",
+     [](Inputs &in, const fs::path &d) { in.folder = d / "CON" / ""; },
+     says("La carpeta de destino no puede llamarse «CON»" + DeviceName)},
+    {"destination named after a port, with an extension",
+     [](Inputs &in, const fs::path &d) { in.folder = d / "Com1.paquete"; },
+     says("La carpeta de destino no puede llamarse «Com1.paquete»" + DeviceName)},
     {"count word unknown",
      [](Inputs &in, const fs::path &) {
          in.count = {"siete", 7, {7, 1}};

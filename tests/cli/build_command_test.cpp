@@ -124,20 +124,20 @@ TEST_F(BuildCommandTest, PackageNameAndANewNestedFolder)
 TEST_F(BuildCommandTest, CopiesNeverReplaceAnotherFile)
 {
     fs::create_directory(destination_);
-    writeBytes(destination_ / "sol.gif", "GIF ya en la carpeta");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    writeBytes(destination_ / "sol.gif", pictureBytes("ya en la carpeta"));
+    const fs::file_time_type old = test::pastFileTime(std::chrono::hours(48));
     fs::last_write_time(destination_ / "sol.gif", old);
     writeBytes(destination_ / "luna.wav", "WAV de antes");
-    writeBytes(work_ / "otra" / "sol.gif", "GIF otro sol");
+    writeBytes(work_ / "otra" / "sol.gif", pictureBytes("otro sol"));
 
     const Result result = Run({"--out", pathToUtf8(destination_), "--count", "tres", "--entry",
                                pathToUtf8(destination_ / "sol.gif"), sound("sol"), "SOL", "--entry",
                                image("luna"), sound("luna"), "LUNA", "--entry",
                                pathToUtf8(work_ / "otra" / "sol.gif"), sound("gato"), "OTRO SOL"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(readBytes(destination_ / "sol.gif"), "GIF ya en la carpeta");
+    EXPECT_EQ(readBytes(destination_ / "sol.gif"), pictureBytes("ya en la carpeta"));
     EXPECT_EQ(fs::last_write_time(destination_ / "sol.gif"), old);
-    EXPECT_EQ(readBytes(destination_ / "sol-2.gif"), "GIF otro sol");
+    EXPECT_EQ(readBytes(destination_ / "sol-2.gif"), pictureBytes("otro sol"));
     EXPECT_EQ(readBytes(destination_ / "luna.wav"), "WAV de antes");
     EXPECT_EQ(readBytes(destination_ / "luna-2.wav"), soundBytes("luna"));
     EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
@@ -208,8 +208,28 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         std::vector<std::string> options;
         std::string message;
     };
+    writeBytes(work_ / "fotos" / "foto.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
+    writeBytes(work_ / "fotos" / "ancha.gif", test::gifBytes(149, 84));
+    writeBytes(work_ / "sonidos" / "voz.mp3", std::string("ID3\x04\0\0\0\0\0\0", 10));
+    const std::string notAPlayerPicture =
+        "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite el reproductor; "
+        "esta versión de tornavela-build no convierte imágenes.";
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+        {"photo the player cannot show",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          pathToUtf8(work_ / "fotos" / "foto.jpg"), sound("luna"), "LUNA"},
+         "La imagen «" + pathToUtf8(work_ / "fotos" / "foto.jpg") + notAPlayerPicture},
+        {"GIF wider than the player's pictures",
+         {"--out", out, "--count", "2", "--entry", image("ancha"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "La imagen «" + image("ancha") + notAPlayerPicture},
+        {"sound the player cannot play",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), pathToUtf8(work_ / "sonidos" / "voz.mp3"), "LUNA"},
+         "El sonido «" + pathToUtf8(work_ / "sonidos" / "voz.mp3") +
+             "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión de "
+             "tornavela-build no convierte sonidos."},
         {"fewer entries than the count",
          {"--out", out, "--count", "tres", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
           image("luna"), sound("luna"), "LUNA"},
@@ -235,6 +255,17 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
           image("sol"), sound("sol"), "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
          "El nombre del paquete («" + std::string(250, 'p') +
              "») es demasiado largo para un nombre de archivo en la carpeta de destino."},
+        {"destination named after a device",
+         {"--out", pathToUtf8(work_ / "aux"), "--count", "dos", "--entry", image("sol"),
+          sound("sol"), "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
+         "La carpeta de destino no puede llamarse «aux»: Windows reserva ese nombre para un "
+         "dispositivo."},
+        // Windows makes "\\.\CON" of it when it makes the path absolute.
+        {"destination a bare device name",
+         {"--out", "CON", "--count", "dos", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "La carpeta de destino no puede llamarse «CON»: Windows reserva ese nombre para un "
+         "dispositivo."},
         {"reserved package name",
          {"--out", out, "--count", "dos", "--package", "CON", "--entry", image("sol"), sound("sol"),
           "SOL", "--entry", image("luna"), sound("luna"), "LUNA"},
@@ -650,6 +681,27 @@ TEST_F(BuildCommandTest, HelpIsInSpanish)
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     for (const char *english : {"Usage", "Options:", "Print this help", "TEXT", "REQUIRED"})
         EXPECT_EQ(result.out.find(english), std::string::npos) << english;
+}
+
+// Folder names are not written into the package, so they may hold any letter, even one that
+// the package's files could not.
+TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
+{
+    const fs::path media = work_ / pathFromUtf8("fotos de Łódź 狗");
+    fs::create_directory(media);
+    fs::copy_file(image("sol"), media / pathFromUtf8("ñandú.gif"));
+    destination_ = work_ / pathFromUtf8("Canción Ωmega");
+    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "dos", "--entry",
+                               pathToUtf8(media / pathFromUtf8("ñandú.gif")), sound("sol"), "ÑANDÚ",
+                               "--entry", image("luna"), sound("luna"), "LUNA"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n");
+    EXPECT_EQ(readBytes(destination_ / pathFromUtf8("ñandú.gif")), pictureBytes("sol"));
+    EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
+              (std::vector<std::string>{"{\xF1"
+                                        "and\xFA.gif}{sol.wav}",
+                                        "{luna.gif}{luna.wav}"}));
 }
 
 } // namespace

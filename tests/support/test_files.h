@@ -2,6 +2,7 @@
 
 #include "tornavela/utf8_path.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,6 +59,13 @@ inline bool writeBytes(const fs::path &file, const std::string &bytes)
     out << bytes;
     out.close();
     return !out.fail();
+}
+
+// A file time `age` ago, in whole seconds: Windows' C library keeps file times in whole
+// seconds, so a time with a fraction would read back different from the one set.
+inline fs::file_time_type pastFileTime(std::chrono::hours age)
+{
+    return std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - age);
 }
 
 // Names and contents of everything in a folder, to compare a folder before and after a run.

@@ -9,6 +9,7 @@ namespace tornavela {
 // Texts are UTF-8 throughout the program. A path built from a narrow string would be read in
 // the ANSI code page on Windows and lose letters such as "ñ", so paths cross over only here.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
+// With the platform's own separators only, as paths are shown to the user.
 std::string pathToUtf8(const std::filesystem::path &path);
 
 // Whether text read from outside (a file the user wrote) is UTF-8, strictly: no overlong forms,

@@ -1,0 +1,16 @@
+# The Windows build's tests run here under Wine. Its prefix lives in the build tree, so the
+# tests never touch the user's ~/.wine and a fresh build folder starts from a fresh prefix.
+# Wine turns the command line into UTF-16 through the locale, hence the UTF-8 one; the Mono
+# and Gecko installers it would offer on the prefix's first start are turned off.
+find_program(TORNAVELA_WINE NAMES wine wine64 REQUIRED)
+find_program(TORNAVELA_WINESERVER NAMES wineserver wineserver64 REQUIRED)
+find_program(TORNAVELA_ENV env REQUIRED)
+
+set(TORNAVELA_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(TORNAVELA_WINE_ENVIRONMENT
+    WINEPREFIX=${TORNAVELA_WINE_PREFIX}
+    WINEDEBUG=-all
+    LC_ALL=C.UTF-8
+    "WINEDLLOVERRIDES=mscoree,mshtml=")
+# Every test command and the tests' discovery run the Windows executables through this.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TORNAVELA_ENV} ${TORNAVELA_WINE_ENVIRONMENT} ${TORNAVELA_WINE})

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The sample package (scripts/build-example.sh) written by the Windows command under Wine and by
+# the Linux command must be the same, byte for byte, whatever letters the folder's path holds.
+# Usage: compare-with-linux.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR SOURCE_DIR WINE
+#        (WINEPREFIX etc. from the caller)
+set -euo pipefail
+linux_build="$1"
+windows_build="$2"
+source_dir="$3"
+export WINE="$4"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for folder in Ejemplos 'Canción de Ñandú' 'Łódź Ω 狗'; do
+    linux="$work/linux/$folder"
+    windows="$work/windows/$folder"
+    bash "$source_dir/scripts/build-example.sh" "$linux_build" "$linux" >"$work/linux.txt"
+    bash "$source_dir/scripts/build-example.sh" "$windows_build" "$windows" </dev/null \
+        >"$work/windows.txt"
+    [ "$(cat "$work/linux.txt")" = "$linux/Ejemplos.pac" ] ||
+        { echo "índice de Linux inesperado: $(cat "$work/linux.txt")"; exit 1; }
+    # Wine shows the Unix root as drive Z:; the command prints with "\" and CR LF.
+    shown="Z:${windows//\//\\}\\Ejemplos.pac"
+    printf '%s\r\n' "$shown" | cmp -s - "$work/windows.txt" ||
+        { echo "índice de Windows inesperado: $(cat "$work/windows.txt") (se esperaba $shown)"; exit 1; }
+    diff -r "$linux" "$windows"
+    echo "«$folder»: iguales ($(find "$linux" -type f | wc -l) archivos)"
+done
