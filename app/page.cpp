@@ -71,12 +71,18 @@ Page::Page(Wizard &wizard, PageId id, const PageFrame &frame)
                     frame.ground == Ground::Highlight ? highlightedTextColour() : colours::White);
     setPalette(ground);
     setAutoFillBackground(true);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
-        if (now && now->window() == this)
-            focusFrame_->follow(now);
-        else if (before && before->window() == this)
-            focusFrame_->follow(nullptr);
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+            if (now && now->window() == this)
+                focusFrame_->follow(now);
+            else if (before && before->window() == this)
+                focusFrame_->follow(nullptr);
+        });
+}
+
+Page::~Page()
+{
+    disconnect(focusWatch_);
 }
 
 void Page::go(Trigger trigger)

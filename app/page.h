@@ -58,6 +58,7 @@ class Page : public QWidget
     Q_OBJECT
 public:
     Page(Wizard &wizard, PageId id, const PageFrame &frame);
+    ~Page() override;
 
     PageId id() const { return id_; }
 
@@ -92,6 +93,9 @@ private:
     const PageId id_;
     const PageFrame frame_;
     FocusFrame *const focusFrame_;
+    // Dropped first when the page goes: QWidget's own destructor moves the focus, and the
+    // page is no longer a Page by then.
+    QMetaObject::Connection focusWatch_;
     std::map<PageKey, std::function<void()>> keys_;
 };
 
