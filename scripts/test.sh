@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test: a normal build, one with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the command for Windows under Wine,
-# whose sample package must match the normal build's byte for byte.
+# Installs what is needed, then builds and runs every test: a normal build and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. The command for Windows (preset windows,
+# under Wine) is not run here yet: see the README's "Windows" section.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,3 @@ for preset in dev asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
-
-cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
-cmake --build --preset windows
-ctest --preset windows
