@@ -116,7 +116,11 @@ TemporaryFile::TemporaryFile(const fs::path &target)
     // Seeded once: std::random_device may read the system's entropy source on each call.
     thread_local std::mt19937_64 generator{std::random_device{}()};
     const fs::path folder = target.parent_path();
-    const std::u8string base = u8"." + target.filename().u8string() + u8".";
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a
+    // literal + string.
+    std::u8string base(1, u8'.');
+    base += target.filename().u8string();
+    base += u8'.';
     for (;;) {
         std::u8string name = base;
         std::uint64_t value = generator();

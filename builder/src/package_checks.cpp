@@ -271,7 +271,10 @@ void checkNameFits(const fs::path &folder, std::string_view name, const std::str
         throw BuildError(shown + " es demasiado largo para un nombre de archivo en la carpeta de "
                                  "destino.");
     const std::size_t pathLimit = pathLengthLimit();
-    const fs::path longest = folder / pathFromUtf8("." + std::string(name) + ".0123456789ab.tmp");
+    std::string temporary(1, '.');
+    temporary += name;
+    temporary += ".0123456789ab.tmp";
+    const fs::path longest = folder / pathFromUtf8(temporary);
     if (pathLimit != 0 && nativePathLength(longest) > pathLimit)
         throw BuildError(shown + " no cabe en la carpeta de destino: la ruta completa sería "
                                  "demasiado larga.");
