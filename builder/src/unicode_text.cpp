@@ -1,6 +1,7 @@
 #include "unicode_text.h"
 
 #include "encoding.h"
+#include "tornavela/utf8_path.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -42,17 +43,6 @@ std::string utf8FromWide(std::wstring_view wide)
     return utf8;
 }
 
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t offset = 0; offset < text.size();) {
-        const auto decoded = decodeUtf8At(text, offset);
-        if (!decoded)
-            return false;
-        offset += decoded->length;
-    }
-    return true;
-}
-
 WORD characterType(DWORD infoType, char32_t codePoint)
 {
     if (codePoint > 0xFFFF)
@@ -67,7 +57,7 @@ WORD characterType(DWORD infoType, char32_t codePoint)
 
 std::optional<std::string> composedUtf8(std::string_view utf8)
 {
-    if (!isUtf8(utf8))
+    if (!isValidUtf8(utf8))
         return std::nullopt;
     const std::wstring wide = wideFromUtf8(utf8);
     if (wide.empty())
