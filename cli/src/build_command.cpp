@@ -4,6 +4,7 @@
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/package_reader.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 
@@ -12,6 +13,11 @@
 #include <charconv>
 #include <CLI/CLI.hpp>
 #include <fstream>
+
+#if TORNAVELA_HAS_MEDIA
+#include "tornavela/media_intake.h"
+#include "tornavela/spoken_name.h"
+#endif
 
 namespace tornavela::cli {
 namespace fs = std::filesystem;
@@ -28,6 +34,9 @@ constexpr std::string_view UsageText =
 constexpr std::array<std::string_view, 10> OptionNames = {
     "--out",     "--count", "--package", "--stock", "--entry",
     "--entries", "--check", "--replace", "--help",  "-h"};
+
+// A SOUND given as this is the name said by the computer's voice.
+constexpr std::string_view SpokenSound = "-";
 
 // A list of entries is a few lines a name; anything much larger is some other file.
 constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
@@ -69,6 +78,26 @@ struct Options
     std::vector<std::string> check;
 };
 
+#if TORNAVELA_HAS_MEDIA
+constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
+                                  "sonido se copian en la carpeta del paquete, con\n"
+                                  "otro nombre si el suyo chocara con otro archivo;\n"
+                                  "el nombre se escribe tal como se da. Una imagen\n"
+                                  "que no sea GIF o BMP de hasta 148 × 84 píxeles\n"
+                                  "(JPEG, PNG, WebP, TIFF...) se convierte en BMP\n"
+                                  "de ese tamaño; un sonido que no sea WAV PCM ni\n"
+                                  "MIDI (MP3, OGG, Opus, FLAC) se convierte en WAV\n"
+                                  "PCM. Con «-» como SONIDO, la voz del ordenador\n"
+                                  "dice el nombre.";
+#else
+constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
+                                  "sonido se copian en la carpeta del paquete, con\n"
+                                  "otro nombre si el suyo chocara con otro archivo;\n"
+                                  "el nombre se escribe tal como se da. Solo se\n"
+                                  "toman imágenes GIF o BMP de hasta 148 × 84\n"
+                                  "píxeles y sonidos WAV PCM o MIDI.";
+#endif
+
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
@@ -105,11 +134,7 @@ void addOptions(CLI::App &app, Options &options)
     app.add_flag("--replace", options.replace,
                  "Si la carpeta ya contiene otro paquete, lo\n"
                  "reemplaza (borra su índice) en vez de detenerse.");
-    app.add_option("--entry", options.entryValues,
-                   "Un nombre del paquete, en orden. La imagen y el\n"
-                   "sonido se copian en la carpeta del paquete, con\n"
-                   "otro nombre si el suyo chocara con otro archivo;\n"
-                   "el nombre se escribe tal como se da.")
+    app.add_option("--entry", options.entryValues, EntryHelp)
         ->option_text("IMAGEN SONIDO NOMBRE")
         ->type_size(3)
         ->allow_extra_args(false)
@@ -229,6 +254,8 @@ std::vector<Entry> readEntriesFile(const std::string &fileName)
     // and a script gives the same package from any working folder.
     const fs::path base = file.parent_path();
     const auto resolved = [&base](const std::string &field) {
+        if (field == SpokenSound)
+            return field;
         const fs::path path = pathFromUtf8(field);
         return path.is_relative() ? pathToUtf8(base / path) : field;
     };
@@ -294,18 +321,106 @@ bool prepareDestination(const fs::path &folder)
     return true;
 }
 
-// A copy whose name had to change is told, entry by entry, since the lists now name it so.
-void tellRenamedCopies(const PackageRequest &request, const PackageLists &written,
-                       std::ostream &err)
+// A picture or sound on its way into the package, with what was done to it for the player.
+struct PreparedEntry
 {
-    const auto tell = [&err](const IncomingFile &file, const std::string &name, const char *noun) {
-        if (pathToUtf8(file.source.filename()) != name)
-            err << noun << " «" << pathToUtf8(file.source) << "» se ha copiado como «" << name
-                << "».\n";
+    IncomingFile picture;
+    IncomingFile sound;
+    std::string pictureNote = {}; // empty when copied unchanged
+    std::string soundNote = {};
+    std::string spokenName = {}; // the name, when the sound is said by the computer's voice
+};
+
+// What the Windows command, built without the conversions, says it takes.
+constexpr std::string_view TakenPictures = "GIF o BMP de hasta 148 × 84 píxeles";
+constexpr std::string_view TakenSounds = "WAV PCM o MIDI";
+
+bool isFile(const fs::path &path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+#if TORNAVELA_HAS_MEDIA
+IncomingFile incomingFrom(const fs::path &source, const PreparedMedia &prepared, std::string &note)
+{
+    if (prepared.action == PreparedMedia::Action::CopyUnchanged)
+        return {.source = source};
+    note = prepared.note;
+    return {.source = source, .wantedName = prepared.fileName, .bytes = prepared.bytes};
+}
+#endif
+
+// A missing file is left to the builder, which names every missing file in one message.
+IncomingFile preparePictureEntry(const fs::path &source, std::string &note)
+{
+    if (!isFile(source))
+        return {.source = source};
+#if TORNAVELA_HAS_MEDIA
+    return incomingFrom(source, preparePicture(source), note);
+#else
+    (void)note;
+    if (!playerShows(readPictureInfo(source)))
+        throw BuildError("No se puede usar la imagen «" + pathToUtf8(source) +
+                         "»: esta versión del programa solo toma imágenes " +
+                         std::string(TakenPictures) + ".");
+    return {.source = source};
+#endif
+}
+
+IncomingFile prepareSoundEntry(const Entry &entry, std::string &note, std::string &spokenName)
+{
+    if (entry.sound == SpokenSound) {
+#if TORNAVELA_HAS_MEDIA
+        note = "dicho con la voz del ordenador";
+        spokenName = entry.name;
+        return {.source = pathFromUtf8(plainFileStem(entry.name) + ".wav"),
+                .wantedName = plainFileStem(entry.name) + ".wav",
+                .bytes = synthesizeName(entry.name)};
+#else
+        (void)note;
+        (void)spokenName;
+        throw BuildError("Esta versión del programa no puede decir «" + entry.name +
+                         "» con la voz del ordenador: da un sonido " + std::string(TakenSounds) +
+                         ".");
+#endif
+    }
+    const fs::path source = pathFromUtf8(entry.sound);
+    if (!isFile(source))
+        return {.source = source};
+#if TORNAVELA_HAS_MEDIA
+    return incomingFrom(source, prepareSound(source), note);
+#else
+    if (!playerPlays(readSoundInfo(source)))
+        throw BuildError("No se puede usar el sonido «" + pathToUtf8(source) +
+                         "»: esta versión del programa solo toma sonidos " +
+                         std::string(TakenSounds) + ".");
+    return {.source = source};
+#endif
+}
+
+// A copy whose name had to change, or that was converted, is told entry by entry, since the
+// lists now name it so.
+void tellCopies(const std::vector<PreparedEntry> &prepared, const PackageLists &written,
+                std::ostream &err)
+{
+    const auto tell = [&err](const IncomingFile &file, const std::string &note,
+                             const std::string &name, const std::string &noun) {
+        const std::string shown = pathToUtf8(file.source);
+        if (!note.empty())
+            err << noun << " «" << shown << "» se ha escrito como «" << name << "»: " << note
+                << ".\n";
+        else if (pathToUtf8(file.source.filename()) != name)
+            err << noun << " «" << shown << "» se ha copiado como «" << name << "».\n";
     };
     for (std::size_t k = 0; k < written.pictureFiles.size(); ++k) {
-        tell(request.incomingPictures[k], written.pictureFiles[k], "La imagen");
-        tell(request.incomingSounds[k], written.soundFiles[k], "El sonido");
+        const PreparedEntry &entry = prepared[k];
+        tell(entry.picture, entry.pictureNote, written.pictureFiles[k], "La imagen");
+        if (!entry.spokenName.empty())
+            err << "El nombre «" << entry.spokenName << "» se ha escrito como «"
+                << written.soundFiles[k] << "»: " << entry.soundNote << ".\n";
+        else
+            tell(entry.sound, entry.soundNote, written.soundFiles[k], "El sonido");
     }
 }
 
@@ -345,9 +460,15 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
                            .lists = {},
                            .stockFolder = stockFolder,
                            .replaceOtherPackages = options.replace};
+    // Converted before the folder is made: a file the player cannot take and that cannot be
+    // converted refuses the build with nothing written.
+    std::vector<PreparedEntry> prepared;
     for (const Entry &entry : entries) {
-        request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
-        request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
+        PreparedEntry &item = prepared.emplace_back();
+        item.picture = preparePictureEntry(pathFromUtf8(entry.image), item.pictureNote);
+        item.sound = prepareSoundEntry(entry, item.soundNote, item.spokenName);
+        request.incomingPictures.push_back(item.picture);
+        request.incomingSounds.push_back(item.sound);
         request.lists.names.push_back(entry.name);
     }
     // Checked before the folder is made, so that a refused build does not leave one behind.
@@ -356,7 +477,7 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
     const bool made = prepareDestination(destination);
     try {
         const PackageResult result = buildPackage(request);
-        tellRenamedCopies(request, result.lists, err);
+        tellCopies(prepared, result.lists, err);
         return result.indexPath;
     } catch (const OtherPackageError &error) {
         throw BuildError(
