@@ -39,6 +39,7 @@ public:
     QQueue<bool> askAnswers;
     QQueue<QString> promptAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<QStringList> fileListAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
     // The drives of the folder picker; a root that does not exist is a drive not ready.
@@ -86,6 +87,16 @@ public:
             return {};
         }
         return fileAnswers.dequeue();
+    }
+    // Answered from fileListAnswers; an unanswered dialog is unexpected.
+    QStringList openFiles(QWidget *, const QString &filter) override
+    {
+        fileFilters << filter;
+        if (fileListAnswers.isEmpty()) {
+            unexpected << QStringLiteral("files dialog: ") + filter;
+            return {};
+        }
+        return fileListAnswers.dequeue();
     }
     void playCue(const QString &path) override
     {
