@@ -117,6 +117,21 @@ QString QtPlatform::openFile(QWidget *parent, const QString &filter)
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(toQtFilter(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList paths;
+    for (const QString &path : dialog.selectedFiles())
+        paths << QDir::toNativeSeparators(path);
+    return paths;
+}
+
 namespace {
 
 std::unique_ptr<CuePlayer> loadCuePlayer()

@@ -19,6 +19,7 @@ public:
     QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override;
     QString openFile(QWidget *parent, const QString &filter) override;
+    QStringList openFiles(QWidget *parent, const QString &filter) override;
     void playCue(const QString &path) override;
     bool openDocument(const QString &path) override;
     bool showFolder(const QString &path) override;

@@ -14,6 +14,11 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#if TORNAVELA_HAS_MEDIA
+#include "tornavela/media_intake.h"
+#include "tornavela/spoken_name.h"
+#endif
+
 namespace tornavela::cli {
 namespace fs = std::filesystem;
 namespace {
@@ -31,6 +36,9 @@ constexpr std::string_view UsageText =
 constexpr std::array<std::string_view, 11> OptionNames = {
     "--out",   "--count",   "--package", "--stock", "--entry", "--entries",
     "--check", "--replace", "--from",    "--help",  "-h"};
+
+// A SOUND given as this is the name said by the computer's voice.
+constexpr std::string_view SpokenSound = "-";
 
 // A list of entries is a few lines a name; anything much larger is some other file.
 constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
@@ -73,6 +81,26 @@ struct Options
     std::vector<std::string> from;
 };
 
+#if TORNAVELA_HAS_MEDIA
+constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
+                                  "sonido se copian en la carpeta del paquete, con\n"
+                                  "otro nombre si el suyo chocara con otro archivo;\n"
+                                  "el nombre se escribe tal como se da. Una imagen\n"
+                                  "que no sea GIF o BMP de hasta 148 × 84 píxeles\n"
+                                  "(JPEG, PNG, WebP, TIFF...) se convierte en BMP\n"
+                                  "de ese tamaño; un sonido que no sea WAV PCM ni\n"
+                                  "MIDI (MP3, OGG, Opus, FLAC) se convierte en WAV\n"
+                                  "PCM. Con «-» como SONIDO, la voz del ordenador\n"
+                                  "dice el nombre.";
+#else
+constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
+                                  "sonido se copian en la carpeta del paquete, con\n"
+                                  "otro nombre si el suyo chocara con otro archivo;\n"
+                                  "el nombre se escribe tal como se da. Solo se\n"
+                                  "toman imágenes GIF o BMP de hasta 148 × 84\n"
+                                  "píxeles y sonidos WAV PCM o MIDI.";
+#endif
+
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
@@ -109,11 +137,7 @@ void addOptions(CLI::App &app, Options &options)
     app.add_flag("--replace", options.replace,
                  "Si la carpeta ya contiene otro paquete, lo\n"
                  "reemplaza (borra su índice) en vez de detenerse.");
-    app.add_option("--entry", options.entryValues,
-                   "Un nombre del paquete, en orden. La imagen y el\n"
-                   "sonido se copian en la carpeta del paquete, con\n"
-                   "otro nombre si el suyo chocara con otro archivo;\n"
-                   "el nombre se escribe tal como se da.")
+    app.add_option("--entry", options.entryValues, EntryHelp)
         ->option_text("IMAGEN SONIDO NOMBRE")
         ->type_size(3)
         ->allow_extra_args(false)
@@ -292,20 +316,6 @@ const NamesCountRow &countOfEntries(const Options &options, std::size_t count)
                      "), y sin --count han de ser 2, 3, 4, 6, 8, 9, 10 o 12.");
 }
 
-// The command converts nothing yet, so what it copies must be what the player takes as it is.
-void checkPlayerFormats(const fs::path &picture, const fs::path &sound)
-{
-    if (!playerShows(readPictureInfo(picture)))
-        throw BuildError("La imagen «" + pathToUtf8(picture) +
-                         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
-                         "el reproductor; esta versión de tornavela-build no convierte imágenes.");
-    if (!playerPlays(readSoundInfo(sound)))
-        throw BuildError(
-            "El sonido «" + pathToUtf8(sound) +
-            "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
-            "de tornavela-build no convierte sonidos.");
-}
-
 // True when the folder had to be made.
 bool prepareDestination(const fs::path &folder)
 {
@@ -321,22 +331,133 @@ bool prepareDestination(const fs::path &folder)
     return true;
 }
 
-// A copy whose name had to change is told, entry by entry, since the lists now name it so.
-void tellRenamedCopies(const PackageRequest &request, const PackageLists &written,
-                       std::ostream &err)
+// What was done to an entry's picture and sound on their way into the package; empty notes
+// when they are copied unchanged.
+struct EntryNotes
 {
-    const auto tell = [&err](const IncomingFile &file, const std::string &name, const char *noun) {
-        if (pathToUtf8(file.source.filename()) != name)
-            err << noun << " «" << pathToUtf8(file.source) << "» se ha copiado como «" << name
-                << "».\n";
+    std::string picture = {};
+    std::string sound = {};
+    std::string spokenName = {}; // the name, when the sound is said by the computer's voice
+};
+
+// An entry's picture and sound made ready for the builder.
+struct PreparedEntry
+{
+    IncomingFile picture;
+    IncomingFile sound;
+    EntryNotes notes = {};
+};
+
+bool isFile(const fs::path &path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+#if TORNAVELA_HAS_MEDIA
+IncomingFile incomingFrom(const fs::path &source, const PreparedMedia &prepared, std::string &note)
+{
+    if (prepared.action == PreparedMedia::Action::CopyUnchanged)
+        return {.source = source};
+    note = prepared.note;
+    return {.source = source, .wantedName = prepared.fileName, .bytes = prepared.bytes};
+}
+#endif
+
+// A missing file is left to the builder, which names every missing file in one message. A
+// picture or sound the player cannot take is converted; built without the conversions (the
+// Windows command), the command refuses it.
+IncomingFile incomingPicture(const fs::path &source, std::string &note)
+{
+    if (!isFile(source))
+        return {.source = source};
+#if TORNAVELA_HAS_MEDIA
+    return incomingFrom(source, preparePicture(source), note);
+#else
+    (void)note;
+    if (!playerShows(readPictureInfo(source)))
+        throw BuildError("La imagen «" + pathToUtf8(source) +
+                         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
+                         "el reproductor; esta versión de tornavela-build no convierte imágenes.");
+    return {.source = source};
+#endif
+}
+
+IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
+{
+    if (entry.sound == SpokenSound) {
+#if TORNAVELA_HAS_MEDIA
+        notes.sound = "dicho con la voz del ordenador";
+        notes.spokenName = entry.name;
+        const std::string fileName = plainFileStem(entry.name) + ".wav";
+        return {.source = pathFromUtf8(fileName),
+                .wantedName = fileName,
+                .bytes = synthesizeName(entry.name)};
+#else
+        (void)notes;
+        throw BuildError("Esta versión de tornavela-build no puede decir «" + entry.name +
+                         "» con la voz del ordenador: da un sonido WAV PCM o MIDI.");
+#endif
+    }
+    const fs::path source = pathFromUtf8(entry.sound);
+    if (!isFile(source))
+        return {.source = source};
+#if TORNAVELA_HAS_MEDIA
+    return incomingFrom(source, prepareSound(source), notes.sound);
+#else
+    if (!playerPlays(readSoundInfo(source)))
+        throw BuildError(
+            "El sonido «" + pathToUtf8(source) +
+            "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
+            "de tornavela-build no convierte sonidos.");
+    return {.source = source};
+#endif
+}
+
+PreparedEntry prepareEntry(const Entry &entry)
+{
+    PreparedEntry prepared{.picture = {}, .sound = {}};
+    prepared.picture = incomingPicture(pathFromUtf8(entry.image), prepared.notes.picture);
+    prepared.sound = incomingSound(entry, prepared.notes);
+    return prepared;
+}
+
+void addEntry(PackageRequest &request, std::vector<EntryNotes> &notes, const Entry &entry)
+{
+    PreparedEntry prepared = prepareEntry(entry);
+    request.incomingPictures.push_back(std::move(prepared.picture));
+    request.incomingSounds.push_back(std::move(prepared.sound));
+    request.lists.names.push_back(entry.name);
+    notes.push_back(std::move(prepared.notes));
+}
+
+// A copy that was converted, or whose name had to change, is told entry by entry, since the
+// lists now name it so.
+void tellCopies(const PackageRequest &request, const std::vector<EntryNotes> &notes,
+                const PackageLists &written, std::ostream &err)
+{
+    const auto tell = [&err](const IncomingFile &file, const std::string &note,
+                             const std::string &name, const char *noun) {
+        const std::string shown = pathToUtf8(file.source);
+        if (!note.empty())
+            err << noun << " «" << shown << "» se ha escrito como «" << name << "»: " << note
+                << ".\n";
+        else if (pathToUtf8(file.source.filename()) != name)
+            err << noun << " «" << shown << "» se ha copiado como «" << name << "».\n";
     };
     for (std::size_t k = 0; k < written.pictureFiles.size(); ++k) {
-        tell(request.incomingPictures[k], written.pictureFiles[k], "La imagen");
-        tell(request.incomingSounds[k], written.soundFiles[k], "El sonido");
+        const EntryNotes &entry = notes[k];
+        tell(request.incomingPictures[k], entry.picture, written.pictureFiles[k], "La imagen");
+        if (!entry.spokenName.empty())
+            err << "El nombre «" << entry.spokenName << "» se ha escrito como «"
+                << written.soundFiles[k] << "»: " << entry.sound << ".\n";
+        else
+            tell(request.incomingSounds[k], entry.sound, written.soundFiles[k], "El sonido");
     }
 }
 
-fs::path writePackage(const PackageRequest &request, std::ostream &err)
+fs::path writePackage(const PackageRequest &request, const std::vector<EntryNotes> &notes,
+                      std::ostream &err)
 {
     const fs::path &destination = request.folder;
     std::error_code error;
@@ -346,7 +467,7 @@ fs::path writePackage(const PackageRequest &request, std::ostream &err)
     const bool made = prepareDestination(destination);
     try {
         const PackageResult result = buildPackage(request);
-        tellRenamedCopies(request, result.lists, err);
+        tellCopies(request, notes, result.lists, err);
         return result.indexPath;
     } catch (const OtherPackageError &error) {
         throw BuildError(
@@ -396,18 +517,12 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
                            .lists = {},
                            .stockFolder = stockFolder,
                            .replaceOtherPackages = options.replace};
-    for (const Entry &entry : entries) {
-        // A missing file is the builder's to name; one that is there must be what the player
-        // takes, since this command converts nothing.
-        std::error_code missing;
-        if (fs::is_regular_file(pathFromUtf8(entry.image), missing) &&
-            fs::is_regular_file(pathFromUtf8(entry.sound), missing))
-            checkPlayerFormats(pathFromUtf8(entry.image), pathFromUtf8(entry.sound));
-        request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
-        request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
-        request.lists.names.push_back(entry.name);
-    }
-    return writePackage(request, err);
+    // Converted before the folder is made: a file the player cannot take and that cannot be
+    // converted refuses the build with nothing written.
+    std::vector<EntryNotes> notes;
+    for (const Entry &entry : entries)
+        addEntry(request, notes, entry);
+    return writePackage(request, notes, err);
 }
 
 fs::path absoluteFolder(const std::string &given)
@@ -490,12 +605,10 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
             {.source = source / pathFromUtf8(sound), .wantedName = sound});
         request.lists.names.push_back(package.lists.names[k]);
     }
-    for (const Entry &entry : added) {
-        request.incomingPictures.push_back({.source = pathFromUtf8(entry.image)});
-        request.incomingSounds.push_back({.source = pathFromUtf8(entry.sound)});
-        request.lists.names.push_back(entry.name);
-    }
-    return writePackage(request, err);
+    std::vector<EntryNotes> notes(kept);
+    for (const Entry &entry : added)
+        addEntry(request, notes, entry);
+    return writePackage(request, notes, err);
 }
 
 // --check stands alone: it reads a package, and any option of a build would be ignored.

@@ -1,6 +1,7 @@
 #include "build_command.h"
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
+#include "tornavela/player_formats.h"
 
 #include <chrono>
 #include <functional>
@@ -46,10 +47,14 @@ protected:
         test::makeStockFolder(executableFolder_);
     }
 
-    // Pictures and sounds the player takes, each with bytes of its own.
+    // Pictures and sounds the player takes, each with bytes of its own. The pictures are whole
+    // GIFs, since the command decodes what it is given; the name rides after the trailer.
     static std::string pictureBytes(const std::string &name)
     {
-        return test::gifBytes(100, 60, "GIF " + name);
+        static const std::string dot("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00"
+                                     "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                                     35);
+        return dot + "GIF " + name;
     }
     static std::string soundBytes(const std::string &name)
     {
@@ -208,14 +213,18 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         std::vector<std::string> options;
         std::string message;
     };
+#ifndef TORNAVELA_MEDIA_FIXTURES
     writeBytes(work_ / "fotos" / "foto.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
     writeBytes(work_ / "fotos" / "ancha.gif", test::gifBytes(149, 84));
     writeBytes(work_ / "sonidos" / "voz.mp3", std::string("ID3\x04\0\0\0\0\0\0", 10));
     const std::string notAPlayerPicture =
         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite el reproductor; "
         "esta versión de tornavela-build no convierte imágenes.";
+#endif
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+#ifndef TORNAVELA_MEDIA_FIXTURES
+        // Built without the conversions, the command takes only what the player does.
         {"photo the player cannot show",
          {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
           pathToUtf8(work_ / "fotos" / "foto.jpg"), sound("luna"), "LUNA"},
@@ -230,6 +239,12 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
          "El sonido «" + pathToUtf8(work_ / "sonidos" / "voz.mp3") +
              "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión de "
              "tornavela-build no convierte sonidos."},
+        {"name said by the computer's voice",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), "-", "LUNA"},
+         "Esta versión de tornavela-build no puede decir «LUNA» con la voz del ordenador: da un "
+         "sonido WAV PCM o MIDI."},
+#endif
         {"fewer entries than the count",
          {"--out", out, "--count", "tres", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
           image("luna"), sound("luna"), "LUNA"},
@@ -668,6 +683,85 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
         }
     }
 }
+#ifdef TORNAVELA_MEDIA_FIXTURES
+const fs::path MediaFixtures = TORNAVELA_MEDIA_FIXTURES;
+
+std::string fixture(const char *name)
+{
+    return pathToUtf8(MediaFixtures / name);
+}
+
+// A phone photo and a voice note become what the player takes, named after the originals; a
+// small GIF goes in untouched; "-" gives the name a voice.
+TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
+{
+    const Result result =
+        Run({"--out", pathToUtf8(destination_), "--count", "2", "--entry", fixture("rotated.jpg"),
+             fixture("tone.mp3"), "ÁRBOL", "--entry", fixture("small.gif"), "-", "Ñandú grande"});
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(
+        readLines(destination_ / "Imasotxt.txt"),
+        (std::vector<std::string>{"{rotated.bmp}{tone.wav}", "{small.gif}{Nandu_grande.wav}"}));
+
+    const PictureInfo picture = readPictureInfo(destination_ / "rotated.bmp");
+    EXPECT_EQ(picture.format_, PictureFormat::Bmp);
+    EXPECT_TRUE(playerShows(picture));
+    EXPECT_LE(picture.width_, PlayerPictureWidth);
+    EXPECT_LE(picture.height_, PlayerPictureHeight);
+    // The fixture is taller than wide once turned by its EXIF tag.
+    EXPECT_GT(picture.height_, picture.width_);
+    EXPECT_EQ(readBytes(destination_ / "small.gif"), readBytes(MediaFixtures / "small.gif"));
+
+    const SoundInfo sound = readSoundInfo(destination_ / "tone.wav");
+    EXPECT_TRUE(playerPlays(sound));
+    EXPECT_EQ(sound.formatTag_, 1);
+    EXPECT_EQ(sound.channels_, 1);
+    EXPECT_EQ(sound.sampleRate_, 22050u);
+    EXPECT_EQ(sound.bitsPerSample_, 16);
+    const SoundInfo spoken = readSoundInfo(destination_ / "Nandu_grande.wav");
+    EXPECT_TRUE(playerPlays(spoken));
+    EXPECT_GT(fs::file_size(destination_ / "Nandu_grande.wav"), 10000u);
+
+    // One line per converted file, naming the original.
+    EXPECT_NE(result.err.find("«" + fixture("rotated.jpg") + "» se ha escrito como «rotated.bmp»"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("«" + fixture("tone.mp3") + "» se ha escrito como «tone.wav»"),
+              std::string::npos);
+    EXPECT_NE(result.err.find("«Ñandú grande» se ha escrito como «Nandu_grande.wav»"),
+              std::string::npos);
+    EXPECT_EQ(result.err.find("small.gif"), std::string::npos);
+}
+
+TEST_F(BuildCommandTest, AFileThatCannotBeConvertedIsRefusedByNameAndNothingIsWritten)
+{
+    struct Case
+    {
+        const char *image;
+        const char *sound;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"small.gif", "voice.m4a",
+         "No se puede usar el sonido «" + fixture("voice.m4a") +
+             "»: su formato no se conoce o está dañado. Se admiten sonidos WAV, MP3, OGG, "
+             "Opus, FLAC y MIDI.\n"},
+        {"damaged.jpg", "pcm.wav", "«" + fixture("damaged.jpg") + "»"},
+        {"notapicture.gif", "pcm.wav", "«" + fixture("notapicture.gif") + "»"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.image + std::string(" ") + c.sound);
+        const Result result =
+            Run({"--out", pathToUtf8(destination_), "--count", "2", "--entry", fixture(c.image),
+                 fixture(c.sound), "UNO", "--entry", image("sol"), sound("sol"), "SOL"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(fs::exists(destination_));
+    }
+}
+#endif
 
 TEST_F(BuildCommandTest, HelpIsInSpanish)
 {

@@ -40,6 +40,7 @@ public:
     QQueue<bool> askAnswers;
     QQueue<QString> promptAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<QStringList> fileListAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
     QQueue<QByteArray> recordingAnswers; // the WAV bytes of each kept recording
@@ -89,6 +90,16 @@ public:
             return {};
         }
         return fileAnswers.dequeue();
+    }
+    // Answered from fileListAnswers; an unanswered dialog is unexpected.
+    QStringList openFiles(QWidget *, const QString &filter) override
+    {
+        fileFilters << filter;
+        if (fileListAnswers.isEmpty()) {
+            unexpected << QStringLiteral("files dialog: ") + filter;
+            return {};
+        }
+        return fileListAnswers.dequeue();
     }
     void playCue(const QString &path) override
     {
