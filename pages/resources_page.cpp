@@ -6,13 +6,19 @@
 #include "app/press_label.h"
 #include "app/wizard.h"
 #include "pages/gathered_lists.h"
+#include "pages/picked_media.h"
 #include "tornavela/build_error.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
 
+#include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QUrl>
 
 namespace tornavela {
 namespace {
@@ -117,13 +123,24 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
                       [&page, action = layout.action] { (page.*action)(); });
 }
 
+// A picture entry's tooltip: the copy as the player will show it, and what was done to it.
+QString pictureToolTip(const QString &copyPath, const QString &note)
+{
+    QString html = QStringLiteral("<img src=\"%1\">")
+                       .arg(QUrl::fromLocalFile(copyPath).toString().toHtmlEscaped());
+    if (!note.isEmpty())
+        html += QStringLiteral("<br>") + note.toHtmlEscaped();
+    return html;
+}
+
 } // namespace
 
 ResourcesPage::ResourcesPage(Wizard &wizard)
     : Page(wizard, PageId::Resources, standardFrame()),
       pictureList_(makeList(this, "List1", 360, QStringLiteral("Imágenes"))),
       soundList_(makeList(this, "List2", 2520, QStringLiteral("Sonidos"))),
-      nameList_(makeList(this, "List3", 4680, QStringLiteral("Textos")))
+      nameList_(makeList(this, "List3", 4680, QStringLiteral("Textos"))),
+      speakAction_(new QAction(soundList_)), recordAction_(new QAction(soundList_))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
@@ -143,7 +160,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_images",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addPicture,
-         .description = "Elige un archivo de imagen y lo copia en la carpeta del paquete."},
+         .description = "Elige imágenes y las copia en la carpeta del paquete, convertidas "
+                        "para el reproductor si hace falta."},
         {.upper = "Imaeliima",
          .lower = "Image2",
          .left = 360,
@@ -159,7 +177,9 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_sounds",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addSound,
-         .description = "Elige un archivo de sonido y lo copia en la carpeta del paquete."},
+         .description = "Elige sonidos y los copia en la carpeta del paquete, convertidos "
+                        "para el reproductor si hace falta. El menú de la lista de sonidos "
+                        "dice o graba el siguiente nombre."},
         {.upper = "Imaelisoni",
          .lower = "Image4",
          .left = 2520,
@@ -188,6 +208,19 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
 
+    // See and hear before building: a picture shows as the player will show it, a sound plays.
+    connect(pictureList_, &QListWidget::itemActivated, this, &ResourcesPage::showPicture);
+    connect(soundList_, &QListWidget::itemActivated, this, &ResourcesPage::playSound);
+    // A voice for a name without a recording, from the sounds list's context menu, which
+    // leaves the page's look as it is.
+    speakAction_->setObjectName(QStringLiteral("speakNextName"));
+    recordAction_->setObjectName(QStringLiteral("recordNextName"));
+    connect(speakAction_, &QAction::triggered, this, &ResourcesPage::speakNextName);
+    connect(recordAction_, &QAction::triggered, this, &ResourcesPage::recordNextName);
+    soundList_->addActions({speakAction_, recordAction_});
+    soundList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    updateVoiceActions();
+
     makeNavigation({.onForward = [this] { forward(); },
                     .onBack = [this] { back(); },
                     .onStop =
@@ -200,44 +233,169 @@ void ResourcesPage::load()
 {
     const WizardState &state = wizard().state();
     findChild<QLabel *>(QStringLiteral("Label5"))->setText(state.namesCountWord);
-    pictureList_->addItems(state.pictureFiles);
+    for (const QString &picture : state.pictureFiles)
+        addPictureItem(picture, {});
     soundList_->addItems(state.soundFiles);
     nameList_->addItems(state.names);
+    updateVoiceActions();
 }
 
 void ResourcesPage::addPicture()
 {
-    addFile(pictureList_, wizard().state().pictureFiles,
-            QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp"));
+    addFiles(MediaKind::Picture);
 }
 
 void ResourcesPage::addSound()
 {
-    addFile(soundList_, wizard().state().soundFiles,
-            QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi"));
+    addFiles(MediaKind::Sound);
 }
 
-void ResourcesPage::addFile(QListWidget *list, QStringList &entries, const QString &filter)
+void ResourcesPage::addFiles(MediaKind kind)
 {
-    const QString path = wizard().platform().openFile(this, filter);
-    const QString name = fileNameOf(path);
-    if (name.isEmpty())
-        return;
-    // Only a file that really lies in the package folder gets its entry, under the name its
-    // copy got there.
-    const QString copy = copyToDestination(path, name);
-    if (!copy.isEmpty()) {
-        entries << copy;
-        list->addItem(copy);
+    const QStringList paths = wizard().platform().openFiles(this, mediaDialogFilter(kind));
+    QStringList picked;
+    for (const QString &path : paths)
+        if (!fileNameOf(path).isEmpty())
+            picked << path;
+    QStringList refusals;
+    QStringList conversions;
+    for (const PreparedPick &pick : preparePicks(this, picked, kind)) {
+        if (!pick.refusal.isEmpty()) {
+            refusals << pick.refusal;
+            continue;
+        }
+        // Only a file that really lies in the package folder gets its entry, under the name
+        // its copy got there.
+        const QString copy = placeInDestination(pick.source, pick.fileName, pick.bytes);
+        if (copy.isEmpty())
+            continue;
+        const QString note = pick.note.isEmpty()
+                                 ? QString()
+                                 : fileNameOf(pick.source) + QStringLiteral(" → ") + copy +
+                                       QStringLiteral(": ") + pick.note + QLatin1Char('.');
+        if (!note.isEmpty())
+            conversions << note;
+        if (kind == MediaKind::Picture) {
+            wizard().state().pictureFiles << copy;
+            addPictureItem(copy, note);
+        } else {
+            wizard().state().soundFiles << copy;
+            soundList_->addItem(copy);
+            soundList_->item(soundList_->count() - 1)->setToolTip(note);
+        }
+    }
+    updateVoiceActions();
+    // One message for the whole pick, never a box per file.
+    if (!refusals.isEmpty())
+        wizard().platform().message(this, refusals.join(QLatin1Char('\n')),
+                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
+    // A single file says what was done to it in its entry's tooltip.
+    if (picked.size() > 1 && !conversions.isEmpty())
+        wizard().platform().message(
+            this,
+            QStringLiteral("Se han convertido para que el reproductor los muestre y los toque:\n") +
+                conversions.join(QLatin1Char('\n')),
+            QStringLiteral("Tornavela"), Platform::Icon::Information);
+}
+
+void ResourcesPage::addPictureItem(const QString &copy, const QString &note)
+{
+    pictureList_->addItem(copy);
+    pictureList_->item(pictureList_->count() - 1)
+        ->setToolTip(pictureToolTip(QDir(wizard().state().destinationFolder).filePath(copy), note));
+}
+
+void ResourcesPage::showPicture(QListWidgetItem *item)
+{
+    QToolTip::showText(
+        pictureList_->viewport()->mapToGlobal(pictureList_->visualItemRect(item).center()),
+        item->toolTip(), pictureList_);
+}
+
+void ResourcesPage::playSound(QListWidgetItem *item)
+{
+    const QString path = QDir(wizard().state().destinationFolder).filePath(item->text());
+    // MIDI is left to the desktop's own player.
+    if (item->text().endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
+        wizard().platform().playCue(path);
+    else
+        wizard().platform().openDocument(path);
+}
+
+std::optional<QString> ResourcesPage::nameWithoutSound() const
+{
+    const WizardState &state = wizard().state();
+    if (state.soundFiles.size() >= state.names.size())
+        return std::nullopt;
+    return state.names[state.soundFiles.size()];
+}
+
+void ResourcesPage::updateVoiceActions()
+{
+    const std::optional<QString> name = nameWithoutSound();
+    speakAction_->setEnabled(name.has_value());
+    recordAction_->setEnabled(name.has_value());
+    if (name) {
+        speakAction_->setText(QStringLiteral("Decir «%1» con la voz del ordenador").arg(*name));
+        recordAction_->setText(QStringLiteral("Grabar «%1» con mi voz…").arg(*name));
+    } else {
+        // Each sound goes with the name in its row: the name comes first.
+        speakAction_->setText(
+            QStringLiteral("Decir el siguiente nombre con la voz del ordenador (escribe antes "
+                           "el nombre en TEXTOS)"));
+        recordAction_->setText(QStringLiteral(
+            "Grabar el siguiente nombre con mi voz (escribe antes el nombre en TEXTOS)"));
     }
 }
 
-QString ResourcesPage::copyToDestination(const QString &source, const QString &name)
+void ResourcesPage::speakNextName()
+{
+    const std::optional<QString> name = nameWithoutSound();
+    if (!name)
+        return;
+    const PreparedPick spoken = speakName(this, *name);
+    if (!spoken.refusal.isEmpty()) {
+        wizard().platform().message(this, spoken.refusal, QStringLiteral("Tornavela"),
+                                    Platform::Icon::Warning);
+        return;
+    }
+    addMadeSound(spoken.fileName, spoken.fileName, spoken.bytes,
+                 *name + QStringLiteral(": ") + spoken.note + QLatin1Char('.'));
+}
+
+void ResourcesPage::recordNextName()
+{
+    const std::optional<QString> name = nameWithoutSound();
+    if (!name)
+        return;
+    QTemporaryDir scratch;
+    const QString recording = scratch.filePath(recordingFileName(*name));
+    if (!scratch.isValid() || !wizard().platform().recordVoice(this, recording))
+        return;
+    addMadeSound(recording, recordingFileName(*name), std::nullopt,
+                 *name + QStringLiteral(": grabado con tu voz."));
+}
+
+void ResourcesPage::addMadeSound(const QString &source, const QString &name,
+                                 const std::optional<std::string> &bytes, const QString &note)
+{
+    const QString copy = placeInDestination(source, name, bytes);
+    if (copy.isEmpty())
+        return;
+    wizard().state().soundFiles << copy;
+    soundList_->addItem(copy);
+    soundList_->item(soundList_->count() - 1)->setToolTip(note);
+    updateVoiceActions();
+}
+
+QString ResourcesPage::placeInDestination(const QString &source, const QString &name,
+                                          const std::optional<std::string> &bytes)
 {
     const WizardState &state = wizard().state();
     const IncomingFile file{
         .source = pathFromUtf8(source.toStdString()),
         .wantedName = name.normalized(QString::NormalizationForm_C).toStdString(),
+        .bytes = bytes,
     };
     try {
         // A different file of that name already in the folder is never replaced: the copy gets
@@ -265,6 +423,7 @@ void ResourcesPage::addName()
     const QString composed = name.normalized(QString::NormalizationForm_C);
     wizard().state().names << composed;
     nameList_->addItem(composed);
+    updateVoiceActions();
 }
 
 void ResourcesPage::removePicture()
@@ -284,11 +443,13 @@ void ResourcesPage::removeSound()
 {
     // The copy stays in the package folder.
     removeSelected(soundList_, wizard().state().soundFiles);
+    updateVoiceActions();
 }
 
 void ResourcesPage::removeName()
 {
     removeSelected(nameList_, wizard().state().names);
+    updateVoiceActions();
 }
 
 std::optional<QString> ResourcesPage::removeSelected(QListWidget *list, QStringList &entries)

@@ -2,10 +2,14 @@
 
 #include "app/page.h"
 #include "app/platform.h"
+#include "pages/picked_media.h"
 
 #include <optional>
+#include <string>
 
+class QAction;
 class QListWidget;
+class QListWidgetItem;
 
 namespace tornavela {
 
@@ -32,9 +36,22 @@ private:
     void back();
     void stop();
 
-    void addFile(QListWidget *list, QStringList &entries, const QString &filter);
-    // The name the copy got, or the empty text when there is none (the teacher was told why).
-    QString copyToDestination(const QString &source, const QString &name);
+    // Several files at once, made into what the player takes, in the order given.
+    void addFiles(MediaKind kind);
+    void addPictureItem(const QString &copy, const QString &note);
+    void showPicture(QListWidgetItem *item);
+    void playSound(QListWidgetItem *item);
+    // The first name whose row has no sound yet.
+    std::optional<QString> nameWithoutSound() const;
+    void updateVoiceActions();
+    void speakNextName();
+    void recordNextName();
+    void addMadeSound(const QString &source, const QString &name,
+                      const std::optional<std::string> &bytes, const QString &note);
+    // The source copied, or the bytes written, under the name or a safe one; returns the name
+    // the copy got, or the empty text when there is none (the teacher was told why).
+    QString placeInDestination(const QString &source, const QString &name,
+                               const std::optional<std::string> &bytes);
     bool holdsRequiredCount(const QListWidget *list, const char *things, const char *title,
                             Platform::Icon icon);
     static std::optional<QString> removeSelected(QListWidget *list, QStringList &entries);
@@ -43,6 +60,8 @@ private:
     QListWidget *const pictureList_;
     QListWidget *const soundList_;
     QListWidget *const nameList_;
+    QAction *const speakAction_;
+    QAction *const recordAction_;
 };
 
 } // namespace tornavela

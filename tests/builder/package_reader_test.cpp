@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using test::bmpBytes;
 using test::gifBytes;
 using test::readBytes;
 using test::waveBytes;
@@ -38,17 +39,6 @@ const Entry Entries[] = {
     {"silla.gif", "silla.wav", "SILLA"}, {"coche.gif", "coche.wav", "COCHE"},
     {"perro.gif", "perro.wav", "PERRO"}, {"estrella.gif", "estrella.wav", "ESTRELLA"},
 };
-
-std::string bmpBytes(int width, int height)
-{
-    using test::littleEndianBytes;
-    const std::string info =
-        littleEndianBytes(40, 4) + littleEndianBytes(static_cast<std::uint32_t>(width), 4) +
-        littleEndianBytes(static_cast<std::uint32_t>(height), 4) + littleEndianBytes(1, 2) +
-        littleEndianBytes(24, 2) + std::string(24, '\0');
-    return "BM" + littleEndianBytes(54 + 16, 4) + std::string(4, '\0') + littleEndianBytes(54, 4) +
-           info + std::string(16, '\0');
-}
 
 // Builds a package of the count's size in a folder of its own, its pictures and sounds ones the
 // player takes.

@@ -35,38 +35,6 @@ inline std::vector<std::string> readLines(const fs::path &file)
     return lines;
 }
 
-inline std::string littleEndianBytes(std::uint32_t value, int size)
-{
-    std::string bytes;
-    for (int k = 0; k < size; ++k)
-        bytes.push_back(static_cast<char>(value >> (8 * k) & 0xFF));
-    return bytes;
-}
-
-// A GIF's signature and screen size, enough for the player's format check, then `tail`.
-inline std::string gifBytes(int width, int height, const std::string &tail = "")
-{
-    return "GIF89a" + littleEndianBytes(static_cast<std::uint32_t>(width), 2) +
-           littleEndianBytes(static_cast<std::uint32_t>(height), 2) + std::string(3, '\0') + tail +
-           ";";
-}
-
-// A RIFF WAVE file: the format chunk as given (tag 1 is PCM, 3 floating point), then `data`.
-inline std::string waveBytes(int formatTag, int channels, int bits, const std::string &data = "")
-{
-    const std::uint32_t rate = 22050;
-    const auto blockAlign = static_cast<std::uint32_t>(channels * bits / 8);
-    const std::string format =
-        littleEndianBytes(static_cast<std::uint32_t>(formatTag), 2) +
-        littleEndianBytes(static_cast<std::uint32_t>(channels), 2) + littleEndianBytes(rate, 4) +
-        littleEndianBytes(rate * blockAlign, 4) + littleEndianBytes(blockAlign, 2) +
-        littleEndianBytes(static_cast<std::uint32_t>(bits), 2);
-    const std::string chunks = "fmt " + littleEndianBytes(16, 4) + format + "data" +
-                               littleEndianBytes(static_cast<std::uint32_t>(data.size()), 4) + data;
-    return "RIFF" + littleEndianBytes(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" +
-           chunks;
-}
-
 // The four stock files, pictures and sounds the player takes, each with content of its own so
 // that a mix-up shows.
 inline fs::path makeStockFolder(const fs::path &folder)

@@ -5,9 +5,13 @@
 #include "app/page.h"
 #include "app/qt_platform.h"
 #include "pages/resources_page.h"
+#include "test_files.h"
+#include "tornavela/player_formats.h"
+#include "tornavela/utf8_path.h"
 #include "wizard_fixture.h"
 
 #include <cstdlib>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -16,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QUrl>
 
 using namespace tornavela;
 using test::WizardFixture;
@@ -23,8 +29,30 @@ using test::writeFile;
 
 namespace {
 
-const QString PictureFilter = QStringLiteral("Imagen(*.gif;*.bmp)|*.gif;*.bmp");
-const QString SoundFilter = QStringLiteral("Sonidos(*.wav;*.midi)|*.wav;*.midi");
+// A file the player takes as it is, of the kind its name says (GIF, BMP or PCM WAV), ending in
+// `tail` so that copies can be told apart; a file of any other name holds `tail` alone.
+QByteArray teacherFile(const QString &name, const QByteArray &tail = "data")
+{
+    const std::string bytes = tail.toStdString();
+    if (name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
+        // One white pixel, the tail in comment blocks: a whole GIF, since pictures are decoded.
+        QByteArray gif = QByteArray::fromHex("474946383961010001008000" // 1 × 1, two colours
+                                             "00ffffff000000"
+                                             "2c000000000100010000" // the image
+                                             "0202440100");
+        gif += "\x21\xFE"; // comment
+        for (qsizetype at = 0; at < tail.size(); at += 255) {
+            const QByteArray block = tail.mid(at, 255);
+            gif += char(block.size()) + block;
+        }
+        return gif + QByteArray("\0;", 2);
+    }
+    if (name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+        return QByteArray::fromStdString(test::bmpBytes(100, 60, bytes));
+    if (name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
+        return QByteArray::fromStdString(test::waveBytes(1, 1, 16, bytes));
+    return tail;
+}
 
 QByteArray contentOf(const QString &path)
 {
@@ -70,10 +98,10 @@ struct Resources
     {
         return QDir(destination).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
-    QString source(const QString &name, const QByteArray &content = "data")
+    QString source(const QString &name, const QByteArray &tail = "data")
     {
         const QString path = QDir(sources).filePath(name);
-        if (!writeFile(path, content))
+        if (!writeFile(path, teacherFile(name, tail)))
             qWarning("could not write %s", qPrintable(path));
         return QDir::toNativeSeparators(path);
     }
@@ -86,12 +114,12 @@ struct Resources
     }
     void addPicture(const QString &path)
     {
-        f.platform.fileAnswers.enqueue(path);
+        f.platform.fileListAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
         pressButton("imaimag", "Image1");
     }
     void addSound(const QString &path)
     {
-        f.platform.fileAnswers.enqueue(path);
+        f.platform.fileListAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
         pressButton("Imasoni", "Image3");
     }
     void addName(const QString &answer)
@@ -156,6 +184,10 @@ private slots:
     void failedCopyAddsNothing();
     void fileFromThePackageFolderIsLeftAlone();
     void exampleRowStandsOverTheLists();
+    void photosAreConvertedAndToldOnce();
+    void voiceNotesAreConvertedAndM4aRefused();
+    void theNextNameWithoutASoundGetsAVoice();
+    void entriesShowAndPlay();
 };
 
 void ResourcesPageTest::fileNameOf_data()
@@ -199,26 +231,24 @@ void ResourcesPageTest::addFileCopiesAndListsTheBareName_data()
 {
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("filter");
-    QTest::newRow("picture") << true << "naranja.gif" << PictureFilter;
-    QTest::newRow("sound") << false << "naranja.wav" << SoundFilter;
-    QTest::newRow("accented name") << true << "ñandú.bmp" << PictureFilter;
+    QTest::newRow("picture") << true << "naranja.gif";
+    QTest::newRow("sound") << false << "naranja.wav";
+    QTest::newRow("accented name") << true << "ñandú.bmp";
 }
 
 void ResourcesPageTest::addFileCopiesAndListsTheBareName()
 {
     QFETCH(bool, picture);
     QFETCH(QString, file);
-    QFETCH(QString, filter);
     Resources r;
     const QString path = r.source(file, "contenido");
     picture ? r.addPicture(path) : r.addSound(path);
-    QCOMPARE(r.f.platform.fileFilters, QStringList{filter});
     QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{file});
     QVERIFY(r.entries(picture ? "List2" : "List1").isEmpty());
     QCOMPARE(r.filesInDestination(), QStringList{file});
-    QCOMPARE(contentOf(QDir(r.destination).filePath(file)), "contenido");
-    QCOMPARE(contentOf(path), "contenido");
+    // What the player takes is copied byte for byte.
+    QCOMPARE(contentOf(QDir(r.destination).filePath(file)), teacherFile(file, "contenido"));
+    QCOMPARE(contentOf(path), teacherFile(file, "contenido"));
     // The button shows again after its dialog.
     QVERIFY(r.f.control(PageId::Resources, picture ? "imaimag" : "Imasoni")->isVisible());
     QVERIFY(r.f.platform.messages.isEmpty());
@@ -234,9 +264,18 @@ void ResourcesPageTest::filtersAdmitAnyLetterCase_data()
     QTest::addColumn<bool>("admitted");
     QTest::newRow("FOTO.GIF") << true << "FOTO.GIF" << true;
     QTest::newRow("foto.Bmp") << true << "foto.Bmp" << true;
+    QTest::newRow("phone photo") << true << "IMG_0042.JPG" << true;
+    QTest::newRow("foto.png") << true << "foto.png" << true;
+    QTest::newRow("foto.webp") << true << "foto.webp" << true;
     QTest::newRow("picture filter, sound") << true << "foto.wav" << false;
+    QTest::newRow("picture filter, text") << true << "notas.txt" << false;
     QTest::newRow("RISA.WAV") << false << "RISA.WAV" << true;
     QTest::newRow("risa.MIDI") << false << "risa.MIDI" << true;
+    QTest::newRow("risa.mid") << false << "risa.mid" << true;
+    QTest::newRow("voice note") << false << "nota de voz.mp3" << true;
+    QTest::newRow("voz.OGG") << false << "voz.OGG" << true;
+    QTest::newRow("voz.opus") << false << "voz.opus" << true;
+    QTest::newRow("voz.flac") << false << "voz.flac" << true;
     QTest::newRow("sound filter, picture") << false << "risa.gif" << false;
 }
 
@@ -314,8 +353,10 @@ void ResourcesPageTest::sameNameFromTwoFoldersGetsTwoCopies()
     QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja-2.gif", "naranja.gif"}));
     QCOMPARE(r.f.state.pictureFiles, r.entries("List1"));
     QCOMPARE(r.filesInDestination(), QStringList({"naranja-2.gif", "naranja.gif"}));
-    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")), "primera");
-    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja-2.gif")), "segunda");
+    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")),
+             teacherFile("naranja.gif", "primera"));
+    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja-2.gif")),
+             teacherFile("naranja.gif", "segunda"));
 
     // Nor does it replace a removed sound's copy, which stays in the folder.
     const QString sound = r.source(QStringLiteral("a/risa.wav"), "risa");
@@ -324,7 +365,7 @@ void ResourcesPageTest::sameNameFromTwoFoldersGetsTwoCopies()
     r.pressButton("Imaelisoni", "Image4");
     r.addSound(r.source(QStringLiteral("b/risa.wav"), "otra risa"));
     QCOMPARE(r.entries("List2"), QStringList{"risa-2.wav"});
-    QCOMPARE(contentOf(QDir(r.destination).filePath("risa.wav")), "risa");
+    QCOMPARE(contentOf(QDir(r.destination).filePath("risa.wav")), teacherFile("risa.wav", "risa"));
     QVERIFY(r.f.platform.messages.isEmpty());
 }
 
@@ -339,8 +380,6 @@ void ResourcesPageTest::copiesGetSafeNames_data()
                                  << "CON_.gif";
     QTest::newRow("stock file's name") << false << "Bien3.wav"
                                        << "Bien3-2.wav";
-    QTest::newRow("index's name") << true << "Nombres.pac"
-                                  << "Nombres_pac";
     QTest::newRow("decomposed accent")
         << true << QStringLiteral("n\u0303u.gif") << QStringLiteral("\u00F1u.gif");
 }
@@ -355,7 +394,7 @@ void ResourcesPageTest::copiesGetSafeNames()
     picture ? r.addPicture(path) : r.addSound(path);
     QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{entry});
     QCOMPARE(r.filesInDestination(), QStringList{entry});
-    QCOMPARE(contentOf(QDir(r.destination).filePath(entry)), "contenido");
+    QCOMPARE(contentOf(QDir(r.destination).filePath(entry)), teacherFile(file, "contenido"));
     QVERIFY(r.f.platform.messages.isEmpty());
 }
 
@@ -626,7 +665,7 @@ void ResourcesPageTest::failedCopyAddsNothing()
     QString path = r.source(QStringLiteral("naranja.gif"), "nueva");
     // An earlier copy of that name must survive the failed one.
     const QString copy = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
-    QVERIFY(writeFile(copy, "anterior"));
+    QVERIFY(writeFile(copy, teacherFile("naranja.gif", "anterior")));
 
     if (fault == "missing") {
         path = QDir::toNativeSeparators(r.root.filePath(QStringLiteral("naranja.gif")));
@@ -659,14 +698,14 @@ void ResourcesPageTest::failedCopyAddsNothing()
     QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
     // No half file, no stray temporary file, the earlier copy untouched.
     QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-    QCOMPARE(contentOf(copy), "anterior");
+    QCOMPARE(contentOf(copy), teacherFile("naranja.gif", "anterior"));
     QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
 }
 
 void ResourcesPageTest::fileFromThePackageFolderIsLeftAlone()
 {
     Resources r;
-    const QByteArray content(64 * 1024, 'x');
+    const QByteArray content = teacherFile("naranja.gif", QByteArray(64 * 1024, 'x'));
     const QString inPlace = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
     QVERIFY(writeFile(inPlace, content));
     r.addPicture(QDir::toNativeSeparators(inPlace));
@@ -706,6 +745,177 @@ void ResourcesPageTest::exampleRowStandsOverTheLists()
             qPrintable(QStringLiteral("%1: %2 against %3").arg(word).arg(middle).arg(listMiddle)));
     }
     QVERIFY(metrics.horizontalAdvance(text) <= row->width());
+}
+
+const QDir MediaFixtures(QStringLiteral(TORNAVELA_MEDIA_FIXTURES));
+
+QString fixture(const char *name)
+{
+    return QDir::toNativeSeparators(MediaFixtures.filePath(QLatin1String(name)));
+}
+
+PictureInfo pictureIn(const Resources &r, const QString &name)
+{
+    return readPictureInfo(pathFromUtf8(QDir(r.destination).filePath(name).toStdString()));
+}
+
+SoundInfo soundIn(const Resources &r, const QString &name)
+{
+    return readSoundInfo(pathFromUtf8(QDir(r.destination).filePath(name).toStdString()));
+}
+
+// Several phone photos in one pick: each becomes a picture the player shows, in the order
+// picked, and the teacher is told once of all that was converted and once of all refused.
+void ResourcesPageTest::photosAreConvertedAndToldOnce()
+{
+    Resources r;
+    r.f.platform.fileListAnswers.enqueue({fixture("transparent.png"), fixture("small.gif"),
+                                          fixture("damaged.jpg"), fixture("rotated.jpg"),
+                                          fixture("large.gif")});
+    r.pressButton("imaimag", "Image1");
+
+    const QStringList expected{"transparent.bmp", "small.gif", "rotated.bmp", "large.bmp"};
+    QCOMPARE(r.entries("List1"), expected);
+    QCOMPARE(r.f.state.pictureFiles, expected);
+    QCOMPARE(r.filesInDestination(),
+             QStringList({"large.bmp", "rotated.bmp", "small.gif", "transparent.bmp"}));
+    for (const QString &name : expected) {
+        const PictureInfo picture = pictureIn(r, name);
+        QVERIFY2(playerShows(picture), qPrintable(name));
+        QVERIFY(picture.width_ <= PlayerPictureWidth && picture.height_ <= PlayerPictureHeight);
+    }
+    // Turned by its EXIF tag: taller than wide.
+    QVERIFY(pictureIn(r, "rotated.bmp").height_ > pictureIn(r, "rotated.bmp").width_);
+    QCOMPARE(contentOf(QDir(r.destination).filePath("small.gif")), contentOf(fixture("small.gif")));
+
+    QCOMPARE(r.f.platform.messages.size(), 2);
+    const auto &refused = r.f.platform.messages[0];
+    QCOMPARE(refused.icon, Platform::Icon::Warning);
+    QVERIFY2(refused.text.contains(QStringLiteral("damaged.jpg")), qPrintable(refused.text));
+    const auto &converted = r.f.platform.messages[1];
+    QCOMPARE(converted.icon, Platform::Icon::Information);
+    for (const char *line : {"transparent.png → transparent.bmp", "rotated.jpg → rotated.bmp",
+                             "large.gif → large.bmp"})
+        QVERIFY2(converted.text.contains(QString::fromUtf8(line)), qPrintable(converted.text));
+    QVERIFY(!converted.text.contains(QStringLiteral("small.gif")));
+
+    // Each entry says what was done to it, under a thumbnail of the copy.
+    const QString tip = r.list("List1")->item(0)->toolTip();
+    QVERIFY2(
+        tip.contains(QStringLiteral("<img src=")) &&
+            tip.contains(
+                QUrl::fromLocalFile(QDir(r.destination).filePath("transparent.bmp")).toString()) &&
+            tip.contains(QStringLiteral("transparent.png")),
+        qPrintable(tip));
+    QVERIFY(!r.list("List1")->item(1)->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+}
+
+void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
+{
+    Resources r;
+    for (const char *name : {"tone.mp3", "tone.ogg", "tone.flac", "adpcm.wav"}) {
+        r.f.platform.fileListAnswers.enqueue({fixture(name)});
+        r.pressButton("Imasoni", "Image3");
+    }
+    r.f.platform.fileListAnswers.enqueue(
+        {fixture("pcm.wav"), fixture("voice.m4a"), fixture("melody.mid")});
+    r.pressButton("Imasoni", "Image3");
+
+    const QStringList expected{"tone.wav",  "tone-2.wav", "tone-3.wav",
+                               "adpcm.wav", "pcm.wav",    "melody.mid"};
+    QCOMPARE(r.entries("List2"), expected);
+    for (const QString &name : expected.first(4)) {
+        const SoundInfo sound = soundIn(r, name);
+        QVERIFY2(playerPlays(sound), qPrintable(name));
+        QCOMPARE(sound.formatTag_, 1);
+        QCOMPARE(sound.channels_, 1);
+        QCOMPARE(sound.sampleRate_, 22050u);
+        QCOMPARE(sound.bitsPerSample_, 16);
+    }
+    for (const char *name : {"pcm.wav", "melody.mid"})
+        QCOMPARE(contentOf(QDir(r.destination).filePath(QLatin1String(name))),
+                 contentOf(fixture(name)));
+    // A single converted file is told in its entry, not in a box.
+    QVERIFY(r.list("List2")->item(0)->toolTip().contains(QStringLiteral("tone.mp3")));
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("voice.m4a")) &&
+                 r.f.platform.messages[0].text.contains(QStringLiteral("MP3")),
+             qPrintable(r.f.platform.messages[0].text));
+}
+
+void ResourcesPageTest::theNextNameWithoutASoundGetsAVoice()
+{
+    Resources r;
+    auto *speak = r.page()->findChild<QAction *>(QStringLiteral("speakNextName"));
+    auto *record = r.page()->findChild<QAction *>(QStringLiteral("recordNextName"));
+    QVERIFY(speak && record);
+    QCOMPARE(r.list("List2")->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(r.list("List2")->actions().contains(speak));
+    // No name waits for a sound yet.
+    QVERIFY(!speak->isEnabled() && !record->isEnabled());
+
+    r.addName(QStringLiteral("Ñandú grande"));
+    r.addName(QStringLiteral("ÁRBOL"));
+    r.addName(QStringLiteral("sol"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY2(speak->text().contains(QStringLiteral("«Ñandú grande»")), qPrintable(speak->text()));
+    speak->trigger();
+    QCOMPARE(r.entries("List2"), QStringList{"Nandu_grande.wav"});
+    const SoundInfo spoken = soundIn(r, "Nandu_grande.wav");
+    QVERIFY(playerPlays(spoken));
+    QCOMPARE(spoken.formatTag_, 1);
+    // Half a second of 16-bit mono speech at the least.
+    QVERIFY(QFileInfo(QDir(r.destination).filePath("Nandu_grande.wav")).size() >
+            spoken.sampleRate_);
+
+    // The teacher's own voice for the next one; a discarded recording adds nothing.
+    QVERIFY(record->text().contains(QStringLiteral("«ÁRBOL»")));
+    record->trigger();
+    QCOMPARE(r.entries("List2").size(), 1);
+    QCOMPARE(r.f.platform.recordings.size(), 1);
+    const QByteArray recording = QByteArray::fromStdString(test::waveBytes(1, 1, 16, "voz"));
+    r.f.platform.recordingAnswers.enqueue(recording);
+    record->trigger();
+    QCOMPARE(r.entries("List2"), QStringList({"Nandu_grande.wav", "ARBOL.wav"}));
+    QCOMPARE(contentOf(QDir(r.destination).filePath("ARBOL.wav")), recording);
+    QVERIFY(r.f.platform.recordings[1].endsWith(QStringLiteral("ARBOL.wav")));
+    QVERIFY(!QFile::exists(r.f.platform.recordings[1])); // the scratch copy is gone
+
+    // A picked sound takes the last name's row; then no name is left waiting.
+    r.addSound(r.source(QStringLiteral("sol.wav")));
+    QVERIFY(!speak->isEnabled() && !record->isEnabled());
+    r.select("List2", 0);
+    r.pressButton("Imaelisoni", "Image4");
+    QVERIFY(speak->text().contains(QStringLiteral("«sol»")));
+    QVERIFY(r.f.platform.messages.isEmpty());
+}
+
+void ResourcesPageTest::entriesShowAndPlay()
+{
+    Resources r;
+    r.addSound(r.source(QStringLiteral("risa.wav")));
+    r.f.platform.fileListAnswers.enqueue({fixture("melody.mid")});
+    r.pressButton("Imasoni", "Image3");
+    r.addPicture(r.source(QStringLiteral("naranja.gif")));
+    QListWidget *sounds = r.list("List2");
+    for (int row : {0, 1}) {
+        const QPoint at = sounds->visualItemRect(sounds->item(row)).center();
+        // The click before the double click, as a mouse gives them.
+        QTest::mouseClick(sounds->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(sounds->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(r.f.platform.cues, QStringList{QDir(r.destination).filePath("risa.wav")});
+    QCOMPARE(r.f.platform.openedDocuments, QStringList{QDir(r.destination).filePath("melody.mid")});
+
+    // The keyboard too: Enter on the picture shows its thumbnail.
+    QListWidget *pictures = r.list("List1");
+    pictures->setFocus();
+    pictures->setCurrentRow(0);
+    QTest::keyClick(pictures, Qt::Key_Return);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), pictures->item(0)->toolTip());
 }
 
 QTEST_MAIN(ResourcesPageTest)

@@ -3,6 +3,7 @@
 #include "tornavela/utf8_path.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -77,6 +78,49 @@ inline std::map<std::string, std::string> snapshot(const fs::path &folder)
         snapshot[name] = entry.is_regular_file() ? readBytes(entry.path()) : "<carpeta>";
     }
     return snapshot;
+}
+
+inline std::string littleEndianBytes(std::uint32_t value, int size)
+{
+    std::string bytes;
+    for (int k = 0; k < size; ++k)
+        bytes.push_back(static_cast<char>(value >> (8 * k) & 0xFF));
+    return bytes;
+}
+
+// A GIF's signature and screen size, enough for the player's format check, then `tail`.
+inline std::string gifBytes(int width, int height, const std::string &tail = "")
+{
+    return "GIF89a" + littleEndianBytes(static_cast<std::uint32_t>(width), 2) +
+           littleEndianBytes(static_cast<std::uint32_t>(height), 2) + std::string(3, '\0') + tail +
+           ";";
+}
+
+// A RIFF WAVE file: the format chunk as given (tag 1 is PCM, 3 floating point), then `data`.
+inline std::string waveBytes(int formatTag, int channels, int bits, const std::string &data = "")
+{
+    const std::uint32_t rate = 22050;
+    const auto blockAlign = static_cast<std::uint32_t>(channels * bits / 8);
+    const std::string format =
+        littleEndianBytes(static_cast<std::uint32_t>(formatTag), 2) +
+        littleEndianBytes(static_cast<std::uint32_t>(channels), 2) + littleEndianBytes(rate, 4) +
+        littleEndianBytes(rate * blockAlign, 4) + littleEndianBytes(blockAlign, 2) +
+        littleEndianBytes(static_cast<std::uint32_t>(bits), 2);
+    const std::string chunks = "fmt " + littleEndianBytes(16, 4) + format + "data" +
+                               littleEndianBytes(static_cast<std::uint32_t>(data.size()), 4) + data;
+    return "RIFF" + littleEndianBytes(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" +
+           chunks;
+}
+
+// An uncompressed 24-bit BMP's headers for the size given, then `tail`.
+inline std::string bmpBytes(int width, int height, const std::string &tail = std::string(16, '\0'))
+{
+    const std::string info =
+        littleEndianBytes(40, 4) + littleEndianBytes(static_cast<std::uint32_t>(width), 4) +
+        littleEndianBytes(static_cast<std::uint32_t>(height), 4) + littleEndianBytes(1, 2) +
+        littleEndianBytes(24, 2) + std::string(24, '\0');
+    return "BM" + littleEndianBytes(static_cast<std::uint32_t>(54 + tail.size()), 4) +
+           std::string(4, '\0') + littleEndianBytes(54, 4) + info + tail;
 }
 
 } // namespace tornavela::test
