@@ -28,11 +28,9 @@ public:
     // A modal input prompt with OK and Cancel; Cancel gives the empty text.
     virtual QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                            const QString &defaultAnswer) = 0;
-    // A modal file-open dialog. The filter has the form "Description|*.a;*.b"; extensions
-    // match whatever their letter case. Returns a full path, or the empty text.
-    virtual QString openFile(QWidget *parent, const QString &filter) = 0;
-    // The same dialog taking several files; full paths in the order the dialog gives them, or
-    // none when cancelled.
+    // A modal file-open dialog taking one or several files. The filter has the form
+    // "Description|*.a;*.b"; extensions match whatever their letter case. Returns full paths
+    // in the order the dialog gives them, or none when cancelled.
     virtual QStringList openFiles(QWidget *parent, const QString &filter) = 0;
     // Starts playing a WAV file and returns at once; a new cue cuts the one playing.
     // A missing or unplayable file gives silence.

@@ -104,24 +104,12 @@ QString QtPlatform::toQtFilter(const QString &filter)
     return label + QStringLiteral(" (") + anyCase.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-QString QtPlatform::openFile(QWidget *parent, const QString &filter)
-{
-    QFileDialog dialog(parent);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // The case-insensitive patterns are for matching, not for reading.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(toQtFilter(filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-}
-
 QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
 {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The case-insensitive patterns are for matching, not for reading.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(toQtFilter(filter));
     if (dialog.exec() != QDialog::Accepted)

@@ -18,7 +18,6 @@ public:
     bool ask(QWidget *parent, const QString &text, const QString &title) override;
     QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override;
-    QString openFile(QWidget *parent, const QString &filter) override;
     QStringList openFiles(QWidget *parent, const QString &filter) override;
     void playCue(const QString &path) override;
     bool openDocument(const QString &path) override;

@@ -4,6 +4,7 @@
 #include "app/app_folder.h"
 #include "app/path_label.h"
 #include "pages/resources_page.h"
+#include "test_files.h"
 #include "wizard_fixture.h"
 
 #include <QComboBox>
@@ -424,10 +425,10 @@ void BuildPagesTest::mainPathEndToEnd()
     qputenv("HOME", home.path().toLocal8Bit());
     const QStringList names{"sol", "luna", "casa"};
     for (const QString &name : names) {
-        QVERIFY(
-            writeFile(media.filePath(name + QStringLiteral(".gif")), "GIF89a " + name.toLatin1()));
-        QVERIFY(
-            writeFile(media.filePath(name + QStringLiteral(".wav")), "RIFF " + name.toLatin1()));
+        for (const char *extension : {".gif", ".wav"})
+            QVERIFY(writeFile(
+                media.filePath(name + extension),
+                QByteArray::fromStdString(test::playerMediaBytes(extension, name.toStdString()))));
     }
 
     WizardFixture f;
@@ -453,10 +454,10 @@ void BuildPagesTest::mainPathEndToEnd()
 
     for (const QString &name : names) {
         f.platform.fileAnswers.enqueue(
-            QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".gif"))));
+            {QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".gif")))});
         pressOn(PageId::Resources, "imaimag");
         f.platform.fileAnswers.enqueue(
-            QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".wav"))));
+            {QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".wav")))});
         pressOn(PageId::Resources, "Imasoni");
         f.platform.promptAnswers.enqueue(name.toUpper());
         pressOn(PageId::Resources, "Imatxt");
@@ -489,7 +490,7 @@ void BuildPagesTest::mainPathEndToEnd()
     QCOMPARE(onDisk, expected);
     for (const QString &name : names)
         QCOMPARE(readFile(QDir(destination).filePath(name + QStringLiteral(".gif"))),
-                 "GIF89a " + name.toLatin1());
+                 QByteArray::fromStdString(test::playerMediaBytes(".gif", name.toStdString())));
     QCOMPARE(readFile(QDir(destination).filePath(QStringLiteral("Nombrtxt.txt"))),
              QByteArray("SOL\r\nLUNA\r\nCASA\r\n"));
     QCOMPARE(readFile(QDir(destination).filePath(QStringLiteral("Imasotxt.txt"))),

@@ -8,6 +8,7 @@
 #include "app/picture_button.h"
 #include "app/press_label.h"
 #include "pages/folder_picker.h"
+#include "test_files.h"
 #include "wizard_fixture.h"
 
 #include <algorithm>
@@ -381,7 +382,7 @@ void KeyboardTest::focusedControlIsPressed()
     QVERIFY(page);
     QVERIFY(KeyFixture::tabTo(page, control));
     QWidget *focused = QApplication::focusWidget();
-    f.platform.fileAnswers.enqueue(QString());   // Cancel
+    f.platform.fileAnswers.enqueue({});          // Cancel
     f.platform.promptAnswers.enqueue(QString()); // Cancel
     f.type({Qt::Key(key)});
 
@@ -536,7 +537,7 @@ void KeyboardTest::accessibleRolesAndActions()
         if (Page *picker = f.page(PageId::FolderPicker))
             WizardFixture::press(picker->findChild<QAbstractButton *>("Command1_1"));
     });
-    f.platform.fileAnswers.enqueue(QString());
+    f.platform.fileAnswers.enqueue({});
     actions->doAction(QAccessibleActionInterface::pressAction());
     WizardFixture::settle();
     QList<PageId> open = f.wizard->openPages();
@@ -557,8 +558,10 @@ void KeyboardTest::mainPathWithKeysOnly()
     auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
     const QStringList names{"sol", "luna"};
     for (const QString &name : names) {
-        QVERIFY(test::writeFile(media.filePath(name + ".gif"), "GIF89a " + name.toLatin1()));
-        QVERIFY(test::writeFile(media.filePath(name + ".wav"), "RIFF " + name.toLatin1()));
+        for (const char *extension : {".gif", ".wav"})
+            QVERIFY(test::writeFile(
+                media.filePath(name + extension),
+                QByteArray::fromStdString(test::playerMediaBytes(extension, name.toStdString()))));
     }
 
     WizardFixture f;
@@ -590,10 +593,10 @@ void KeyboardTest::mainPathWithKeysOnly()
     Page *resources = inFront(PageId::Resources);
     QVERIFY(resources);
     for (const QString &name : names) {
-        f.platform.fileAnswers.enqueue(QDir::toNativeSeparators(media.filePath(name + ".gif")));
+        f.platform.fileAnswers.enqueue({QDir::toNativeSeparators(media.filePath(name + ".gif"))});
         QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("imaimag")));
         KeyFixture::type({Qt::Key_Space});
-        f.platform.fileAnswers.enqueue(QDir::toNativeSeparators(media.filePath(name + ".wav")));
+        f.platform.fileAnswers.enqueue({QDir::toNativeSeparators(media.filePath(name + ".wav"))});
         QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Imasoni")));
         KeyFixture::type({Qt::Key_Space});
         f.platform.promptAnswers.enqueue(name.toUpper());

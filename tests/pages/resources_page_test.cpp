@@ -29,29 +29,10 @@ using test::writeFile;
 
 namespace {
 
-// A file the player takes as it is, of the kind its name says (GIF, BMP or PCM WAV), ending in
-// `tail` so that copies can be told apart; a file of any other name holds `tail` alone.
 QByteArray teacherFile(const QString &name, const QByteArray &tail = "data")
 {
-    const std::string bytes = tail.toStdString();
-    if (name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
-        // One white pixel, the tail in comment blocks: a whole GIF, since pictures are decoded.
-        QByteArray gif = QByteArray::fromHex("474946383961010001008000" // 1 × 1, two colours
-                                             "00ffffff000000"
-                                             "2c000000000100010000" // the image
-                                             "0202440100");
-        gif += "\x21\xFE"; // comment
-        for (qsizetype at = 0; at < tail.size(); at += 255) {
-            const QByteArray block = tail.mid(at, 255);
-            gif += char(block.size()) + block;
-        }
-        return gif + QByteArray("\0;", 2);
-    }
-    if (name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-        return QByteArray::fromStdString(test::bmpBytes(100, 60, bytes));
-    if (name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
-        return QByteArray::fromStdString(test::waveBytes(1, 1, 16, bytes));
-    return tail;
+    return QByteArray::fromStdString(
+        test::playerMediaBytes(name.toStdString(), tail.toStdString()));
 }
 
 QByteArray contentOf(const QString &path)
@@ -114,12 +95,12 @@ struct Resources
     }
     void addPicture(const QString &path)
     {
-        f.platform.fileListAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
+        f.platform.fileAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
         pressButton("imaimag", "Image1");
     }
     void addSound(const QString &path)
     {
-        f.platform.fileListAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
+        f.platform.fileAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
         pressButton("Imasoni", "Image3");
     }
     void addName(const QString &answer)
@@ -769,9 +750,9 @@ SoundInfo soundIn(const Resources &r, const QString &name)
 void ResourcesPageTest::photosAreConvertedAndToldOnce()
 {
     Resources r;
-    r.f.platform.fileListAnswers.enqueue({fixture("transparent.png"), fixture("small.gif"),
-                                          fixture("damaged.jpg"), fixture("rotated.jpg"),
-                                          fixture("large.gif")});
+    r.f.platform.fileAnswers.enqueue({fixture("transparent.png"), fixture("small.gif"),
+                                      fixture("damaged.jpg"), fixture("rotated.jpg"),
+                                      fixture("large.gif")});
     r.pressButton("imaimag", "Image1");
 
     const QStringList expected{"transparent.bmp", "small.gif", "rotated.bmp", "large.bmp"};
@@ -815,10 +796,10 @@ void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
 {
     Resources r;
     for (const char *name : {"tone.mp3", "tone.ogg", "tone.flac", "adpcm.wav"}) {
-        r.f.platform.fileListAnswers.enqueue({fixture(name)});
+        r.f.platform.fileAnswers.enqueue({fixture(name)});
         r.pressButton("Imasoni", "Image3");
     }
-    r.f.platform.fileListAnswers.enqueue(
+    r.f.platform.fileAnswers.enqueue(
         {fixture("pcm.wav"), fixture("voice.m4a"), fixture("melody.mid")});
     r.pressButton("Imasoni", "Image3");
 
@@ -896,7 +877,7 @@ void ResourcesPageTest::entriesShowAndPlay()
 {
     Resources r;
     r.addSound(r.source(QStringLiteral("risa.wav")));
-    r.f.platform.fileListAnswers.enqueue({fixture("melody.mid")});
+    r.f.platform.fileAnswers.enqueue({fixture("melody.mid")});
     r.pressButton("Imasoni", "Image3");
     r.addPicture(r.source(QStringLiteral("naranja.gif")));
     QListWidget *sounds = r.list("List2");

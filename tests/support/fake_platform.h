@@ -39,8 +39,7 @@ public:
     // recorded in unexpected and answered no, or with the empty text (Cancel).
     QQueue<bool> askAnswers;
     QQueue<QString> promptAnswers;
-    QQueue<QString> fileAnswers;
-    QQueue<QStringList> fileListAnswers;
+    QQueue<QStringList> fileAnswers;
     bool openDocumentResult = true;
     bool showFolderResult = true;
     QQueue<QByteArray> recordingAnswers; // the WAV bytes of each kept recording
@@ -82,7 +81,7 @@ public:
         }
         return promptAnswers.dequeue();
     }
-    QString openFile(QWidget *, const QString &filter) override
+    QStringList openFiles(QWidget *, const QString &filter) override
     {
         fileFilters << filter;
         if (fileAnswers.isEmpty()) {
@@ -90,16 +89,6 @@ public:
             return {};
         }
         return fileAnswers.dequeue();
-    }
-    // Answered from fileListAnswers; an unanswered dialog is unexpected.
-    QStringList openFiles(QWidget *, const QString &filter) override
-    {
-        fileFilters << filter;
-        if (fileListAnswers.isEmpty()) {
-            unexpected << QStringLiteral("files dialog: ") + filter;
-            return {};
-        }
-        return fileListAnswers.dequeue();
     }
     void playCue(const QString &path) override
     {

@@ -2,6 +2,7 @@
 
 #include "tornavela/utf8_path.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace tornavela::test {
 
@@ -121,6 +123,45 @@ inline std::string bmpBytes(int width, int height, const std::string &tail = std
         littleEndianBytes(24, 2) + std::string(24, '\0');
     return "BM" + littleEndianBytes(static_cast<std::uint32_t>(54 + tail.size()), 4) +
            std::string(4, '\0') + littleEndianBytes(54, 4) + info + tail;
+}
+
+// A whole one-pixel GIF carrying `tail` in comment blocks: a picture that decodes, told apart
+// from another by its tail.
+inline std::string pixelGifBytes(const std::string &tail)
+{
+    std::string gif("GIF89a\x01\0\x01\0\x80\0\0" // 1 × 1, a two-colour table
+                    "\xFF\xFF\xFF\0\0\0"         // white, black
+                    ",\0\0\0\0\x01\0\x01\0\0"    // the image
+                    "\x02\x02\x44\x01\0"         // its pixel
+                    "\x21\xFE",                  // a comment
+                    36);
+    for (std::size_t at = 0; at < tail.size(); at += 255) {
+        const std::string block = tail.substr(at, 255);
+        gif += static_cast<char>(block.size()) + block;
+    }
+    return gif + std::string("\0;", 2);
+}
+
+// A teacher's file that the player takes as it is, of the kind its name says (GIF, BMP or PCM
+// WAV), carrying `tail` so that copies can be told apart; any other name holds `tail` alone.
+inline std::string playerMediaBytes(const std::string &name, const std::string &tail)
+{
+    const auto endsWith = [&name](std::string_view extension) {
+        if (name.size() < extension.size())
+            return false;
+        for (std::size_t k = 0; k < extension.size(); ++k)
+            if (std::tolower(static_cast<unsigned char>(
+                    name[name.size() - extension.size() + k])) != extension[k])
+                return false;
+        return true;
+    };
+    if (endsWith(".gif"))
+        return pixelGifBytes(tail);
+    if (endsWith(".bmp"))
+        return bmpBytes(100, 60, tail);
+    if (endsWith(".wav"))
+        return waveBytes(1, 1, 16, tail);
+    return tail;
 }
 
 } // namespace tornavela::test
