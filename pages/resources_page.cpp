@@ -269,12 +269,13 @@ void ResourcesPage::addFiles(MediaKind kind)
         const QString copy = placeInDestination(pick.source, pick.fileName, pick.bytes);
         if (copy.isEmpty())
             continue;
+        // The entry's tooltip says in full what was done; the message after the pick, briefly.
+        const QString renamed = fileNameOf(pick.source) + QStringLiteral(" → ") + copy;
         const QString note = pick.note.isEmpty()
                                  ? QString()
-                                 : fileNameOf(pick.source) + QStringLiteral(" → ") + copy +
-                                       QStringLiteral(": ") + pick.note + QLatin1Char('.');
+                                 : renamed + QStringLiteral(": ") + pick.note + QLatin1Char('.');
         if (!note.isEmpty())
-            conversions << note;
+            conversions << renamed;
         if (kind == MediaKind::Picture) {
             wizard().state().pictureFiles << copy;
             addPictureItem(copy, note);
@@ -293,7 +294,9 @@ void ResourcesPage::addFiles(MediaKind kind)
     if (picked.size() > 1 && !conversions.isEmpty())
         wizard().platform().message(
             this,
-            QStringLiteral("Se han convertido para que el reproductor los muestre y los toque:\n") +
+            (kind == MediaKind::Picture
+                 ? QStringLiteral("Se han convertido para que el reproductor las muestre:\n")
+                 : QStringLiteral("Se han convertido para que el reproductor los toque:\n")) +
                 conversions.join(QLatin1Char('\n')),
             QStringLiteral("Tornavela"), Platform::Icon::Information);
 }
