@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test: a normal build and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. The command for Windows (preset windows,
-# under Wine) is not run here yet: see the README's "Windows" section.
+# Installs what is needed, then builds and runs every test: a normal build, one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the command for Windows (preset windows,
+# cross-built with MinGW-w64 and tested under Wine), whose sample package is compared byte for
+# byte with the one of the normal build's command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,7 @@ for preset in dev asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+
+cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
+cmake --build --preset windows
+ctest --preset windows

@@ -202,8 +202,13 @@ std::error_code replaceFile(const fs::path &from, const fs::path &to)
         return {};
     const DWORD failure = GetLastError();
     switch (failure) {
-    case ERROR_ACCESS_DENIED:
+    case ERROR_ACCESS_DENIED: {
+        // Windows gives the same answer for a folder in the way as for a read-only file.
+        const DWORD attributes = GetFileAttributesW(to.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return std::make_error_code(std::errc::is_a_directory);
         return std::make_error_code(std::errc::permission_denied);
+    }
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return std::make_error_code(std::errc::device_or_resource_busy);

@@ -3,12 +3,12 @@
 #include "activity_format.h"
 #include "catalogue.h"
 #include "encoding.h"
-#include "unicode_text.h"
-#include "windows_names.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
+#include "unicode_text.h"
+#include "windows_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -691,7 +691,9 @@ private:
 
 bool hasIndexExtension(const fs::path &file)
 {
-    return caseFoldedKey(pathToUtf8(file.extension())) == IndexExtension;
+    // Keys are compared with keys only: Windows folds to capitals, utf8proc to small letters.
+    static const std::string key = caseFoldedKey(IndexExtension);
+    return caseFoldedKey(pathToUtf8(file.extension())) == key;
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace tornavela {
 std::optional<std::string> composedUtf8(std::string_view utf8);
 
 // A key under which two file names are equal when Windows takes them for one file: composed,
-// and without regard to letter case. Bytes that are not UTF-8 are kept as they are.
+// and without regard to letter case. Bytes that are not UTF-8 are kept as they are. Keys are
+// only compared with keys: Windows maps letters to capitals, the other platforms to small ones.
 std::string caseFoldedKey(std::string_view utf8);
 
 // How a character that cannot go into a package is named to the teacher: most are shown as

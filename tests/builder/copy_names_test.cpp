@@ -32,9 +32,18 @@ struct NamingCase
     std::vector<Pick> pictures;                                // two
     std::vector<std::string> names;                            // the lists' names of the copies
     std::map<std::string, std::string> files; // what the folder then holds under those names
+    // Names no file on Windows can have (forbidden characters, device names, a trailing dot):
+    // there the picks hand over their bytes under the name, as a converted picture does.
+    bool beyondWindows = false;
 };
 
 const std::string Tilde = "\u0303";
+
+#ifdef _WIN32
+constexpr bool OnWindows = true;
+#else
+constexpr bool OnWindows = false;
+#endif
 
 const NamingCase NamingCases[] = {
     {"one name, two different files",
@@ -71,17 +80,20 @@ const NamingCase NamingCases[] = {
      {},
      {{"a", "a{b}.gif", "uno"}, {"a", "¿qué?<1>.gif", "dos"}},
      {"a_b_.gif", "¿qué__1_.gif"},
-     {{"a_b_.gif", "uno"}, {"¿qué__1_.gif", "dos"}}},
+     {{"a_b_.gif", "uno"}, {"¿qué__1_.gif", "dos"}},
+     true},
     {"device names",
      {},
      {{"a", "CON.gif", "uno"}, {"a", "com1.foto.gif", "dos"}},
      {"CON_.gif", "com1_.foto.gif"},
-     {{"CON_.gif", "uno"}, {"com1_.foto.gif", "dos"}}},
+     {{"CON_.gif", "uno"}, {"com1_.foto.gif", "dos"}},
+     true},
     {"trailing dot, leading dot",
      {},
      {{"a", "foto.gif.", "uno"}, {"a", ".foto.gif", "dos"}},
      {"foto.gif_", "_foto.gif"},
-     {{"foto.gif_", "uno"}, {"_foto.gif", "dos"}}},
+     {{"foto.gif_", "uno"}, {"_foto.gif", "dos"}},
+     true},
     {"a different file already in the folder",
      {{"sol.gif", "la de antes"}, {"sol-2.gif", "otra de antes"}},
      {{"a", "sol.gif", "nueva"}, {"a", "SOL-2.gif", "otra nueva"}},
@@ -97,7 +109,7 @@ const NamingCase NamingCases[] = {
      {{"sol.gif", "igual"}, {"luna.gif", "propia"}}},
     {"a decomposed accent",
      {},
-     {{"a", "n" + Tilde + "u.gif", "uno"}, {"a", "N" + Tilde + "U.gif", "dos"}},
+     {{"a", "n" + Tilde + "u.gif", "uno"}, {"b", "N" + Tilde + "U.gif", "dos"}},
      {"ñu.gif", "ÑU-2.gif"},
      {{"ñu.gif", "uno"}, {"ÑU-2.gif", "dos"}}},
     {"converted bytes under a wanted name",
@@ -123,7 +135,7 @@ TEST_F(CopyNamesTest, CopiesKeepSafeNamesAndNeverReplaceAnotherFile)
         fs::remove_all(temp_.path() / "a");
         fs::remove_all(temp_.path() / "b");
         fs::create_directories(destination_);
-        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+        const fs::file_time_type old = test::pastFileTime(std::chrono::hours(48));
         for (const auto &[name, content] : c.inFolder) {
             test::writeBytes(destination_ / pathFromUtf8(name), content);
             fs::last_write_time(destination_ / pathFromUtf8(name), old);
@@ -137,7 +149,7 @@ TEST_F(CopyNamesTest, CopiesKeepSafeNamesAndNeverReplaceAnotherFile)
         for (const Pick &pick : c.pictures) {
             const fs::path folder = pick.folder.empty() ? destination_ : temp_.path() / pick.folder;
             const fs::path source = folder / pathFromUtf8(pick.name);
-            if (pick.ready) {
+            if (pick.ready || (OnWindows && c.beyondWindows)) {
                 request.incomingPictures.push_back(
                     {.source = source, .wantedName = pick.name, .bytes = pick.content});
             } else {

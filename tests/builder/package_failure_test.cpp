@@ -208,9 +208,12 @@ const RefusalCase RefusalCases[] = {
     {"copy name of an activity", picture(2, "Acti5l.ass"),
      says("El archivo de imagen 3 («Acti5l.ass») se llama como un archivo del paquete, que lo "
           "reemplazaría.")},
+#ifndef _WIN32
+    // A folder on Windows cannot hold both: there the two names are one file.
     {"copies one file for Windows", picture(1, "SOL.gif"),
      says("El archivo de imagen 2 («SOL.gif») y «sol.gif» solo se distinguen por las mayúsculas: "
           "en Windows serían el mismo archivo.")},
+#endif
     {"copy missing", [](Inputs &in, const fs::path &) { in.lists.soundFiles[1] = "falta.wav"; },
      says("Falta el sonido «falta.wav» en la carpeta del paquete.")},
     {"another package in the folder",

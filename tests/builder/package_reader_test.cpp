@@ -125,11 +125,6 @@ void replaceBytes(const fs::path &file, const std::string &from, const std::stri
     writeBytes(file, bytes);
 }
 
-void renameFile(const fs::path &folder, const std::string &from, const std::string &to)
-{
-    fs::rename(folder / pathFromUtf8(from), folder / pathFromUtf8(to));
-}
-
 const std::string IndexBuiltAsIs = "Acti2a.ass\r\n";
 
 const CheckCase CheckCases[] = {
@@ -150,19 +145,19 @@ const CheckCase CheckCases[] = {
      {"Falta el archivo de serie «Bien3.wav»."},
      true},
     {"activity file differing in letter case",
-     [](const fs::path &folder) { renameFile(folder, "Acti1.ass", "ACTI1.ASS"); },
+     [](const fs::path &folder) { test::renameChangingCase(folder, "Acti1.ass", "ACTI1.ASS"); },
      {"El archivo de actividad «Acti1.ass» está en la carpeta, pero se llama «ACTI1.ASS»."},
      true},
     {"picture differing in letter case",
-     [](const fs::path &folder) { renameFile(folder, "gato.gif", "GATO.GIF"); },
+     [](const fs::path &folder) { test::renameChangingCase(folder, "gato.gif", "GATO.GIF"); },
      {"La imagen «gato.gif» del nombre 3 está en la carpeta, pero se llama «GATO.GIF»."},
      true},
     {"sound with an accented letter differing in case",
-     [](const fs::path &folder) { renameFile(folder, "camión.wav", "CAMIÓN.WAV"); },
+     [](const fs::path &folder) { test::renameChangingCase(folder, "camión.wav", "CAMIÓN.WAV"); },
      {"El sonido «camión.wav» del nombre 3 está en la carpeta, pero se llama «CAMIÓN.WAV»."},
      true},
     {"word list differing in letter case",
-     [](const fs::path &folder) { renameFile(folder, "Sonitxt.txt", "sonitxt.txt"); },
+     [](const fs::path &folder) { test::renameChangingCase(folder, "Sonitxt.txt", "sonitxt.txt"); },
      {"La lista de palabras «Sonitxt.txt» está en la carpeta, pero se llama «sonitxt.txt»."},
      true},
     {"PNG named .gif",

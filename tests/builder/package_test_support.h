@@ -57,4 +57,14 @@ inline void placeCopies(const fs::path &folder, const PackageLists &lists)
             writeBytes(folder / pathFromUtf8(name), "copia de " + name);
 }
 
+// Gives a file of the folder a name that differs only in letter case. Through a third name:
+// Wine takes such a rename for one that changes nothing, and leaves the old name.
+inline void renameChangingCase(const fs::path &folder, const std::string &from,
+                               const std::string &to)
+{
+    const fs::path between = folder / "cambiando-mayusculas.tmp";
+    fs::rename(folder / pathFromUtf8(from), between);
+    fs::rename(between, folder / pathFromUtf8(to));
+}
+
 } // namespace tornavela::test

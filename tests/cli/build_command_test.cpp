@@ -391,7 +391,7 @@ TEST_F(BuildCommandTest, CheckSaysASoundPackageIsCompleteAndListsTheProblemsOfAD
     EXPECT_EQ(result.err, "");
 
     fs::remove(destination_ / "Acti2b.ass");
-    fs::rename(destination_ / "sol.gif", destination_ / "SOL.GIF");
+    test::renameChangingCase(destination_, "sol.gif", "SOL.GIF");
     const auto before = snapshot(work_);
     result = Run({"--check", pathToUtf8(destination_)});
     EXPECT_EQ(result.exitCode, 1);

@@ -11,7 +11,9 @@ wine="$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-missing='C:\falta\ñandú-Ω.gif'
+# A letter beyond Windows-1252 and the console's code page, in the folder: in the file's own
+# name the command would refuse it before looking for the file.
+missing='C:\falta-Ω\ñandú.gif'
 expected="No se encuentra la imagen «$missing»."
 arguments=(--out 'C:\tornavela-consola' --count dos
            --entry "$missing" b.wav SOL --entry c.gif d.wav LUNA)
