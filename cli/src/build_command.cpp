@@ -655,6 +655,9 @@ int check(const Options &options, std::ostream &out)
 int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &executableFolder,
                     std::ostream &out, std::ostream &err)
 {
+#if TORNAVELA_HAS_MEDIA
+    quietDecoderWarnings();
+#endif
     CLI::App app("Crea un paquete de actividades de nombres: las actividades, el índice,\n"
                  "las listas de palabras y los archivos de serie.\n",
                  "tornavela-build");

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 
 namespace tornavela {
 namespace {
@@ -186,7 +187,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
             .fileName = renamed(source, ".bmp"),
             .bytes = bmpBytes(image),
             .note = "convertida de " + formatName(reader, source) + " " + sizeText(shown) +
-                     " a BMP " + sizeText(image.size())};
+                    " a BMP " + sizeText(image.size())};
 }
 
 std::vector<std::string> pictureExtensions()
@@ -200,12 +201,9 @@ std::vector<std::string> pictureExtensions()
     return extensions;
 }
 
-std::string pictureFilter()
+void quietDecoderWarnings()
 {
-    std::string filter = "Imágenes (";
-    for (const std::string &extension : pictureExtensions())
-        filter += (filter.back() == '(' ? "*." : " *.") + extension;
-    return filter + ")";
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
 }
 
 } // namespace tornavela

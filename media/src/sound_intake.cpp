@@ -247,12 +247,4 @@ std::vector<std::string> soundExtensions()
     return {"wav", "mp3", "ogg", "oga", "opus", "flac", "mid", "midi"};
 }
 
-std::string soundFilter()
-{
-    std::string filter = "Sonidos (";
-    for (const std::string &extension : soundExtensions())
-        filter += (filter.back() == '(' ? "*." : " *.") + extension;
-    return filter + ")";
-}
-
 } // namespace tornavela

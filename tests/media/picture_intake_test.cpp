@@ -233,10 +233,6 @@ TEST(PictureIntake, PickerListsThePhotoFormats)
         EXPECT_NE(std::find(extensions.begin(), extensions.end(), expected), extensions.end())
             << expected;
     EXPECT_EQ(std::find(extensions.begin(), extensions.end(), "svg"), extensions.end());
-    const std::string filter = pictureFilter();
-    EXPECT_TRUE(filter.starts_with("Imágenes (*.")) << filter;
-    EXPECT_NE(filter.find(" *.webp"), std::string::npos) << filter;
-    EXPECT_TRUE(filter.ends_with(")")) << filter;
 }
 
 } // namespace

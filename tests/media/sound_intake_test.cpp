@@ -178,7 +178,6 @@ TEST(SoundIntake, PickerListsTheSoundFormats)
 {
     EXPECT_EQ(soundExtensions(), (std::vector<std::string>{"wav", "mp3", "ogg", "oga", "opus",
                                                            "flac", "mid", "midi"}));
-    EXPECT_EQ(soundFilter(), "Sonidos (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.mid *.midi)");
 }
 
 } // namespace

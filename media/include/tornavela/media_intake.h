@@ -49,8 +49,9 @@ inline constexpr int PreparedSoundRate = 22050;
 std::vector<std::string> pictureExtensions(); // every format Qt can read here
 std::vector<std::string> soundExtensions();   // wav, mp3, ogg, oga, opus, flac, mid, midi
 
-// One file-dialog filter each, in Qt's form: "Imágenes (*.bmp *.gif ...)".
-std::string pictureFilter();
-std::string soundFilter();
+// Qt's image decoders print their own warnings on standard error; the BuildError thrown for a
+// damaged picture already says what matters, in the user's words. For programs whose standard
+// error the user reads.
+void quietDecoderWarnings();
 
 } // namespace tornavela
