@@ -105,7 +105,7 @@ std::vector<PreparedPick> preparePicks(QWidget *parent, const QStringList &paths
 
 QString recordingFileName(const QString &name)
 {
-    return QString::fromStdString(plainFileStem(name.toStdString())) + QStringLiteral(".wav");
+    return QString::fromStdString(spokenFileName(name.toStdString()));
 }
 
 PreparedPick speakName(QWidget *parent, const QString &name)
@@ -113,7 +113,7 @@ PreparedPick speakName(QWidget *parent, const QString &name)
     PreparedPick pick{.source = {},
                       .fileName = recordingFileName(name),
                       .bytes = {},
-                      .note = QStringLiteral("dicho con la voz del ordenador"),
+                      .note = QString::fromUtf8(SpokenNote.data(), SpokenNote.size()),
                       .refusal = {}};
     const std::string utf8Name = name.toStdString();
     runOffInterface(parent, 1, [&](int) {

@@ -234,7 +234,7 @@ void ResourcesPage::load()
     const WizardState &state = wizard().state();
     findChild<QLabel *>(QStringLiteral("Label5"))->setText(state.namesCountWord);
     for (const QString &picture : state.pictureFiles)
-        addPictureItem(picture, {});
+        showEntry(MediaKind::Picture, picture, {});
     soundList_->addItems(state.soundFiles);
     nameList_->addItems(state.names);
     updateVoiceActions();
@@ -276,14 +276,9 @@ void ResourcesPage::addFiles(MediaKind kind)
                                  : renamed + QStringLiteral(": ") + pick.note + QLatin1Char('.');
         if (!note.isEmpty())
             conversions << renamed;
-        if (kind == MediaKind::Picture) {
-            wizard().state().pictureFiles << copy;
-            addPictureItem(copy, note);
-        } else {
-            wizard().state().soundFiles << copy;
-            soundList_->addItem(copy);
-            soundList_->item(soundList_->count() - 1)->setToolTip(note);
-        }
+        (kind == MediaKind::Picture ? wizard().state().pictureFiles : wizard().state().soundFiles)
+            << copy;
+        showEntry(kind, copy, note);
     }
     updateVoiceActions();
     // One message for the whole pick, never a box per file.
@@ -301,11 +296,15 @@ void ResourcesPage::addFiles(MediaKind kind)
             QStringLiteral("Tornavela"), Platform::Icon::Information);
 }
 
-void ResourcesPage::addPictureItem(const QString &copy, const QString &note)
+void ResourcesPage::showEntry(MediaKind kind, const QString &copy, const QString &note)
 {
-    pictureList_->addItem(copy);
-    pictureList_->item(pictureList_->count() - 1)
-        ->setToolTip(pictureToolTip(QDir(wizard().state().destinationFolder).filePath(copy), note));
+    QListWidget *list = kind == MediaKind::Picture ? pictureList_ : soundList_;
+    list->addItem(copy);
+    list->item(list->count() - 1)
+        ->setToolTip(
+            kind == MediaKind::Picture
+                ? pictureToolTip(QDir(wizard().state().destinationFolder).filePath(copy), note)
+                : note);
 }
 
 void ResourcesPage::showPicture(QListWidgetItem *item)
@@ -372,8 +371,17 @@ void ResourcesPage::recordNextName()
     if (!name)
         return;
     QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        wizard().platform().message(
+            this,
+            QStringLiteral("No se puede grabar: la carpeta temporal del sistema no admite "
+                           "archivos nuevos (") +
+                scratch.errorString() + QStringLiteral(")."),
+            QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return;
+    }
     const QString recording = scratch.filePath(recordingFileName(*name));
-    if (!scratch.isValid() || !wizard().platform().recordVoice(this, recording))
+    if (!wizard().platform().recordVoice(this, recording))
         return;
     addMadeSound(recording, recordingFileName(*name), std::nullopt,
                  *name + QStringLiteral(": grabado con tu voz."));
@@ -386,8 +394,7 @@ void ResourcesPage::addMadeSound(const QString &source, const QString &name,
     if (copy.isEmpty())
         return;
     wizard().state().soundFiles << copy;
-    soundList_->addItem(copy);
-    soundList_->item(soundList_->count() - 1)->setToolTip(note);
+    showEntry(MediaKind::Sound, copy, note);
     updateVoiceActions();
 }
 

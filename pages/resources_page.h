@@ -38,7 +38,8 @@ private:
 
     // Several files at once, made into what the player takes, in the order given.
     void addFiles(MediaKind kind);
-    void addPictureItem(const QString &copy, const QString &note);
+    // The list entry of a copy in the package folder, its tooltip saying what was done to it.
+    void showEntry(MediaKind kind, const QString &copy, const QString &note);
     void showPicture(QListWidgetItem *item);
     void playSound(QListWidgetItem *item);
     // The first name whose row has no sound yet.

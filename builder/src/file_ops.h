@@ -53,6 +53,9 @@ bool isTemporaryName(std::string_view name);
 // Length of the temporary name TemporaryFile makes for a target name, in the file system's units.
 std::size_t temporaryNameLength(std::string_view targetName);
 
+// The refusal for a file that could not be written, naming it and why.
+[[noreturn]] void failWriting(const std::filesystem::path &target, const std::error_code &error);
+
 // Renames over an existing target, in one step.
 std::error_code replaceFile(const std::filesystem::path &from, const std::filesystem::path &to);
 // Why a file in the way could not be renamed over (read-only on Windows), or nothing.

@@ -22,24 +22,19 @@
 
 namespace tornavela {
 namespace fs = std::filesystem;
-namespace {
-
-std::string quoted(const fs::path &path)
+void failWriting(const fs::path &target, const std::error_code &error)
 {
-    return "«" + pathToUtf8(path) + "»";
-}
-
-[[noreturn]] void failWriting(const fs::path &target, const std::error_code &error)
-{
-    throw BuildError("No se ha podido escribir el archivo " + quoted(target) + ": " +
+    throw BuildError("No se ha podido escribir el archivo " + quotedPath(target) + ": " +
                      describeFileError(error) + ".");
 }
+
+namespace {
 
 [[noreturn]] void failCopying(const fs::path &source, const fs::path &target,
                               const std::string &reason)
 {
-    throw BuildError("No se ha podido copiar el archivo " + quoted(source) + " a " +
-                     quoted(target) + ": " + reason + ".");
+    throw BuildError("No se ha podido copiar el archivo " + quotedPath(source) + " a " +
+                     quotedPath(target) + ": " + reason + ".");
 }
 
 std::error_code lastError()

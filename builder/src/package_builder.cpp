@@ -74,11 +74,9 @@ void checkTargetIsFree(const fs::path &target)
 {
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(target, error)))
-        throw BuildError("No se ha podido escribir el archivo «" + pathToUtf8(target) + "»: " +
-                         describeFileError(std::make_error_code(std::errc::is_a_directory)) + ".");
+        failWriting(target, std::make_error_code(std::errc::is_a_directory));
     if (const std::error_code locked = replaceBlocker(target))
-        throw BuildError("No se ha podido escribir el archivo «" + pathToUtf8(target) +
-                         "»: " + describeFileError(locked) + ".");
+        failWriting(target, locked);
 }
 
 std::vector<std::string> composedList(const std::vector<std::string> &texts)

@@ -26,26 +26,15 @@ namespace {
 constexpr std::string_view JournalHeading = "tornavela journal 1";
 constexpr std::chrono::milliseconds LockPoll{50};
 
-std::string quoted(const fs::path &path)
-{
-    return "«" + pathToUtf8(path) + "»";
-}
-
 [[noreturn]] void failBusy(const fs::path &folder)
 {
-    throw BuildError("Se está creando otro paquete en la carpeta " + quoted(folder) +
+    throw BuildError("Se está creando otro paquete en la carpeta " + quotedPath(folder) +
                      ". Espera a que termine y vuelve a intentarlo.");
-}
-
-[[noreturn]] void failWriting(const fs::path &target, const std::error_code &error)
-{
-    throw BuildError("No se ha podido escribir el archivo " + quoted(target) + ": " +
-                     describeFileError(error) + ".");
 }
 
 [[noreturn]] void failPuttingInPlace(const fs::path &target, const std::error_code &error)
 {
-    throw BuildError("No se ha podido poner en su sitio el archivo " + quoted(target) + ": " +
+    throw BuildError("No se ha podido poner en su sitio el archivo " + quotedPath(target) + ": " +
                      describeFileError(error) +
                      ". El paquete se completará la próxima vez que se cree uno en esta carpeta.");
 }
@@ -302,8 +291,8 @@ void PackageWrite::stageCopy(const fs::path &source, const std::string &name)
 {
     const fs::path target = folder_ / pathFromUtf8(name);
     const auto failCopying = [&](const std::error_code &error) {
-        throw BuildError("No se ha podido copiar el archivo " + quoted(source) + " a " +
-                         quoted(target) + ": " + describeFileError(error) + ".");
+        throw BuildError("No se ha podido copiar el archivo " + quotedPath(source) + " a " +
+                         quotedPath(target) + ": " + describeFileError(error) + ".");
     };
     std::error_code error;
     const FileHandle in = openForReading(source, error);

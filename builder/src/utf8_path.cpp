@@ -19,6 +19,11 @@ std::string pathToUtf8(const std::filesystem::path &path)
     return std::string(text.begin(), text.end());
 }
 
+std::string quotedPath(const std::filesystem::path &path)
+{
+    return "«" + pathToUtf8(path) + "»";
+}
+
 bool isValidUtf8(std::string_view text)
 {
     for (std::size_t offset = 0; offset < text.size();) {

@@ -387,9 +387,9 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 {
     if (entry.sound == SpokenSound) {
 #if TORNAVELA_HAS_MEDIA
-        notes.sound = "dicho con la voz del ordenador";
+        notes.sound = SpokenNote;
         notes.spokenName = entry.name;
-        const std::string fileName = plainFileStem(entry.name) + ".wav";
+        const std::string fileName = spokenFileName(entry.name);
         return {.source = pathFromUtf8(fileName),
                 .wantedName = fileName,
                 .bytes = synthesizeName(entry.name)};

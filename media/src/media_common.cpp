@@ -1,6 +1,7 @@
 #include "media_common.h"
 
 #include "tornavela/build_error.h"
+#include "tornavela/utf8_path.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,21 +10,10 @@
 
 namespace tornavela::media {
 
-std::string utf8(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string quoted(const std::filesystem::path &path)
-{
-    return "«" + utf8(path) + "»";
-}
-
 bool hasExtension(const std::filesystem::path &path,
                   std::initializer_list<std::string_view> extensions)
 {
-    std::string extension = utf8(path.extension());
+    std::string extension = pathToUtf8(path.extension());
     if (extension.empty())
         return false;
     std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
@@ -35,7 +25,7 @@ bool hasExtension(const std::filesystem::path &path,
 
 std::string renamed(const std::filesystem::path &source, std::string_view extension)
 {
-    return utf8(source.stem()) + std::string(extension);
+    return pathToUtf8(source.stem()) + std::string(extension);
 }
 
 namespace {

@@ -9,11 +9,6 @@
 
 namespace tornavela::media {
 
-std::string utf8(const std::filesystem::path &path);
-
-// «name», as the program's messages quote files.
-std::string quoted(const std::filesystem::path &path);
-
 // Whether the file's extension is one of the given lower-case ones (without the dot),
 // ignoring letter case.
 bool hasExtension(const std::filesystem::path &path,

@@ -1,6 +1,7 @@
 #include "media_common.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ constexpr std::uintmax_t MaxPictureFileSize = 256u << 20;
 
 [[noreturn]] void failReading(const std::filesystem::path &source, const std::string &reason)
 {
-    throw BuildError("No se puede usar la imagen " + quoted(source) + ": " + reason + ".");
+    throw BuildError("No se puede usar la imagen " + quotedPath(source) + ": " + reason + ".");
 }
 
 QByteArray readWhole(const std::filesystem::path &source)
@@ -100,7 +101,8 @@ bool isVectorFormat(const QByteArray &format)
 // signature (a TGA passes for an icon); the extension alone fails a PNG named ".jpg".
 QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
 {
-    const QByteArray named = QByteArray::fromStdString(utf8(source.extension())).mid(1).toLower();
+    const QByteArray named =
+        QByteArray::fromStdString(pathToUtf8(source.extension())).mid(1).toLower();
     if (!named.isEmpty() && QImageReader::supportedImageFormats().contains(named) &&
         QImageReader(&buffer, named).canRead())
         return named;
@@ -124,7 +126,7 @@ std::string formatName(const QImageReader &reader, const std::filesystem::path &
 {
     QByteArray name = reader.format().toLower();
     if (name.isEmpty())
-        name = QByteArray::fromStdString(utf8(source.extension())).mid(1).toLower();
+        name = QByteArray::fromStdString(pathToUtf8(source.extension())).mid(1).toLower();
     if (name == "jpg")
         name = "jpeg";
     if (name == "tif")
@@ -157,7 +159,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
         if (reader.read().isNull())
             failReading(source, "la imagen está dañada");
         return {.action = PreparedMedia::Action::CopyUnchanged,
-                .fileName = utf8(source.filename())};
+                .fileName = pathToUtf8(source.filename())};
     }
 
     // Ask the decoder for the final size where it can give it: JPEG then decodes at 1/2, 1/4

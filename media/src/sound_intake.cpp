@@ -1,6 +1,7 @@
 #include "media_common.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/utf8_path.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -196,20 +197,20 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
         (info.format_ == SoundFormat::Midi && hasExtension(sourcePath, {"mid", "midi"}));
     if (playerPlays(info) && namedAsIs)
         return {.action = PreparedMedia::Action::CopyUnchanged,
-                .fileName = utf8(sourcePath.filename())};
+                .fileName = pathToUtf8(sourcePath.filename())};
 
     SourceFile file;
     std::error_code error;
     file.length_ = static_cast<sf_count_t>(std::filesystem::file_size(sourcePath, error));
     file.stream_.open(sourcePath, std::ios::binary);
     if (error || !file.stream_)
-        throw BuildError("No se puede leer el sonido " + quoted(sourcePath) + ".");
+        throw BuildError("No se puede leer el sonido " + quotedPath(sourcePath) + ".");
     SF_VIRTUAL_IO io{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
     SF_INFO format{};
     const std::unique_ptr<SNDFILE, SoundCloser> sound(
         sf_open_virtual(&io, SFM_READ, &format, &file));
     if (!sound || format.channels < 1 || format.samplerate < 1)
-        throw BuildError("No se puede usar el sonido " + quoted(sourcePath) +
+        throw BuildError("No se puede usar el sonido " + quotedPath(sourcePath) +
                          ": su formato no se conoce o está dañado. " + SupportedSounds);
 
     std::vector<float> output;
@@ -220,13 +221,14 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
     while (const sf_count_t count = sf_readf_float(sound.get(), block.data(), BlockFrames)) {
         framesRead += count;
         if (framesRead > MaxSeconds * static_cast<sf_count_t>(format.samplerate))
-            throw BuildError("El sonido " + quoted(sourcePath) + " dura más de " +
+            throw BuildError("El sonido " + quotedPath(sourcePath) + " dura más de " +
                              std::to_string(MaxSeconds / 60) +
                              " minutos; para una actividad basta con unos segundos.");
         resampler.push(block.data(), static_cast<std::size_t>(count), format.channels);
     }
     if (framesRead == 0)
-        throw BuildError("El sonido " + quoted(sourcePath) + " no contiene sonido o está dañado.");
+        throw BuildError("El sonido " + quotedPath(sourcePath) +
+                         " no contiene sonido o está dañado.");
     resampler.finish();
 
     char seconds[16];
@@ -237,9 +239,9 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
             .fileName = renamed(sourcePath, ".wav"),
             .bytes = pcmWave(std::span<const float>(output), PreparedSoundRate),
             .note = "convertido de " + describeFormat(format.format) + " (" +
-                     channelsText(format.channels) + ", " + std::to_string(format.samplerate) +
-                     " Hz) a WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) +
-                     " Hz), " + secondsText + " s"};
+                    channelsText(format.channels) + ", " + std::to_string(format.samplerate) +
+                    " Hz) a WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) +
+                    " Hz), " + secondsText + " s"};
 }
 
 std::vector<std::string> soundExtensions()

@@ -96,4 +96,9 @@ std::string plainFileStem(std::string_view utf8Name)
     return stem.empty() ? "nombre" : stem;
 }
 
+std::string spokenFileName(std::string_view utf8Name)
+{
+    return plainFileStem(utf8Name) + ".wav";
+}
+
 } // namespace tornavela

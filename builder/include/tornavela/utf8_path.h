@@ -11,6 +11,8 @@ namespace tornavela {
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 // With the platform's own separators only, as paths are shown to the user.
 std::string pathToUtf8(const std::filesystem::path &path);
+// The same between Spanish quotation marks, as messages name a file or folder: «…».
+std::string quotedPath(const std::filesystem::path &path);
 
 // Whether text read from outside (a file the user wrote) is UTF-8, strictly: no overlong forms,
 // no surrogates.

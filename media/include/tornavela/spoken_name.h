@@ -19,4 +19,10 @@ std::string synthesizeName(std::string_view utf8Name);
 // empty ("nombre" when nothing is left) and at most 60 characters.
 std::string plainFileStem(std::string_view utf8Name);
 
+// The file a spoken or recorded name goes under: the name in plain letters, with ".wav".
+std::string spokenFileName(std::string_view utf8Name);
+
+// What the teacher is told of a name given the computer's voice.
+inline constexpr std::string_view SpokenNote = "dicho con la voz del ordenador";
+
 } // namespace tornavela
