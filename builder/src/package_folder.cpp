@@ -3,6 +3,7 @@
 #include "tornavela/build_error.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/utf8_path.h"
+#include "windows_names.h"
 
 #include <cerrno>
 #include <optional>
@@ -40,15 +41,10 @@ constexpr std::chrono::milliseconds LockPoll{50};
 }
 
 // A name read back from a journal, which may come from anywhere (a USB stick): it has to be a
-// bare name inside the folder.
-bool isBareName(std::string_view name)
+// file of the folder, and not one of the build's own.
+bool isJournalledName(std::string_view name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (const char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
-            return false;
-    return name != LockFileName && name != JournalFileName;
+    return isBareFileName(name) && name != LockFileName && name != JournalFileName;
 }
 
 struct Journal
@@ -92,10 +88,11 @@ std::optional<Journal> readJournal(const fs::path &path)
         std::getline(fields, kind, '\t');
         std::getline(fields, first, '\t');
         std::getline(fields, second, '\t');
-        if (kind == "rename" && isTemporaryName(first) && isBareName(second) &&
-            !isTemporaryName(second))
+        if (kind == "rename" && isTemporaryName(first) && isJournalledName(first) &&
+            isJournalledName(second) && !isTemporaryName(second))
             journal.renames.emplace_back(first, second);
-        else if (kind == "remove" && isBareName(first) && second.empty() && !isTemporaryName(first))
+        else if (kind == "remove" && isJournalledName(first) && second.empty() &&
+                 !isTemporaryName(first))
             journal.removals.push_back(first);
         else
             return std::nullopt;

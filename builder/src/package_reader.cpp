@@ -94,20 +94,6 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-// Whether a name read from the package can only be a file of the package's own folder.
-bool isBareFileName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    // A colon makes a drive ("C:x") or, on NTFS, a stream of another file.
-    if (name.find_first_of("/\\:") != name.npos)
-        return false;
-    if (std::any_of(name.begin(), name.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return false;
-    return !isReservedDeviceName(name);
-}
-
 std::optional<std::string> braced(std::string_view line)
 {
     if (line.size() < 2 || line.front() != '{' || line.back() != '}')

@@ -41,4 +41,17 @@ bool isReservedDeviceName(std::string_view name)
     return false;
 }
 
+bool isBareFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    // A colon makes a drive ("C:x") or, on NTFS, a stream of another file.
+    if (name.find_first_of("/\\:") != name.npos)
+        return false;
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return false;
+    return !isReservedDeviceName(name);
+}
+
 } // namespace tornavela

@@ -14,6 +14,10 @@ inline constexpr std::string_view ListBraces = "{}";
 // Windows opens a device instead of a file for these, whatever the extension.
 bool isReservedDeviceName(std::string_view name);
 
+// Whether a name read from outside (a package's lists, a journal) can only be a file of the
+// folder it is joined to, on every platform: no folder, no drive, no device.
+bool isBareFileName(std::string_view name);
+
 // The stem Windows looks at to tell a device name: up to the first dot, trailing blanks off.
 std::string_view deviceStem(std::string_view name);
 

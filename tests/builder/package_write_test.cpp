@@ -180,6 +180,37 @@ TEST_F(PackageWriteTest, ABuildKilledOnTheWayIsUndoneOrCompletedByTheNext)
     }
 }
 
+// A journal is read back from the folder, which may come from anywhere (a USB stick): one that
+// names anything but a file of the folder itself is not followed, whatever the platform.
+TEST_F(PackageWriteTest, AJournalNamingAnythingOutsideTheFolderIsNotFollowed)
+{
+    test::writeBytes(temp_.path() / "fuera.txt", "fuera");
+    const std::string temporary = ".sol.gif.0123456789ab.tmp";
+    const char *const unsafeNames[] = {"../fuera.txt", "C:fuera.txt", "CON", "a\\b"};
+    for (const char *name : unsafeNames) {
+        SCOPED_TRACE(name);
+#ifndef _WIN32
+        // Here the name is a plain file of the folder; on Windows it would reach out of it.
+        if (std::string_view(name) == "C:fuera.txt")
+            test::writeBytes(destination_ / name, "dentro");
+#endif
+        for (const std::string &line :
+             {"remove\t" + std::string(name), "rename\t" + temporary + "\t" + name}) {
+            test::writeBytes(destination_ / temporary, "media copia");
+            test::writeBytes(destination_ / JournalFileName,
+                             "tornavela journal 1\n" + line + "\nend\n");
+            const Snapshot before = snapshot(destination_);
+            recoverFolder(destination_);
+            EXPECT_EQ(test::readBytes(temp_.path() / "fuera.txt"), "fuera");
+            // The journal and the temporary go; everything else stays as it was.
+            Snapshot expected = before;
+            expected.erase(temporary);
+            expected.erase(std::string(JournalFileName));
+            EXPECT_EQ(snapshot(destination_), expected);
+        }
+    }
+}
+
 // Two builds started together into one folder, from two processes: one waits for the other,
 // and the folder holds one whole package, the one that came last.
 TEST_F(PackageWriteTest, BuildsIntoOneFolderTakeTurns)
