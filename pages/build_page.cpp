@@ -112,17 +112,10 @@ std::optional<PackageResult> BuildPage::buildOrAskToReplace(PackageRequest &requ
         return buildPackage(request);
     } catch (const OtherPackageError &error) {
         // Both packages would share the activity files and word lists: one has to go.
-        QStringList names;
-        for (const std::string &name : error.indexNames())
-            names << QStringLiteral("«") + QString::fromStdString(name) + QStringLiteral("»");
-        const bool several = names.size() > 1;
-        const QString shown = several ? names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                            QStringLiteral(" y ") + names.last()
-                                      : names.first();
-        const QString question = several ? QStringLiteral("La carpeta ya contiene los paquetes ") +
-                                               shown + QStringLiteral(". ¿Quieres reemplazarlos?")
-                                         : QStringLiteral("La carpeta ya contiene el paquete ") +
-                                               shown + QStringLiteral(". ¿Quieres reemplazarlo?");
+        const QString question =
+            QString::fromUtf8(error.what()) + (error.indexNames().size() > 1
+                                                   ? QStringLiteral(" ¿Quieres reemplazarlos?")
+                                                   : QStringLiteral(" ¿Quieres reemplazarlo?"));
         if (!wizard().platform().ask(this, question, QStringLiteral("Tornavela")))
             return std::nullopt;
     }

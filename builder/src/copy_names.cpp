@@ -1,6 +1,7 @@
 #include "copy_names.h"
 
 #include "file_ops.h"
+#include "package_checks.h"
 #include "package_folder.h"
 #include "tornavela/utf8_path.h"
 #include "unicode_text.h"
@@ -13,20 +14,6 @@
 namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
-{
-    if (text.size() < ending.size())
-        return false;
-    const std::string_view tail = text.substr(text.size() - ending.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char a = tail[i];
-        const char b = ending[i];
-        if ((a >= 'A' && a <= 'Z' ? a + 32 : a) != (b >= 'A' && b <= 'Z' ? b + 32 : b))
-            return false;
-    }
-    return true;
-}
 
 // Reads both in step; equal sizes are checked first, so most different files cost nothing.
 class ChunkReader
@@ -112,7 +99,7 @@ std::string safeFileName(std::string_view wanted)
         *at = '_';
     if (name.starts_with('.'))
         name.front() = '_';
-    if (endsWithIgnoringCase(name, ".pac"))
+    if (hasIndexEnding(name))
         name[name.size() - 4] = '_';
     if (isReservedDeviceName(name))
         name.insert(deviceStem(name).size(), "_");

@@ -33,16 +33,6 @@ std::string joinedNames(const std::vector<std::string> &names)
     return joined;
 }
 
-bool endsInPac(std::string_view name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string ending(name.substr(name.size() - 4));
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return ending == ".pac";
-}
-
 // Indexes in the folder other than this package's own: of a different package, or this one's
 // under another letter case (a second index of the same package on a case-sensitive disk).
 struct IndexesFound
@@ -59,7 +49,7 @@ IndexesFound indexesIn(const fs::path &folder, const std::string &indexName)
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = pathToUtf8(entry->path().filename());
-        if (name == indexName || !endsInPac(name) || isTemporaryName(name) ||
+        if (name == indexName || !hasIndexEnding(name) || isTemporaryName(name) ||
             entry->is_directory(error))
             continue;
         (caseFoldedKey(name) == key ? found.sameUnderOtherCase : found.otherPackages)
@@ -102,10 +92,15 @@ OtherPackageError::OtherPackageError(std::vector<std::string> indexNames)
       indexNames_(std::move(indexNames))
 {}
 
+std::string effectivePackageName(std::string_view requested)
+{
+    const std::string name = packageBaseName(requested);
+    return name.empty() ? std::string(DefaultPackageName) : name;
+}
+
 std::string effectivePackageName(const PackageRequest &request)
 {
-    const std::string name = packageBaseName(request.packageName);
-    return name.empty() ? std::string(DefaultPackageName) : name;
+    return effectivePackageName(request.packageName);
 }
 
 std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
@@ -114,8 +109,7 @@ std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
     // A folder that is not there is not checked for apart: the copy's message names the file.
     const FolderLock lock(folder, lockWait);
     recoverFolder(folder);
-    const std::string base = packageBaseName(packageName);
-    CopyNamer namer(folder, (base.empty() ? std::string(DefaultPackageName) : base) + ".pac");
+    CopyNamer namer(folder, effectivePackageName(packageName) + ".pac");
     const CopyNamer::Placement placement = namer.place(file);
     if (placement.needsCopy) {
         const fs::path target = folder / pathFromUtf8(placement.name);

@@ -252,16 +252,22 @@ void checkIncoming(const IncomingFile &file, const MediaKind &kind, std::size_t 
 
 } // namespace
 
+bool hasIndexEnding(std::string_view name)
+{
+    constexpr std::string_view ending = ".pac";
+    if (name.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
+                      [](char wanted, char c) {
+                          return wanted == (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+                      });
+}
+
 std::string packageBaseName(std::string_view requested)
 {
     std::string name = composedOrAsIs(requested);
-    if (name.size() >= 4) {
-        std::string ending = name.substr(name.size() - 4);
-        std::transform(ending.begin(), ending.end(), ending.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        if (ending == ".pac")
-            name.resize(name.size() - 4);
-    }
+    if (hasIndexEnding(name))
+        name.resize(name.size() - 4);
     return name;
 }
 

@@ -8,6 +8,9 @@
 
 namespace tornavela {
 
+// Whether a file name ends in ".pac", in any letter case: a package index.
+bool hasIndexEnding(std::string_view name);
+
 // The requested package name composed and without a ".pac" ending (any letter case).
 std::string packageBaseName(std::string_view requested);
 

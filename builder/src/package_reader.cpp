@@ -3,6 +3,7 @@
 #include "activity_format.h"
 #include "catalogue.h"
 #include "encoding.h"
+#include "package_checks.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/player_formats.h"
@@ -24,8 +25,6 @@ constexpr std::size_t LargestTextFile = 64 * 1024;
 
 // How much of a line read from a file a message quotes.
 constexpr std::size_t LongestQuote = 60;
-
-constexpr std::string_view IndexExtension = ".pac";
 
 std::string inGuillemets(std::string_view text)
 {
@@ -677,9 +676,7 @@ private:
 
 bool hasIndexExtension(const fs::path &file)
 {
-    // Keys are compared with keys only: Windows folds to capitals, utf8proc to small letters.
-    static const std::string key = caseFoldedKey(IndexExtension);
-    return caseFoldedKey(pathToUtf8(file.extension())) == key;
+    return hasIndexEnding(pathToUtf8(file.filename()));
 }
 
 } // namespace

@@ -81,6 +81,8 @@ inline constexpr const char *StockFiles[] = {"Bien3.wav", "Estupend.wav", "Clipb
 // The name the index is written under, without ".pac": the request's, composed and without a
 // ".pac" ending, or DefaultPackageName.
 std::string effectivePackageName(const PackageRequest &request);
+// The same for a name as the teacher gives it.
+std::string effectivePackageName(std::string_view requested);
 
 // Writes a complete package, or nothing. Every check comes first; then every file is written
 // under a temporary name and flushed, a journal in the folder records what is to be put in
