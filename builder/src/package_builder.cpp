@@ -17,11 +17,6 @@ namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
 
-std::string inQuotes(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 std::string joinedNames(const std::vector<std::string> &names)
 {
     std::string joined;

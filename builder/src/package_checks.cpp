@@ -17,11 +17,6 @@ namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
 
-std::string inQuotes(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 std::string codePointLabel(char32_t codePoint)
 {
     char label[16];
@@ -167,7 +162,8 @@ void checkPackageName(std::string_view requested, std::string_view packageName)
     if (const auto at = packageName.find_first_of("/\\"); at != packageName.npos)
         throw BuildError(shown + " no puede llevar " + inQuotes(packageName.substr(at, 1)) +
                          ": ha de ser un nombre de archivo, sin carpeta.");
-    if (const auto at = packageName.find_first_of("<>:\"|?*"); at != packageName.npos)
+    if (const auto at = packageName.find_first_of(WindowsForbiddenCharacters);
+        at != packageName.npos)
         throw BuildError(shown + " no puede llevar " + inQuotes(packageName.substr(at, 1)) +
                          ", que Windows no admite en los nombres de archivo.");
     if (isReservedDeviceName(packageName))
@@ -244,10 +240,10 @@ void checkIncoming(const IncomingFile &file, const MediaKind &kind, std::size_t 
     std::error_code error;
     if (!fs::is_regular_file(file.source, error))
         throw BuildError("No se encuentra " + std::string(kind.noun) + " " +
-                         inQuotes(pathToUtf8(file.source)) + ".");
+                         quotedPath(file.source) + ".");
     if (!openForReading(file.source, error))
         throw BuildError("No se puede leer " + std::string(kind.noun) + " " +
-                         inQuotes(pathToUtf8(file.source)) + ": " + describeFileError(error) + ".");
+                         quotedPath(file.source) + ": " + describeFileError(error) + ".");
 }
 
 } // namespace

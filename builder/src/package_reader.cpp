@@ -26,11 +26,6 @@ constexpr std::size_t LargestTextFile = 64 * 1024;
 // How much of a line read from a file a message quotes.
 constexpr std::size_t LongestQuote = 60;
 
-std::string inGuillemets(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 // Text read from a package may hold anything: control characters would reach the terminal,
 // and a long line would drown the message.
 std::string shown(std::string_view utf8)
@@ -52,7 +47,7 @@ std::string shown(std::string_view utf8)
             text += utf8.substr(offset, decoded->length);
         offset += decoded ? decoded->length : 1;
     }
-    return inGuillemets(text);
+    return inQuotes(text);
 }
 
 std::string capitalised(std::string text)
@@ -277,7 +272,7 @@ private:
             return;
         }
         const std::string indexName = pathToUtf8(indexPath_.filename());
-        const std::string indexSubject = "el índice " + inGuillemets(indexName);
+        const std::string indexSubject = "el índice " + inQuotes(indexName);
         const auto index = read(indexName, indexSubject);
         if (!index)
             return;
@@ -301,7 +296,7 @@ private:
             const std::string &name = activityNames_[k];
             activities.push_back(name.empty()
                                      ? std::nullopt
-                                     : read(name, "el archivo de actividad " + inGuillemets(name)));
+                                     : read(name, "el archivo de actividad " + inQuotes(name)));
         }
         const bool entriesRead = readWordLists();
         if (row_ != nullptr)
@@ -334,7 +329,7 @@ private:
         bool bare = true;
         for (const std::string &name : activityNames_) {
             if (!name.empty() && !isBareFileName(name)) {
-                problem("El índice " + inGuillemets(indexName) + " nombra " + shown(name) +
+                problem("El índice " + inQuotes(indexName) + " nombra " + shown(name) +
                         ", que no es un archivo de la carpeta del paquete.");
                 bare = false;
             }
@@ -350,7 +345,7 @@ private:
         if (row_ == nullptr && activityNames_.size() % 2 == 0 && activityNames_.size() > 6)
             row_ = findNamesCount(static_cast<int>((activityNames_.size() - 6) / 2));
         if (row_ == nullptr)
-            problem("El índice " + inGuillemets(indexName) +
+            problem("El índice " + inQuotes(indexName) +
                     " no dice de cuántos nombres es el paquete: la línea 2 dice " +
                     shown(index.lines[1]) + ".");
     }
@@ -365,10 +360,10 @@ private:
             return;
         const std::string difference = differenceText(index.lines, expected, *line);
         if (*line < HeaderLines)
-            problem("El paquete " + inGuillemets(pathToUtf8(indexPath_.stem())) +
+            problem("El paquete " + quotedPath(indexPath_.stem()) +
                     " no lo ha hecho este programa: en el índice, " + difference + ".");
         else
-            problem("El índice " + inGuillemets(pathToUtf8(indexPath_.filename())) +
+            problem("El índice " + quotedPath(indexPath_.filename()) +
                     " no es como lo escribe este programa: " + difference + ".");
     }
 
@@ -400,7 +395,7 @@ private:
             const std::vector<std::string> expected =
                 splitLines(fromWindows1252(format.assemble(activity.values)));
             if (const auto line = firstDifference(activities[k]->lines, expected))
-                problem("El archivo de actividad " + inGuillemets(activity.fileName) +
+                problem("El archivo de actividad " + inQuotes(activity.fileName) +
                         " no es como lo escribe este programa: " +
                         differenceText(activities[k]->lines, expected, *line) + ".");
         }
@@ -520,7 +515,7 @@ private:
         const std::array<WordList, 4> lists = wordLists(PackageLists{}, 0);
         for (std::size_t list = 0; list < lists.size(); ++list) {
             const std::string name(lists[list].fileName);
-            listFiles_[list] = read(name, "la lista de palabras " + inGuillemets(name));
+            listFiles_[list] = read(name, "la lista de palabras " + inQuotes(name));
         }
         bool usable = true;
         for (std::size_t list = 0; list < lists.size(); ++list)
@@ -532,7 +527,7 @@ private:
         for (std::size_t list = 0; list < lists.size(); ++list) {
             const std::vector<std::string> expectedLines = splitLines(expected[list].text);
             if (const auto line = firstDifference(listFiles_[list]->lines, expectedLines)) {
-                problem("La lista de palabras " + inGuillemets(lists[list].fileName) +
+                problem("La lista de palabras " + inQuotes(lists[list].fileName) +
                         " no es como la escribe este programa: " +
                         differenceText(listFiles_[list]->lines, expectedLines, *line) + ".");
                 usable = false;
@@ -548,7 +543,7 @@ private:
             return false;
         bool usable = file->windows1252;
         if (row_ != nullptr && file->lines.size() != static_cast<std::size_t>(row_->count)) {
-            problem("La lista de palabras " + inGuillemets(fileName) + " tiene " +
+            problem("La lista de palabras " + inQuotes(fileName) + " tiene " +
                     linesText(file->lines.size()) + ", pero el paquete es de " +
                     std::string(row_->word) + " nombres.");
             usable = false;
@@ -564,8 +559,7 @@ private:
     bool parseLine(ListIndex list, std::string_view fileName, std::size_t k,
                    const std::string &line)
     {
-        const std::string where =
-            "La línea " + std::to_string(k + 1) + " de " + inGuillemets(fileName);
+        const std::string where = "La línea " + std::to_string(k + 1) + " de " + inQuotes(fileName);
         const auto malformed = [&](const char *form) {
             problem(where + " no es " + form + ": dice " + shown(line) + ".");
             return false;
@@ -636,7 +630,7 @@ private:
     void checkStockFiles()
     {
         for (const std::string_view name : StockFiles) {
-            const std::string subject = "el archivo de serie " + inGuillemets(name);
+            const std::string subject = "el archivo de serie " + inQuotes(name);
             const auto path = locate(name, subject);
             if (!path)
                 continue;

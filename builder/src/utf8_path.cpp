@@ -1,6 +1,7 @@
 #include "tornavela/utf8_path.h"
 
 #include "encoding.h"
+#include "tornavela/build_error.h"
 
 namespace tornavela {
 
@@ -21,7 +22,7 @@ std::string pathToUtf8(const std::filesystem::path &path)
 
 std::string quotedPath(const std::filesystem::path &path)
 {
-    return "«" + pathToUtf8(path) + "»";
+    return inQuotes(pathToUtf8(path));
 }
 
 bool isValidUtf8(std::string_view text)

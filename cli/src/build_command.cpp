@@ -199,8 +199,8 @@ const NamesCountRow &resolveCount(const std::string &count)
     if (row == nullptr && error == std::errc() && end == count.data() + count.size())
         row = findNamesCount(number);
     if (row == nullptr)
-        throw UsageError{"«" + count +
-                         "» no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, "
+        throw UsageError{inQuotes(count) +
+                         " no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, "
                          "ocho, nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."};
     return *row;
 }
@@ -248,7 +248,7 @@ std::vector<std::string> splitAtTabs(std::string_view line)
 std::vector<Entry> readEntriesFile(const std::string &fileName)
 {
     const fs::path file = pathFromUtf8(fileName);
-    const std::string shown = "«" + fileName + "»";
+    const std::string shown = inQuotes(fileName);
     std::error_code error;
     if (!fs::is_regular_file(file, error))
         throw BuildError("No se encuentra el archivo de entradas " + shown + ".");
@@ -376,8 +376,8 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
 #else
     (void)note;
     if (!playerShows(readPictureInfo(source)))
-        throw BuildError("La imagen «" + pathToUtf8(source) +
-                         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
+        throw BuildError("La imagen " + quotedPath(source) +
+                         " no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
                          "el reproductor; esta versión de tornavela-build no convierte imágenes.");
     return {.source = source};
 #endif
@@ -395,8 +395,8 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
                 .bytes = synthesizeName(entry.name)};
 #else
         (void)notes;
-        throw BuildError("Esta versión de tornavela-build no puede decir «" + entry.name +
-                         "» con la voz del ordenador: da un sonido WAV PCM o MIDI.");
+        throw BuildError("Esta versión de tornavela-build no puede decir " + inQuotes(entry.name) +
+                         " con la voz del ordenador: da un sonido WAV PCM o MIDI.");
 #endif
     }
     const fs::path source = pathFromUtf8(entry.sound);
@@ -406,10 +406,9 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
     return incomingFrom(source, prepareSound(source), notes.sound);
 #else
     if (!playerPlays(readSoundInfo(source)))
-        throw BuildError(
-            "El sonido «" + pathToUtf8(source) +
-            "» no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
-            "de tornavela-build no convierte sonidos.");
+        throw BuildError("El sonido " + quotedPath(source) +
+                         " no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
+                         "de tornavela-build no convierte sonidos.");
     return {.source = source};
 #endif
 }
@@ -544,7 +543,7 @@ fs::path onlyPackageIndex(const fs::path &folder)
     if (indexes.size() > 1) {
         std::string names;
         for (const fs::path &index : indexes)
-            names += (names.empty() ? "«" : ", «") + pathToUtf8(index.filename()) + "»";
+            names += (names.empty() ? "" : ", ") + quotedPath(index.filename());
         throw BuildError("La carpeta " + pathToUtf8(folder) + " contiene varios paquetes (" +
                          names + "); --from necesita una carpeta con uno solo.");
     }
@@ -688,7 +687,7 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
     try {
         checkNoOptionTakenAsValue(options);
         if (!app.remaining().empty())
-            throw UsageError{"No se reconoce «" + app.remaining().front() + "»."};
+            throw UsageError{"No se reconoce " + inQuotes(app.remaining().front()) + "."};
         if (!options.check.empty())
             return check(options, out);
         const fs::path index = options.from.empty() ? build(options, executableFolder, err)

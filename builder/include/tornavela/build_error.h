@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tornavela {
 
@@ -10,5 +12,11 @@ class BuildError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+// How messages quote a name: «name».
+inline std::string inQuotes(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
 
 } // namespace tornavela
