@@ -3,22 +3,13 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "tornavela/names_count.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 
 namespace tornavela {
 namespace {
-
-struct NumberWord
-{
-    const char *word;
-    int number;
-};
-
-// Five, seven and eleven are left out: the activities have layouts for these counts only.
-constexpr NumberWord NumberWords[] = {{"dos", 2},  {"tres", 3},  {"cuatro", 4}, {"seis", 6},
-                                      {"ocho", 8}, {"nueve", 9}, {"diez", 10},  {"doce", 12}};
 
 const LabelSpec Labels[] = {
     {.name = "Label1",
@@ -48,8 +39,8 @@ QComboBox *makeNumberList(QWidget *parent)
     combo->setPalette(palette);
     // The list that drops down shows the words in the same blue on white.
     combo->view()->setPalette(palette);
-    for (const NumberWord &entry : NumberWords)
-        combo->addItem(QString::fromLatin1(entry.word), entry.number);
+    for (const NamesCountRow &row : NamesCountTable)
+        combo->addItem(QString::fromUtf8(row.word.data(), row.word.size()), row.count);
     return combo;
 }
 

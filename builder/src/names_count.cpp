@@ -19,4 +19,29 @@ const NamesCountRow *findNamesCount(int count)
     return found == NamesCountTable.end() ? nullptr : &*found;
 }
 
+namespace {
+
+template <typename Text> std::string listed(Text text)
+{
+    std::string list;
+    for (std::size_t k = 0; k < NamesCountTable.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == NamesCountTable.size() ? " o " : ", ";
+        list += text(NamesCountTable[k]);
+    }
+    return list;
+}
+
+} // namespace
+
+std::string namesCountWords()
+{
+    return listed([](const NamesCountRow &row) { return std::string(row.word); });
+}
+
+std::string namesCountNumbers()
+{
+    return listed([](const NamesCountRow &row) { return std::to_string(row.count); });
+}
+
 } // namespace tornavela

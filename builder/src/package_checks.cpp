@@ -197,9 +197,8 @@ const NamesCountRow &checkNamesCount(const NamesCountRow &count)
     const NamesCountRow *row = findNamesCount(count.word);
     if (row == nullptr || row->count != count.count || row->grid.first != count.grid.first ||
         row->grid.second != count.grid.second)
-        throw BuildError(inQuotes(count.word) +
-                         " no es un número de nombres válido: ha de ser dos, tres, cuatro, "
-                         "seis, ocho, nueve, diez o doce.");
+        throw BuildError(inQuotes(count.word) + " no es un número de nombres válido: ha de ser " +
+                         namesCountWords() + ".");
     return *row;
 }
 

@@ -199,9 +199,8 @@ const NamesCountRow &resolveCount(const std::string &count)
     if (row == nullptr && error == std::errc() && end == count.data() + count.size())
         row = findNamesCount(number);
     if (row == nullptr)
-        throw UsageError{inQuotes(count) +
-                         " no es un número de nombres válido: ha de ser dos, tres, cuatro, seis, "
-                         "ocho, nueve, diez o doce (o 2, 3, 4, 6, 8, 9, 10 o 12)."};
+        throw UsageError{inQuotes(count) + " no es un número de nombres válido: ha de ser " +
+                         namesCountWords() + " (o " + namesCountNumbers() + ")."};
     return *row;
 }
 
@@ -313,7 +312,7 @@ const NamesCountRow &countOfEntries(const Options &options, std::size_t count)
     if (const NamesCountRow *row = findNamesCount(static_cast<int>(count)))
         return *row;
     throw BuildError(entryCountText(count) + " (" + entrySources(options) +
-                     "), y sin --count han de ser 2, 3, 4, 6, 8, 9, 10 o 12.");
+                     "), y sin --count han de ser " + namesCountNumbers() + ".");
 }
 
 // True when the folder had to be made.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tornavela {
@@ -30,6 +31,10 @@ inline constexpr std::array<NamesCountRow, 8> NamesCountTable{{
     {"diez", 10, {5, 2}},
     {"doce", 12, {4, 3}},
 }};
+
+// "dos, tres, … o doce" and "2, 3, … o 12", as messages list the sizes.
+std::string namesCountWords();
+std::string namesCountNumbers();
 
 // nullptr when the word or number is not one of the eight.
 const NamesCountRow *findNamesCount(std::string_view word);
