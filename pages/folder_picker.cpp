@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/platform.h"
 #include "app/wizard.h"
+#include "tornavela/file_writer.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
@@ -312,7 +313,7 @@ void FolderPicker::newFolder()
     }
     std::error_code failure;
     if (!std::filesystem::create_directory(pathFromUtf8(path.toStdString()), failure) || failure) {
-        reportNotMade(path, QString::fromLocal8Bit(failure.message()));
+        reportNotMade(path, QString::fromStdString(describeFileError(failure)));
         return;
     }
     folderList_->setPath(path);

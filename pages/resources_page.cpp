@@ -320,8 +320,12 @@ void ResourcesPage::playSound(QListWidgetItem *item)
     // MIDI is left to the desktop's own player.
     if (item->text().endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
         wizard().platform().playCue(path);
-    else
-        wizard().platform().openDocument(path);
+    else if (!wizard().platform().openDocument(path))
+        wizard().platform().message(
+            this,
+            QStringLiteral("No hay ningún programa en este equipo que toque «") + item->text() +
+                QStringLiteral("»; el reproductor de actividades sí lo tocará."),
+            QStringLiteral("Tornavela"), Platform::Icon::Information);
 }
 
 std::optional<QString> ResourcesPage::nameWithoutSound() const

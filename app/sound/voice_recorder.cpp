@@ -97,7 +97,12 @@ private:
         recorded_.setData(QByteArray());
         recorded_.open(QIODevice::WriteOnly);
         source_.start(&recorded_);
-        status_->setText(QStringLiteral("Grabando… Pulsa «Parar» al terminar."));
+        // A microphone that is there but busy or refused does not record: say so rather than
+        // show a recording that stays empty.
+        status_->setText(source_.error() == QAudio::NoError
+                             ? QStringLiteral("Grabando… Pulsa «Parar» al terminar.")
+                             : QStringLiteral("No se ha podido empezar a grabar: el micrófono no "
+                                              "responde o lo está usando otro programa."));
         updateButtons();
     }
 
@@ -159,5 +164,10 @@ extern "C" Q_DECL_EXPORT bool tornavela_record_voice(QWidget *parent, const QStr
     if (dialog.exec() != QDialog::Accepted)
         return false;
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(dialog.wave()) >= 0 && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(dialog.wave()) >= 0 && file.commit())
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Grabar un nombre"),
+                         QStringLiteral("No se ha podido guardar la grabación en la carpeta "
+                                        "temporal del sistema."));
+    return false;
 }

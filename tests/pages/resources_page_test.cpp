@@ -889,6 +889,14 @@ void ResourcesPageTest::entriesShowAndPlay()
     }
     QCOMPARE(r.f.platform.cues, QStringList{QDir(r.destination).filePath("risa.wav")});
     QCOMPARE(r.f.platform.openedDocuments, QStringList{QDir(r.destination).filePath("melody.mid")});
+    QVERIFY(r.f.platform.messages.isEmpty());
+    // Without a program for MIDI the teacher is told, not left with silence.
+    r.f.platform.openDocumentResult = false;
+    const QPoint midi = sounds->visualItemRect(sounds->item(1)).center();
+    QTest::mouseClick(sounds->viewport(), Qt::LeftButton, {}, midi);
+    QTest::mouseDClick(sounds->viewport(), Qt::LeftButton, {}, midi);
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QVERIFY(r.f.platform.messages[0].text.contains(QStringLiteral("«melody.mid»")));
 
     // The keyboard too: Enter on the picture shows its thumbnail.
     QListWidget *pictures = r.list("List1");
