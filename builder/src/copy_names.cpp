@@ -1,8 +1,10 @@
 #include "copy_names.h"
 
+#include "catalogue.h"
 #include "file_ops.h"
 #include "package_checks.h"
 #include "package_folder.h"
+#include "package_index.h"
 #include "tornavela/utf8_path.h"
 #include "unicode_text.h"
 #include "windows_names.h"
@@ -67,16 +69,16 @@ bool isPackageFileName(std::string_view name, std::string_view indexName)
 {
     static const std::set<std::string> fixed = [] {
         std::set<std::string> keys;
-        const char *const names[] = {"Presen.ass",  "Acti1.ass",    "Acti3.ass",   "Acti4.ass",
-                                     "Acti6.ass",   "Fin.ass",      "Imagtxt.txt", "Imasotxt.txt",
-                                     "Sonitxt.txt", "Nombrtxt.txt", "Bien3.wav",   "Estupend.wav",
-                                     "Clipbrd.gif", "Blkbrd.gif"};
-        for (const char *name : names)
+        // Every file a package of the largest size writes, whatever its entries.
+        const NamesCountRow &largest = NamesCountTable.back();
+        const std::vector<std::string> entries(static_cast<std::size_t>(largest.count), "x");
+        const PackageLists lists{entries, entries, entries};
+        for (const PackageActivity &activity : activityCatalogue(largest, lists))
+            keys.insert(caseFoldedKey(activity.fileName));
+        for (const WordList &list : wordLists(lists, largest.count))
+            keys.insert(caseFoldedKey(list.fileName));
+        for (const char *name : StockFiles)
             keys.insert(caseFoldedKey(name));
-        for (char letter = 'a'; letter <= 'l'; ++letter) {
-            keys.insert(caseFoldedKey(std::string("Acti2") + letter + ".ass"));
-            keys.insert(caseFoldedKey(std::string("Acti5") + letter + ".ass"));
-        }
         keys.insert(caseFoldedKey(LockFileName));
         keys.insert(caseFoldedKey(JournalFileName));
         return keys;
