@@ -55,6 +55,13 @@ std::size_t temporaryNameLength(std::string_view targetName);
 
 // The refusal for a file that could not be written, naming it and why.
 [[noreturn]] void failWriting(const std::filesystem::path &target, const std::error_code &error);
+// The same for a copy, naming both files.
+[[noreturn]] void failCopying(const std::filesystem::path &source,
+                              const std::filesystem::path &target, const std::string &reason);
+
+// Copies what is left to read of `in` into the temporary file, which keeps any write error;
+// gives the read error, if reading failed.
+std::error_code copyContent(std::FILE *in, TemporaryFile &out);
 
 // Renames over an existing target, in one step.
 std::error_code replaceFile(const std::filesystem::path &from, const std::filesystem::path &to);

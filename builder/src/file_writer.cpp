@@ -28,14 +28,13 @@ void failWriting(const fs::path &target, const std::error_code &error)
                      describeFileError(error) + ".");
 }
 
-namespace {
-
-[[noreturn]] void failCopying(const fs::path &source, const fs::path &target,
-                              const std::string &reason)
+void failCopying(const fs::path &source, const fs::path &target, const std::string &reason)
 {
     throw BuildError("No se ha podido copiar el archivo " + quotedPath(source) + " a " +
                      quotedPath(target) + ": " + reason + ".");
 }
+
+namespace {
 
 std::error_code lastError()
 {
@@ -326,19 +325,25 @@ CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
         failCopying(source, target, describeFileError(error));
 
     TemporaryFile temporary(target);
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        errno = 0;
-        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in.get());
-        if (read == 0 && std::ferror(in.get()))
-            failCopying(source, target, describeFileError(lastError()));
-        if (read == 0 || temporary.write({buffer.data(), read}))
-            break;
-    }
+    if (const std::error_code readError = copyContent(in.get(), temporary))
+        failCopying(source, target, describeFileError(readError));
     if (const std::error_code moveError = temporary.moveOver(target))
         failCopying(source, target, describeFileError(moveError));
     syncFolder(target.parent_path());
     return CopyOutcome::Copied;
+}
+
+std::error_code copyContent(std::FILE *in, TemporaryFile &out)
+{
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        errno = 0;
+        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (read == 0 && std::ferror(in))
+            return lastError();
+        if (read == 0 || out.write({buffer.data(), read}))
+            return {};
+    }
 }
 
 std::string describeFileError(const std::error_code &error)

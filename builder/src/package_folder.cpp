@@ -287,28 +287,15 @@ void PackageWrite::stageBytes(const std::string &name, std::string_view bytes)
 void PackageWrite::stageCopy(const fs::path &source, const std::string &name)
 {
     const fs::path target = folder_ / pathFromUtf8(name);
-    const auto failCopying = [&](const std::error_code &error) {
-        throw BuildError("No se ha podido copiar el archivo " + quotedPath(source) + " a " +
-                         quotedPath(target) + ": " + describeFileError(error) + ".");
-    };
     std::error_code error;
     const FileHandle in = openForReading(source, error);
     if (!in)
-        failCopying(error);
+        failCopying(source, target, describeFileError(error));
     TemporaryFile &file = startStaging(name);
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        errno = 0;
-        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in.get());
-        if (read == 0 && std::ferror(in.get()))
-            failCopying({errno != 0 ? errno : EIO, std::generic_category()});
-        if (read == 0)
-            break;
-        if (const std::error_code failure = file.write({buffer.data(), read}))
-            failCopying(failure);
-    }
+    if (const std::error_code readError = copyContent(in.get(), file))
+        failCopying(source, target, describeFileError(readError));
     if (const std::error_code failure = file.flushAndClose())
-        failCopying(failure);
+        failCopying(source, target, describeFileError(failure));
 }
 
 void PackageWrite::removeOnCommit(const std::string &name)
