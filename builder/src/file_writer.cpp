@@ -333,6 +333,33 @@ CopyOutcome copyFileAtomically(const fs::path &source, const fs::path &target)
     return CopyOutcome::Copied;
 }
 
+FileBytes readFileBytes(const fs::path &path, std::uintmax_t limit)
+{
+    FileBytes result;
+    const FileHandle file = openForReading(path, result.error);
+    if (!file)
+        return result;
+    std::error_code sizeError;
+    if (const std::uintmax_t size = fs::file_size(path, sizeError); !sizeError && size <= limit)
+        result.bytes.reserve(static_cast<std::size_t>(size));
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        errno = 0;
+        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        if (read == 0) {
+            if (std::ferror(file.get()))
+                result.error = lastError();
+            return result;
+        }
+        if (result.bytes.size() + read > limit) {
+            result.bytes.clear();
+            result.tooLarge = true;
+            return result;
+        }
+        result.bytes.append(buffer.data(), read);
+    }
+}
+
 std::error_code copyContent(std::FILE *in, TemporaryFile &out)
 {
     std::vector<char> buffer(64 * 1024);

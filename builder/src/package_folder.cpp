@@ -66,16 +66,13 @@ std::string journalText(const Journal &journal)
 // Nothing unless the journal is whole and names only what a build of ours would.
 std::optional<Journal> readJournal(const fs::path &path)
 {
-    std::error_code error;
-    const FileHandle file = openForReading(path, error);
-    if (!file)
+    // A journal names a package's files: far less than this.
+    constexpr std::uintmax_t LargestJournal = 1024 * 1024;
+    const FileBytes journalFile = readFileBytes(path, LargestJournal);
+    if (journalFile.error || journalFile.tooLarge)
         return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-        text.append(buffer, read);
 
-    std::istringstream lines(text);
+    std::istringstream lines(journalFile.bytes);
     std::string line;
     if (!std::getline(lines, line) || line != JournalHeading)
         return std::nullopt;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -425,22 +424,16 @@ private:
         const auto path = locate(name, subject);
         if (!path)
             return std::nullopt;
-        std::ifstream in(*path, std::ios::binary);
-        if (!in.is_open()) {
+        FileBytes file = readFileBytes(*path, LargestTextFile);
+        if (file.error) {
             problem("No se puede leer " + subject + ".");
             return std::nullopt;
         }
-        std::string bytes(LargestTextFile + 1, '\0');
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (in.bad()) {
-            problem("No se puede leer " + subject + ".");
-            return std::nullopt;
-        }
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestTextFile) {
+        if (file.tooLarge) {
             problem(capitalised(subject) + " es demasiado grande para ser de un paquete.");
             return std::nullopt;
         }
+        const std::string bytes = std::move(file.bytes);
         TextFile text;
         text.windows1252 = checkWindows1252(bytes, subject);
         checkLineEnds(bytes, subject);

@@ -12,7 +12,6 @@
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
-#include <fstream>
 
 #if TORNAVELA_HAS_MEDIA
 #include "tornavela/media_intake.h"
@@ -251,13 +250,13 @@ std::vector<Entry> readEntriesFile(const std::string &fileName)
     std::error_code error;
     if (!fs::is_regular_file(file, error))
         throw BuildError("No se encuentra el archivo de entradas " + shown + ".");
-    if (fs::file_size(file, error) > LargestEntriesFile)
+    FileBytes entriesFile = readFileBytes(file, LargestEntriesFile);
+    if (entriesFile.tooLarge)
         throw BuildError("El archivo de entradas " + shown +
                          " es demasiado grande para ser una lista de nombres.");
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad())
+    if (entriesFile.error)
         throw BuildError("No se puede leer el archivo de entradas " + shown + ".");
+    std::string text = std::move(entriesFile.bytes);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
 

@@ -1,11 +1,11 @@
 #include "media_common.h"
+#include "tornavela/file_writer.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -28,19 +28,14 @@ constexpr std::uintmax_t MaxPictureFileSize = 256u << 20;
 
 QByteArray readWhole(const std::filesystem::path &source)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(source, error);
-    if (error)
+    const FileBytes file = readFileBytes(source, MaxPictureFileSize);
+    if (file.error)
         failReading(source, "no se puede leer el archivo");
-    if (size == 0)
-        failReading(source, "el archivo está vacío");
-    if (size > MaxPictureFileSize)
+    if (file.tooLarge)
         failReading(source, "el archivo es demasiado grande para ser una imagen");
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    std::ifstream in(source, std::ios::binary);
-    if (!in.read(bytes.data(), bytes.size()))
-        failReading(source, "no se puede leer el archivo");
-    return bytes;
+    if (file.bytes.empty())
+        failReading(source, "el archivo está vacío");
+    return QByteArray::fromStdString(file.bytes);
 }
 
 // The largest size within the player's frame with the picture's proportions; a picture that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ enum class CopyOutcome
 
 CopyOutcome copyFileAtomically(const std::filesystem::path &source,
                                const std::filesystem::path &target);
+
+// A whole file read into memory, or why not.
+struct FileBytes
+{
+    std::string bytes;
+    std::error_code error = {}; // it could not be opened or read
+    bool tooLarge = false;      // it holds more than the limit; bytes is then empty
+};
+FileBytes readFileBytes(const std::filesystem::path &path, std::uintmax_t limit);
 
 // Why a file operation failed, in Spanish, for the end of a message.
 std::string describeFileError(const std::error_code &error);
