@@ -122,14 +122,20 @@ QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
 
 namespace {
 
+// A function of the sound module, from the first of the module folders that has it.
+QFunctionPointer soundModuleFunction(const char *symbol)
+{
+    for (const QString &folder : moduleFolders(executableFolder()))
+        if (const QFunctionPointer function =
+                QLibrary::resolve(QDir(folder).filePath(QLatin1String(CuePlayerModule)), symbol))
+            return function;
+    return nullptr;
+}
+
 std::unique_ptr<CuePlayer> loadCuePlayer()
 {
-    for (const QString &folder : moduleFolders(executableFolder())) {
-        const QString module = QDir(folder).filePath(QLatin1String(CuePlayerModule));
-        if (auto make =
-                reinterpret_cast<MakeCuePlayer>(QLibrary::resolve(module, MakeCuePlayerSymbol)))
-            return std::unique_ptr<CuePlayer>(make());
-    }
+    if (auto make = reinterpret_cast<MakeCuePlayer>(soundModuleFunction(MakeCuePlayerSymbol)))
+        return std::unique_ptr<CuePlayer>(make());
     return nullptr;
 }
 
@@ -137,12 +143,8 @@ std::unique_ptr<CuePlayer> loadCuePlayer()
 
 bool QtPlatform::recordVoice(QWidget *parent, const QString &path)
 {
-    for (const QString &folder : moduleFolders(executableFolder())) {
-        const QString module = QDir(folder).filePath(QLatin1String(CuePlayerModule));
-        if (auto record =
-                reinterpret_cast<RecordVoice>(QLibrary::resolve(module, RecordVoiceSymbol)))
-            return record(parent, path);
-    }
+    if (auto record = reinterpret_cast<RecordVoice>(soundModuleFunction(RecordVoiceSymbol)))
+        return record(parent, path);
     message(parent, QStringLiteral("No se puede grabar: falta el módulo de sonido del programa."),
             QStringLiteral("Grabar un nombre"), Icon::Warning);
     return false;
