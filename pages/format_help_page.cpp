@@ -9,20 +9,6 @@
 namespace tornavela {
 namespace {
 
-// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
-const LabelSpec TitleLabels[] = {
-    {.name = "lblTitle",
-     .at = {600, 240, 6405, 480},
-     .text = countTitleCaption(),
-     .style = TextStyle::Title,
-     .ground = Ground::Highlight},
-    {.name = "Label3",
-     .at = {2880, 240, 1725, 480},
-     .text = {},
-     .style = TextStyle::Title,
-     .ground = Ground::Highlight},
-};
-
 // Set larger than body text, in bold.
 const LabelSpec Headings[] = {
     {.name = "Label2",
@@ -72,7 +58,7 @@ FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp
     }
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
-    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+    makeTopCountTitle(this, "Label3");
     // The arrows lie a little lower and further right than on the other pages.
     PressLabel *forward = makeForwardHotspot(this);
     forward->setGeometry(twips(6885, 3645, 855, 615));

@@ -11,20 +11,6 @@
 namespace tornavela {
 namespace {
 
-// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
-const LabelSpec TitleLabels[] = {
-    {.name = "lblTitle",
-     .at = {600, 240, 6405, 480},
-     .text = countTitleCaption(),
-     .style = TextStyle::Title,
-     .ground = Ground::Highlight},
-    {.name = "Label1",
-     .at = {2880, 240, 1725, 480},
-     .text = {},
-     .style = TextStyle::Title,
-     .ground = Ground::Highlight},
-};
-
 const LabelSpec Labels[] = {
     {.name = "Label2",
      .at = {360, 720, 4335, 255},
@@ -78,7 +64,7 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
     makeSamplesFolder();
-    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+    makeTopCountTitle(this, "Label1");
     makeInfoLink();
     makeNavigation({.help = true});
 }
