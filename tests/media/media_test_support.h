@@ -1,6 +1,7 @@
 #pragma once
 
 #include "test_files.h"
+#include "tornavela/build_error.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,29 @@ inline Wave readWave(const std::string &bytes)
     }
     ADD_FAILURE() << "no data chunk";
     return wave;
+}
+
+// A file the media intake must refuse.
+struct RefusedCase
+{
+    const char *name;
+    std::string bytes; // written to a file of that name; "<none>": no file at all
+};
+
+// The message `prepare` refuses the case's file with; a file it takes fails the calling test.
+template <typename Prepare> std::string refusalOf(Prepare prepare, const RefusedCase &test)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / test.name;
+    if (test.bytes != "<none>")
+        writeBytes(file, test.bytes);
+    try {
+        prepare(file);
+    } catch (const BuildError &error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "accepted " << test.name;
+    return {};
 }
 
 } // namespace tornavela::test

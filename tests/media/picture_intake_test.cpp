@@ -171,12 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name.starts_with("ñ") ? std::string("accented") : name.substr(0, name.find('.'));
     });
 
-struct RefusedCase
-{
-    const char *name;
-    std::string bytes; // written to a file of that name; a null name means no file at all
-};
-
 class RefusedPicture : public testing::TestWithParam<RefusedCase>
 {
 };
@@ -184,16 +178,8 @@ class RefusedPicture : public testing::TestWithParam<RefusedCase>
 TEST_P(RefusedPicture, ThrowsNamingTheFile)
 {
     const RefusedCase &test = GetParam();
-    TempFolder folder;
-    const fs::path file = folder.path() / test.name;
-    if (test.bytes != "<none>")
-        writeBytes(file, test.bytes);
-    try {
-        preparePicture(file);
-        FAIL() << "accepted " << test.name;
-    } catch (const BuildError &error) {
-        EXPECT_NE(std::string(error.what()).find(test.name), std::string::npos) << error.what();
-    }
+    const std::string message = refusalOf(preparePicture, test);
+    EXPECT_NE(message.find(test.name), std::string::npos) << message;
 }
 
 const std::string Drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">

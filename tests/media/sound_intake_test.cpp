@@ -107,12 +107,6 @@ TEST(SoundIntake, PcmContentUnderAnotherNameIsRewrittenAsWave)
     EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
 }
 
-struct RefusedCase
-{
-    const char *name;
-    std::string bytes; // "<none>": no file at all
-};
-
 class RefusedSound : public testing::TestWithParam<RefusedCase>
 {
 };
@@ -120,19 +114,10 @@ class RefusedSound : public testing::TestWithParam<RefusedCase>
 TEST_P(RefusedSound, ThrowsNamingTheFileAndWhatWorks)
 {
     const RefusedCase &test = GetParam();
-    TempFolder folder;
-    const fs::path file = folder.path() / test.name;
-    if (test.bytes != "<none>")
-        writeBytes(file, test.bytes);
-    try {
-        prepareSound(file);
-        FAIL() << "accepted " << test.name;
-    } catch (const BuildError &error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(test.name), std::string::npos) << message;
-        if (test.bytes.size() > 100) {
-            EXPECT_NE(message.find("WAV, MP3, OGG"), std::string::npos) << message;
-        }
+    const std::string message = refusalOf(prepareSound, test);
+    EXPECT_NE(message.find(test.name), std::string::npos) << message;
+    if (test.bytes.size() > 100) {
+        EXPECT_NE(message.find("WAV, MP3, OGG"), std::string::npos) << message;
     }
 }
 
