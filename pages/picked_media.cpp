@@ -52,9 +52,8 @@ PreparedPick prepareOne(const QString &path, MediaKind kind)
 
 QString mediaDialogFilter(MediaKind kind)
 {
-    return kind == MediaKind::Picture
-               ? dialogFilter(QStringLiteral("Imágenes"), pictureExtensions())
-               : dialogFilter(QStringLiteral("Sonidos"), soundExtensions());
+    return kind == MediaKind::Picture ? dialogFilter(QStringLiteral("Imagen"), pictureExtensions())
+                                      : dialogFilter(QStringLiteral("Sonidos"), soundExtensions());
 }
 
 void runOffInterface(QWidget *parent, int count, const std::function<void(int)> &step)
