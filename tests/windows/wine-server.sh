@@ -18,6 +18,14 @@ start)
     "$wineserver" -w >/dev/null 2>&1 || true
     "$wineserver" -p >/dev/null 2>&1 </dev/null
     "$wine" wineboot >/dev/null 2>&1 </dev/null
+    # wineboot can return before the prefix takes programs; the first test must not be the one
+    # to find out.
+    for _ in $(seq 30); do
+        if "$wine" cmd /c exit 0 >/dev/null 2>&1 </dev/null; then
+            break
+        fi
+        sleep 1
+    done
     echo "wineserver en marcha para $WINEPREFIX"
     ;;
 stop)
