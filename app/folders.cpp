@@ -1,7 +1,12 @@
 #include "app/folders.h"
 
+#include "tornavela/build_error.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/utf8_path.h"
+
 #include <algorithm>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -76,6 +81,22 @@ QString defaultDestinationFolder()
 #else
     return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Tornavela"));
 #endif
+}
+
+bool removeFolderMade(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return true;
+    return QFile::moveToTrash(folder) || QDir().rmdir(folder);
+}
+
+bool holdsPackage(const QString &folder)
+{
+    try {
+        return !findPackageIndexes(pathFromUtf8(folder.toStdString())).empty();
+    } catch (const BuildError &) {
+        return false;
+    }
 }
 
 } // namespace tornavela

@@ -24,4 +24,11 @@ bool folderExists(const QString &path);
 // on Windows), in native form. Numbered variants append "01" ... "99", "00".
 QString defaultDestinationFolder();
 
+// Removes a folder the wizard made: to the desktop's trash where there is one, else only when
+// it is empty. False when it is still there.
+bool removeFolderMade(const QString &folder);
+
+// Whether the folder holds a package index, sound or not.
+bool holdsPackage(const QString &folder);
+
 } // namespace tornavela

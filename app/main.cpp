@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
 
     tornavela::QtPlatform platform;
     tornavela::WizardState state;
-    tornavela::Wizard wizard(platform, state);
+    tornavela::Wizard wizard(platform, state, tornavela::DraftStore::defaultFolder());
     tornavela::registerAllPages(wizard);
     QObject::connect(&wizard, &tornavela::Wizard::ended, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -3,13 +3,16 @@
 #include "app/app_folder.h"
 #include "app/page.h"
 #include "app/platform.h"
+#include "tornavela/package_builder.h"
 
+#include <QDir>
 #include <QEventLoop>
 
 namespace tornavela {
 
-Wizard::Wizard(Platform &platform, WizardState &state, QObject *parent)
-    : QObject(parent), platform_(platform), state_(state)
+Wizard::Wizard(Platform &platform, WizardState &state, const QString &draftFolder,
+               QObject *parent)
+    : QObject(parent), platform_(platform), state_(state), draft_(draftFolder)
 {}
 
 Wizard::~Wizard()
@@ -31,6 +34,91 @@ QString Wizard::appFolder() const
 void Wizard::start()
 {
     showPage(PageId::Splash);
+    offerSavedDraft();
+}
+
+namespace {
+
+QString howManyNames(const WizardState &draft)
+{
+    if (!draft.namesCountWord.isEmpty())
+        return draft.namesCountWord + QStringLiteral(" nombres");
+    return draft.rows.size() == 1 ? QStringLiteral("un nombre")
+                                  : QStringLiteral("%1 nombres").arg(draft.rows.size());
+}
+
+// Folders of the list that are empty are removed; the others stay in it.
+QStringList removeEmptyFolders(const QStringList &folders)
+{
+    QStringList remaining;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (dir.exists() && !(dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot) &&
+                              QDir().rmdir(folder)))
+            remaining << folder;
+    }
+    return remaining;
+}
+
+} // namespace
+
+// After a crash, a power cut or STOP, what the teacher gathered is still there.
+void Wizard::offerSavedDraft()
+{
+    std::optional<WizardState> saved = draft_.load();
+    if (!saved)
+        return;
+    if (!saved->rows.isEmpty()) {
+        const QString package = saved->packageName.isEmpty()
+                                    ? QString::fromUtf8(DefaultPackageName.data(),
+                                                        DefaultPackageName.size())
+                                    : saved->packageName;
+        if (platform_.ask(page(PageId::Splash),
+                          QStringLiteral("Tienes un paquete a medio preparar: «") + package +
+                              QStringLiteral("», ") + howManyNames(*saved) +
+                              QStringLiteral(". ¿Quieres seguir con él?"),
+                          QStringLiteral("Tornavela"))) {
+            state_ = *saved;
+            return;
+        }
+    }
+    // Not wanted: its files go, and so do the folders its run made and left empty.
+    removeEmptyFolders(saved->foldersMade);
+    draft_.discard();
+}
+
+void Wizard::saveDraft()
+{
+    if (draftFinished_)
+        return;
+    draft_.removeUnusedMedia(state_);
+    if (draft_.save(state_) || draftFailureTold_)
+        return;
+    draftFailureTold_ = true;
+    platform_.message(nullptr,
+                      QStringLiteral("No se puede guardar lo que llevas preparado en ") +
+                          QDir::toNativeSeparators(draft_.folder()) +
+                          QStringLiteral(". Puedes seguir, pero si el programa se cierra antes "
+                                         "de crear el paquete, se perderá."),
+                      QStringLiteral("Tornavela"), Platform::Icon::Warning);
+}
+
+void Wizard::finishDraft()
+{
+    draft_.discard();
+    draftFinished_ = true;
+}
+
+void Wizard::keepDestination()
+{
+    state_.foldersMade.removeAll(state_.destinationFolder);
+    saveDraft();
+}
+
+void Wizard::removeEmptyFoldersMade()
+{
+    state_.foldersMade = removeEmptyFolders(state_.foldersMade);
 }
 
 Page *Wizard::showPage(PageId id)
@@ -119,6 +207,8 @@ void Wizard::move(Page &from, Trigger trigger)
     if (!row || ended_)
         return;
     const PageId fromId = from.id();
+    // The page has done its work: whatever it changed is kept.
+    saveDraft();
 
     auto leave = [&] {
         if (row->closeResources)
@@ -169,6 +259,12 @@ void Wizard::endProgram()
 {
     if (ended_)
         return;
+    // A folder the wizard made and nothing filled is not left behind.
+    removeEmptyFoldersMade();
+    if (state_.rows.isEmpty())
+        finishDraft();
+    else
+        saveDraft();
     const auto pages = open_;
     for (const auto &[id, page] : pages)
         close(id);

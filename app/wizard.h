@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/draft_store.h"
 #include "app/page_id.h"
 #include "app/transitions.h"
 #include "app/wizard_state.h"
@@ -23,19 +24,30 @@ class Wizard : public QObject
 public:
     using Factory = std::function<Page *(Wizard &)>;
 
-    Wizard(Platform &platform, WizardState &state, QObject *parent = nullptr);
+    // The draft is kept in draftFolder; an empty one keeps it for this run only.
+    Wizard(Platform &platform, WizardState &state, const QString &draftFolder = {},
+           QObject *parent = nullptr);
     ~Wizard() override;
 
     void registerPage(PageId id, Factory factory);
 
     Platform &platform() const { return platform_; }
     WizardState &state() const { return state_; }
+    const DraftStore &draft() const { return draft_; }
+
+    // Saves the draft after a change; every move saves it too. A draft that cannot be written
+    // is said once, and the wizard goes on.
+    void saveDraft();
+    // The package is built: the draft is done with and is removed.
+    void finishDraft();
+    // Marks the destination as the teacher's to keep, though the wizard made it.
+    void keepDestination();
 
     // The executable's folder, taken afresh at every use; tests may point it elsewhere.
     QString appFolder() const;
     void setAppFolder(const QString &folder) { appFolderOverride_ = folder; }
 
-    // Opens and shows the splash.
+    // Opens and shows the splash, then offers a draft an earlier run left.
     void start();
     // Opens a page (unless open) and shows it; the start of the program and tests use it.
     Page *showPage(PageId id);
@@ -62,9 +74,14 @@ private:
     void close(PageId id);
     void endProgram();
     void endIfNothingOpen();
+    void offerSavedDraft();
+    void removeEmptyFoldersMade();
 
     Platform &platform_;
     WizardState &state_;
+    DraftStore draft_;
+    bool draftFinished_ = false;
+    bool draftFailureTold_ = false;
     QString appFolderOverride_;
     std::map<PageId, Factory> factories_;
     std::map<PageId, QPointer<Page>> open_;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/draft_rows.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tornavela {
 
-// The choices of one run of the wizard, shared by the pages. Pages are made afresh on every
-// visit; whatever must outlive a page lives here.
+// The teacher's draft and the choices of one run of the wizard, shared by the pages. Pages are
+// made afresh on every visit; whatever must outlive a page lives here. Everything but
+// builtIndexPath is the draft, saved on every change and offered again at the next start.
 struct WizardState
 {
     QString destinationFolder; // native form
@@ -14,15 +17,17 @@ struct WizardState
     int namesCount = 0;        // the number namesCountWord names
     QString packageName;       // as the teacher gave it; empty until asked for
 
-    // Entry i of each list belongs to name i + 1. Pictures and sounds are bare file names of
-    // copies in the destination folder, names are as typed.
-    QStringList pictureFiles;
-    QStringList soundFiles;
-    QStringList names;
+    // One row per name, in the package's order. Rows past namesCount are kept aside: shown,
+    // not built.
+    DraftRows rows;
 
     // The package the teacher chose to modify, native form; empty for a new package. Its count,
-    // lists and name fill the fields above, and the pages show them instead of their defaults.
+    // rows and name fill the fields above, and the pages show them instead of their defaults.
     QString openedIndexPath;
+
+    // Folders the wizard made for this draft, native form. While one of them is empty it is the
+    // wizard's to reuse or to remove; the teacher's own folders are never in here.
+    QStringList foldersMade;
 
     QString builtIndexPath; // the package index the last build wrote, native form
 };

@@ -4,7 +4,6 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
-#include "pages/gathered_lists.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
@@ -52,11 +51,7 @@ BuildPage::BuildPage(Wizard &wizard)
     rename_->upper()->raise();
     makeNavigation({.help = true,
                     .onForward = [this] { buildAndGoForward(); },
-                    .onStop =
-                        [this] {
-                            if (mayDiscardGatheredLists(this->wizard(), this, DiscardingMove::Stop))
-                                go(Trigger::Stop);
-                        }});
+                    .onStop = [this] { go(Trigger::Stop); }});
 }
 
 void BuildPage::load()
@@ -91,17 +86,27 @@ void BuildPage::askPackageName()
         this, QStringLiteral("Utiliza solamente letras, ocho como máximo. No utilices acentos."),
         QStringLiteral("Nombre del paquete"), packageName());
     wizard().state().packageName = answer.normalized(QString::NormalizationForm_C);
+    wizard().saveDraft();
     showPackageName();
 }
 
 namespace {
 
-std::vector<std::string> utf8List(const QStringList &texts)
+// The rows of the package, as the builder takes them: the draft's files with the names their
+// copies are to have, and the names as written. Rows kept aside are not part of it.
+void addRows(PackageRequest &request, const WizardState &state, const DraftStore &draft)
 {
-    std::vector<std::string> utf8;
-    for (const QString &text : texts)
-        utf8.push_back(text.toStdString());
-    return utf8;
+    const qsizetype count = std::min<qsizetype>(state.namesCount, state.rows.size());
+    for (qsizetype row = 0; row < count; ++row) {
+        const DraftRow &content = state.rows[row];
+        const auto incoming = [&draft](const DraftMedia &media) {
+            return IncomingFile{.source = pathFromUtf8(draft.mediaPath(media.file).toStdString()),
+                                .wantedName = media.name.toStdString()};
+        };
+        request.incomingPictures.push_back(incoming(content.picture));
+        request.incomingSounds.push_back(incoming(content.sound));
+        request.lists.names.push_back(content.name.toStdString());
+    }
 }
 
 } // namespace
@@ -134,16 +139,17 @@ void BuildPage::buildAndGoForward()
             .folder = pathFromUtf8(state.destinationFolder.toStdString()),
             .count = *count,
             .packageName = state.packageName.toStdString(),
-            .lists = {.pictureFiles = utf8List(state.pictureFiles),
-                      .soundFiles = utf8List(state.soundFiles),
-                      .names = utf8List(state.names)},
+            .lists = {},
             .stockFolder = defaultStockFolder(pathFromUtf8(wizard().appFolder().toStdString())),
         };
+        addRows(request, state, wizard().draft());
         const std::optional<PackageResult> result = buildOrAskToReplace(request);
         if (!result)
             return;
         state.builtIndexPath =
             QDir::toNativeSeparators(QString::fromStdString(pathToUtf8(result->indexPath)));
+        // Everything is in the package now.
+        wizard().finishDraft();
     } catch (const BuildError &error) {
         // The page stays, with the resources page still hidden behind it, so the teacher
         // can give another name or go back.

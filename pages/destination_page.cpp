@@ -11,6 +11,7 @@
 #include "tornavela/utf8_path.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace tornavela {
@@ -135,7 +136,11 @@ DestinationPage::DestinationPage(Wizard &wizard)
 
 void DestinationPage::load()
 {
-    setDestination(defaultDestinationFolder());
+    // The draft's folder, when it has one that is still there (back from a later page, or a
+    // draft taken up again); else the default.
+    const QString drafted = destination();
+    if (drafted.isEmpty() || !QFileInfo(drafted).isDir())
+        setDestination(defaultDestinationFolder());
     folderBox_->setPath(destination());
 }
 
@@ -143,49 +148,58 @@ void DestinationPage::openPicker()
 {
     // The picker starts from the folder the box shows.
     setDestination(folderBox_->path());
+    destinationBeforePicker_ = destination();
     go(Trigger::FolderButton);
 }
 
 void DestinationPage::showAgain()
 {
-    // Back from the folder picker, with its choice in the state.
+    // Back from the folder picker, with its choice in the state. A package's folder that the
+    // teacher does not take up is left alone: the destination stays what it was.
+    if (offerToOpenPackage() == PackageOffer::LeftAlone)
+        setDestination(destinationBeforePicker_);
     folderBox_->setPath(destination());
-    offerToOpenPackage();
 }
 
-// A teacher who picks the folder of a package most likely wants to fix it: its entries fill
-// the pages, and the build replaces it whole. A package that cannot be rebuilt as it is fills
+// A teacher who picks the folder of a package most likely wants to fix it: its rows fill the
+// draft, and the build replaces it whole. A package that cannot be rebuilt as it is fills
 // nothing: the teacher hears why.
-void DestinationPage::offerToOpenPackage()
+DestinationPage::PackageOffer DestinationPage::offerToOpenPackage()
 {
     WizardState &state = wizard().state();
-    if (!state.openedIndexPath.isEmpty()) {
+    const bool opened = !state.openedIndexPath.isEmpty();
+    const bool sameFolder = opened && QFileInfo(state.openedIndexPath).absolutePath() ==
+                                          QFileInfo(destination()).absoluteFilePath();
+    // Its rows are in the draft already, with whatever the teacher changed since.
+    if (sameFolder)
+        return PackageOffer::Taken;
+    if (opened) {
         // Another folder: what the earlier package filled in is not this one's.
         state.openedIndexPath.clear();
         state.namesCountWord.clear();
         state.namesCount = 0;
         state.packageName.clear();
-        state.pictureFiles.clear();
-        state.soundFiles.clear();
-        state.names.clear();
+        state.rows.clear();
+        wizard().saveDraft();
     }
     std::vector<std::filesystem::path> indexes;
     try {
         indexes = findPackageIndexes(pathFromUtf8(destination().toStdString()));
     } catch (const BuildError &) {
-        return;
+        return PackageOffer::NoPackage;
     }
     // With several, which one is meant is not for the wizard to guess; the build page asks
     // before replacing them.
     if (indexes.size() != 1)
-        return;
+        return PackageOffer::NoPackage;
     const QString name = QString::fromStdString(pathToUtf8(indexes.front().stem()));
     Platform &platform = wizard().platform();
-    if (!platform.ask(this,
-                      QStringLiteral("La carpeta contiene el paquete «") + name +
-                          QStringLiteral("». ¿Quieres modificarlo?"),
-                      MessageTitle))
-        return;
+    QString question = QStringLiteral("La carpeta contiene el paquete «") + name +
+                       QStringLiteral("». ¿Quieres modificarlo?");
+    if (!state.rows.isEmpty() && state.openedIndexPath.isEmpty())
+        question += QStringLiteral(" Las filas que tienes preparadas se cambiarán por las suyas.");
+    if (!platform.ask(this, question, MessageTitle))
+        return PackageOffer::LeftAlone;
     const PackageReport report = checkPackage(indexes.front());
     if (!report.problems.empty() || !report.request) {
         QString text =
@@ -193,23 +207,50 @@ void DestinationPage::offerToOpenPackage()
         for (const std::string &problem : report.problems)
             text += LineBreak + QString::fromStdString(problem);
         platform.message(this, text, MessageTitle, Platform::Icon::Warning);
-        return;
+        return PackageOffer::LeftAlone;
     }
-    const PackageRequest &package = *report.request;
-    const auto texts = [](const std::vector<std::string> &list) {
-        QStringList result;
-        for (const std::string &item : list)
-            result << QString::fromStdString(item);
-        return result;
+    openPackage(indexes.front(), *report.request);
+    return PackageOffer::Taken;
+}
+
+// The package's pictures and sounds are copied into the draft, so that nothing in its folder
+// changes before the build.
+void DestinationPage::openPackage(const std::filesystem::path &index, const PackageRequest &package)
+{
+    WizardState &state = wizard().state();
+    const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
+    const QDir folder(text(pathToUtf8(index.parent_path())));
+    QStringList unreadable;
+    const auto keep = [&](const std::string &file) -> DraftMedia {
+        const QString name = text(file);
+        QString failure;
+        const QString kept = wizard().draft().addMedia(folder.filePath(name), std::nullopt,
+                                                       QFileInfo(name).suffix().toLower(),
+                                                       &failure);
+        if (kept.isEmpty()) {
+            unreadable << name + QStringLiteral(": ") + failure;
+            return {};
+        }
+        return {.file = kept, .name = name, .note = {}};
     };
-    state.openedIndexPath = QString::fromStdString(pathToUtf8(indexes.front()));
+    state.rows.clear();
+    for (std::size_t k = 0; k < package.lists.names.size(); ++k)
+        state.rows.append({.picture = keep(package.lists.pictureFiles[k]),
+                           .sound = keep(package.lists.soundFiles[k]),
+                           .name = text(package.lists.names[k])});
+    state.openedIndexPath = QDir::toNativeSeparators(text(pathToUtf8(index)));
     state.namesCountWord = QString::fromUtf8(package.count.word.data(),
                                              static_cast<qsizetype>(package.count.word.size()));
     state.namesCount = package.count.count;
-    state.packageName = QString::fromStdString(package.packageName);
-    state.pictureFiles = texts(package.lists.pictureFiles);
-    state.soundFiles = texts(package.lists.soundFiles);
-    state.names = texts(package.lists.names);
+    state.packageName = text(package.packageName);
+    wizard().saveDraft();
+    if (!unreadable.isEmpty())
+        wizard().platform().message(
+            this,
+            QStringLiteral("No se han podido leer estos archivos del paquete; sus filas los "
+                           "tendrán vacíos:") +
+                LineBreak + unreadable.join(LineBreak),
+            MessageTitle, Platform::Icon::Warning);
 }
 
 void DestinationPage::forward()
@@ -228,6 +269,10 @@ bool DestinationPage::settleDefaultFolder()
     const QString base = defaultDestinationFolder();
     if (destination() != base)
         return true;
+    // Made on an earlier pass of this draft: still the wizard's, and used again.
+    WizardState &state = wizard().state();
+    if (state.foldersMade.contains(base) && QFileInfo(base).isDir())
+        return true;
     Platform &platform = wizard().platform();
     const QString candidate = firstFreeName(base);
     if (candidate.isEmpty()) {
@@ -242,6 +287,7 @@ bool DestinationPage::settleDefaultFolder()
                          Platform::Icon::Warning);
         return false;
     }
+    state.foldersMade << candidate;
     setDestination(candidate);
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/page.h"
+#include "tornavela/package_builder.h"
+
+#include <filesystem>
 
 namespace tornavela {
 
@@ -19,13 +22,23 @@ public:
 
 private:
     void openPicker();
-    void offerToOpenPackage();
+    enum class PackageOffer
+    {
+        NoPackage, // nothing to offer: no package, or several
+        Taken,     // the package fills the draft
+        LeftAlone, // the teacher said no, or it cannot be opened
+    };
+    PackageOffer offerToOpenPackage();
+    void openPackage(const std::filesystem::path &index, const PackageRequest &package);
     void forward();
     bool settleDefaultFolder();
     QString destination() const;
     void setDestination(const QString &folder);
 
     PathLabel *const folderBox_;
+    // The destination before the picker opened: what stays when the teacher leaves the folder
+    // she picked alone.
+    QString destinationBeforePicker_;
 };
 
 } // namespace tornavela

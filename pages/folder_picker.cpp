@@ -21,16 +21,6 @@ namespace tornavela {
 
 namespace {
 
-// Any index in the folder, sound or not: the destination page says what it finds there.
-bool holdsPackage(const QString &folder)
-{
-    try {
-        return !findPackageIndexes(pathFromUtf8(folder.toStdString())).empty();
-    } catch (const BuildError &) {
-        return false;
-    }
-}
-
 struct Place
 {
     const char *name;
@@ -316,6 +306,8 @@ void FolderPicker::newFolder()
         reportNotMade(path, QString::fromStdString(describeFileError(failure)));
         return;
     }
+    // The wizard's own: removed again if nothing goes into it.
+    wizard().state().foldersMade << QDir::toNativeSeparators(path);
     folderList_->setPath(path);
 }
 

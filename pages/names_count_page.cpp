@@ -59,8 +59,9 @@ NamesCountPage::NamesCountPage(Wizard &wizard)
 void NamesCountPage::load()
 {
     const WizardState &state = wizard().state();
-    countList_->setCurrentText(state.openedIndexPath.isEmpty() ? QStringLiteral("cuatro")
-                                                               : state.namesCountWord);
+    // The draft's count once there is one: going back to change it keeps the rows.
+    countList_->setCurrentText(state.namesCountWord.isEmpty() ? QStringLiteral("cuatro")
+                                                              : state.namesCountWord);
 }
 
 void NamesCountPage::forward()

@@ -1,5 +1,6 @@
 #include "pages/quit_reminder.h"
 
+#include "app/folders.h"
 #include "app/layout.h"
 #include "app/path_label.h"
 #include "app/platform.h"
@@ -47,8 +48,8 @@ struct HotspotSpec
 const HotspotSpec Label3{.name = "Label3",
                          .at = {120, 2160, 1935, 495},
                          .words = "Quiero borrarla",
-                         .description = "Muestra la carpeta en el administrador de archivos, "
-                                        "para borrarla a mano, y termina."};
+                         .description = "Borra la carpeta que ha creado el programa (a la "
+                                        "papelera, si la hay) y termina."};
 const HotspotSpec Label5{.name = "Label5",
                          .at = {2480, 2160, 1935, 495},
                          .words = "Quiero dejarla",
@@ -100,16 +101,25 @@ PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 
 } // namespace
 
+// Said instead of Label1's words when the folder is the teacher's own.
+const QString OwnFolderText =
+    QStringLiteral("La carpeta elegida ya existía y Tornavela no ha cambiado nada en ella. Lo "
+                   "que has preparado queda guardado para la próxima vez:");
+
 QuitReminder::QuitReminder(Wizard &wizard)
-    : Page(wizard, PageId::QuitReminder, reminderFrame()), folderLabel_(makeFolderLabel(this))
+    : Page(wizard, PageId::QuitReminder, reminderFrame()), folderLabel_(makeFolderLabel(this)),
+      intro_(makeLabel(this, Label1))
 {
-    makeLabel(this, Label1);
     makeChoice(this, Image1, Label4);
     makeChoice(this, Image2, Label6);
-    connect(makeChoiceHotspot(this, Label3), &PressLabel::pressed, this,
-            &QuitReminder::deleteFolder);
+    deleteChoice_ = makeChoiceHotspot(this, Label3);
+    connect(deleteChoice_, &PressLabel::pressed, this, &QuitReminder::deleteFolder);
     PressLabel *keep = makeChoiceHotspot(this, Label5);
-    connect(keep, &PressLabel::pressed, this, [this] { go(Trigger::KeepFolder); });
+    connect(keep, &PressLabel::pressed, this, [this] {
+        // Kept by the teacher's choice: no longer the wizard's to tidy away.
+        this->wizard().keepDestination();
+        go(Trigger::KeepFolder);
+    });
     // Leaving the folder as it is is both the default and the way out.
     bindKey(PageKey::Forward, keep);
     bindKey(PageKey::Stop, keep);
@@ -117,21 +127,32 @@ QuitReminder::QuitReminder(Wizard &wizard)
 
 void QuitReminder::load()
 {
-    folderLabel_->setPath(wizard().state().destinationFolder);
+    const WizardState &state = wizard().state();
+    folderLabel_->setPath(state.destinationFolder);
+    // Only a folder this wizard made is offered for deleting; the teacher's own is named as
+    // hers, untouched.
+    if (state.foldersMade.contains(state.destinationFolder))
+        return;
+    intro_->setText(OwnFolderText);
+    folderLabel_->setAccessibleDescription(QStringLiteral("Tu carpeta, que sigue como estaba."));
+    for (const char *name : {"Label3", "Label4", "Image1"})
+        findChild<QWidget *>(QLatin1String(name))->hide();
 }
 
-// The program deletes nothing itself: it shows the folder in the file manager, without
-// waiting, so that the user can delete it by hand.
+// The folder goes after the choice: to the desktop's trash where there is one, so that a
+// slip can be undone; else it is removed when empty.
 void QuitReminder::deleteFolder()
 {
     const QString folder = wizard().state().destinationFolder;
-    Platform &platform = wizard().platform();
-    if (!platform.showFolder(folder))
-        platform.message(this,
-                         QStringLiteral("No se ha podido abrir el administrador de archivos. "
-                                        "Puedes borrar la carpeta a mano; está en:") +
-                             LineBreak + LineBreak + folder,
-                         QStringLiteral("Tornavela"), Platform::Icon::Information);
+    if (!wizard().state().foldersMade.contains(folder))
+        return;
+    if (!removeFolderMade(folder))
+        wizard().platform().message(this,
+                                    QStringLiteral("No se ha podido borrar la carpeta. Puedes "
+                                                   "borrarla a mano; está en:") +
+                                        LineBreak + LineBreak + folder,
+                                    QStringLiteral("Tornavela"), Platform::Icon::Information);
+    wizard().state().foldersMade.removeAll(folder);
     go(Trigger::DeleteFolder);
 }
 

@@ -2,12 +2,15 @@
 
 #include "app/page.h"
 
+class QLabel;
+
 namespace tornavela {
 
 class PathLabel;
+class PressLabel;
 
-// The quit reminder, shown when the user stops after the destination folder was decided:
-// it names the folder and offers to show it in the file manager for deleting by hand.
+// The quit reminder, shown when the user stops after the destination folder was decided. A
+// folder the wizard made is offered for deleting; the teacher's own folder is named as hers.
 class QuitReminder : public Page
 {
     Q_OBJECT
@@ -20,6 +23,8 @@ private:
     void deleteFolder();
 
     PathLabel *const folderLabel_;
+    QLabel *const intro_;
+    PressLabel *deleteChoice_ = nullptr;
 };
 
 } // namespace tornavela

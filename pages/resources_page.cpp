@@ -5,20 +5,16 @@
 #include "app/picture_button.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
-#include "pages/gathered_lists.h"
 #include "pages/picked_media.h"
-#include "tornavela/build_error.h"
-#include "tornavela/package_builder.h"
-#include "tornavela/utf8_path.h"
+#include "pages/row_table.h"
+#include "tornavela/names_count.h"
 
 #include <QAction>
-#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolTip>
-#include <QUrl>
 
 namespace tornavela {
 namespace {
@@ -90,17 +86,6 @@ struct ButtonSpec
     const char *description; // for screen readers
 };
 
-QListWidget *makeList(QWidget *parent, const char *name, int left, const QString &title)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setAccessibleName(title);
-    list->setGeometry(twips(left, 1560, 1815, 1815));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setFont(pageFont(TextStyle::Small));
-    return list;
-}
-
 // A bordered, centred heading over a list.
 void makeHeading(QWidget *parent, const LabelSpec &layout)
 {
@@ -123,24 +108,16 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
                       [&page, action = layout.action] { (page.*action)(); });
 }
 
-// A picture entry's tooltip: the copy as the player will show it, and what was done to it.
-QString pictureToolTip(const QString &copyPath, const QString &note)
-{
-    QString html = QStringLiteral("<img src=\"%1\">")
-                       .arg(QUrl::fromLocalFile(copyPath).toString().toHtmlEscaped());
-    if (!note.isEmpty())
-        html += QStringLiteral("<br>") + note.toHtmlEscaped();
-    return html;
-}
-
 } // namespace
 
+
 ResourcesPage::ResourcesPage(Wizard &wizard)
-    : Page(wizard, PageId::Resources, standardFrame()),
-      pictureList_(makeList(this, "List1", 360, QStringLiteral("Imágenes"))),
-      soundList_(makeList(this, "List2", 2520, QStringLiteral("Sonidos"))),
-      nameList_(makeList(this, "List3", 4680, QStringLiteral("Textos"))),
-      speakAction_(new QAction(soundList_)), recordAction_(new QAction(soundList_))
+    : Page(wizard, PageId::Resources, standardFrame()), table_(new RowTable(this)),
+      replacePictureAction_(new QAction(QStringLiteral("Cambiar la imagen de la fila…"), this)),
+      replaceSoundAction_(new QAction(QStringLiteral("Cambiar el sonido de la fila…"), this)),
+      moveUpAction_(new QAction(QStringLiteral("Subir las filas (Alt+Arriba)"), this)),
+      moveDownAction_(new QAction(QStringLiteral("Bajar las filas (Alt+Abajo)"), this)),
+      removeRowsAction_(new QAction(QStringLiteral("Quitar las filas (Supr)"), this))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
@@ -149,6 +126,16 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     for (const LabelSpec &layout : ListHeadings)
         makeHeading(this, layout);
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+
+    // The three lists' area, one row per name across it.
+    table_->setObjectName(QStringLiteral("rowTable"));
+    table_->setGeometry(twips(360, 1560, 6135, 1815));
+    table_->setFont(pageFont(TextStyle::Small));
+    table_->setAccessibleName(QStringLiteral("Imágenes, sonidos y nombres"));
+    table_->setAccessibleDescription(
+        QStringLiteral("Una fila por nombre. F2 corrige el nombre, Intro muestra la imagen o "
+                       "toca el sonido, Alt+Arriba y Alt+Abajo mueven las filas, Supr las quita; "
+                       "el menú de la fila cambia su imagen o su sonido."));
 
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.
@@ -160,8 +147,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_images",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addPicture,
-         .description = "Elige imágenes y las copia en la carpeta del paquete, convertidas "
-                        "para el reproductor si hace falta."},
+         .description = "Elige imágenes para las filas que no tienen, convertidas para el "
+                        "reproductor si hace falta."},
         {.upper = "Imaeliima",
          .lower = "Image2",
          .left = 360,
@@ -169,7 +156,7 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "remove_images",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removePicture,
-         .description = "Quita de la lista la imagen seleccionada."},
+         .description = "Quita la imagen de las filas seleccionadas; las filas se quedan."},
         {.upper = "Imasoni",
          .lower = "Image3",
          .left = 2520,
@@ -177,9 +164,9 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_sounds",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addSound,
-         .description = "Elige sonidos y los copia en la carpeta del paquete, convertidos "
-                        "para el reproductor si hace falta. El menú de la lista de sonidos "
-                        "dice o graba el siguiente nombre."},
+         .description = "Elige sonidos para las filas que no tienen, convertidos para el "
+                        "reproductor si hace falta. Una fila sin sonido ofrece la voz del "
+                        "ordenador y grabar."},
         {.upper = "Imaelisoni",
          .lower = "Image4",
          .left = 2520,
@@ -187,7 +174,7 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "remove_sounds",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeSound,
-         .description = "Quita de la lista el sonido seleccionado."},
+         .description = "Quita el sonido de las filas seleccionadas; las filas se quedan."},
         {.upper = "Imatxt",
          .lower = "Image5",
          .left = 4680,
@@ -195,7 +182,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_texts",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addName,
-         .description = "Escribe un nombre tal y como se verá en las actividades."},
+         .description = "Escribe un nombre para la primera fila que no tiene, tal y como se "
+                        "verá en las actividades."},
         {.upper = "Imaelitxt",
          .lower = "Image6",
          .left = 4680,
@@ -203,89 +191,113 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "remove_texts",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeName,
-         .description = "Quita de la lista el nombre seleccionado."},
+         .description = "Quita el nombre de las filas seleccionadas; las filas se quedan."},
     };
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
 
-    // See and hear before building: a picture shows as the player will show it, a sound plays.
-    connect(pictureList_, &QListWidget::itemActivated, this, &ResourcesPage::showPicture);
-    connect(soundList_, &QListWidget::itemActivated, this, &ResourcesPage::playSound);
-    // A voice for a name without a recording, from the sounds list's context menu, which
-    // leaves the page's look as it is.
-    speakAction_->setObjectName(QStringLiteral("speakNextName"));
-    recordAction_->setObjectName(QStringLiteral("recordNextName"));
-    connect(speakAction_, &QAction::triggered, this, &ResourcesPage::speakNextName);
-    connect(recordAction_, &QAction::triggered, this, &ResourcesPage::recordNextName);
-    soundList_->addActions({speakAction_, recordAction_});
-    soundList_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    updateVoiceActions();
+    replacePictureAction_->setObjectName(QStringLiteral("replacePicture"));
+    replaceSoundAction_->setObjectName(QStringLiteral("replaceSound"));
+    moveUpAction_->setObjectName(QStringLiteral("moveRowsUp"));
+    moveDownAction_->setObjectName(QStringLiteral("moveRowsDown"));
+    removeRowsAction_->setObjectName(QStringLiteral("removeRows"));
+    connect(replacePictureAction_, &QAction::triggered, this, &ResourcesPage::replacePicture);
+    connect(replaceSoundAction_, &QAction::triggered, this, &ResourcesPage::replaceSound);
+    connect(moveUpAction_, &QAction::triggered, this, [this] { moveRows(-1); });
+    connect(moveDownAction_, &QAction::triggered, this, [this] { moveRows(1); });
+    connect(removeRowsAction_, &QAction::triggered, this, &ResourcesPage::removeRows);
+    table_->addActions({replacePictureAction_, replaceSoundAction_, moveUpAction_,
+                        moveDownAction_, removeRowsAction_});
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(table_, &RowTable::pictureActivated, this, &ResourcesPage::showPicture);
+    connect(table_, &RowTable::soundActivated, this, &ResourcesPage::playSound);
+    connect(table_, &RowTable::speakRequested, this, &ResourcesPage::speakName);
+    connect(table_, &RowTable::recordRequested, this, &ResourcesPage::recordName);
+    connect(table_, &RowTable::moveRequested, this, &ResourcesPage::moveRows);
+    connect(table_, &RowTable::rowsDropped, this, &ResourcesPage::dropRows);
+    connect(table_, &RowTable::removeRowsRequested, this, &ResourcesPage::removeRows);
+    // The table is showing the edited item while it says so: it is shown anew afterwards.
+    connect(table_, &RowTable::nameEdited, this, &ResourcesPage::editName, Qt::QueuedConnection);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &ResourcesPage::updateRowActions);
+    connect(table_, &QTableWidget::currentCellChanged, this, &ResourcesPage::updateRowActions);
 
     makeNavigation({.onForward = [this] { forward(); },
-                    .onBack = [this] { back(); },
-                    .onStop =
-                        [this] {
-                            stop();
-                        }});
+                    .onBack = [this] { go(Trigger::Back); },
+                    .onStop = [this] { go(Trigger::Stop); }});
 }
 
 void ResourcesPage::load()
 {
+    showRows();
+}
+
+void ResourcesPage::showAgain()
+{
+    showRows();
+}
+
+DraftRows &ResourcesPage::rows() const
+{
+    return wizard().state().rows;
+}
+
+void ResourcesPage::showRows()
+{
     const WizardState &state = wizard().state();
     findChild<QLabel *>(QStringLiteral("Label5"))->setText(state.namesCountWord);
-    for (const QString &picture : state.pictureFiles)
-        showEntry(MediaKind::Picture, picture, {});
-    soundList_->addItems(state.soundFiles);
-    nameList_->addItems(state.names);
-    updateVoiceActions();
+    table_->showRows(state.rows, state.namesCount, wizard().draft());
+    updateRowActions();
 }
 
-void ResourcesPage::addPicture()
+void ResourcesPage::rowsChanged(const QList<int> &select)
 {
-    addFiles(MediaKind::Picture);
+    wizard().saveDraft();
+    showRows();
+    table_->selectRowNumbers(select);
+    updateRowActions();
 }
 
-void ResourcesPage::addSound()
+void ResourcesPage::updateRowActions()
 {
-    addFiles(MediaKind::Sound);
+    const bool selected = !table_->selectedRowNumbers().isEmpty();
+    const bool oneRow = table_->currentRow() >= 0;
+    replacePictureAction_->setEnabled(oneRow);
+    replaceSoundAction_->setEnabled(oneRow);
+    moveUpAction_->setEnabled(selected);
+    moveDownAction_->setEnabled(selected);
+    removeRowsAction_->setEnabled(selected);
 }
 
-void ResourcesPage::addFiles(MediaKind kind)
+QList<DraftMedia> ResourcesPage::pickMedia(RowColumn column, bool several)
 {
-    const QStringList paths = wizard().platform().openFiles(this, mediaDialogFilter(kind));
+    const MediaKind kind = column == RowColumn::Picture ? MediaKind::Picture : MediaKind::Sound;
     QStringList picked;
-    for (const QString &path : paths)
+    for (const QString &path : wizard().platform().openFiles(this, mediaDialogFilter(kind)))
         if (!fileNameOf(path).isEmpty())
             picked << path;
+    if (!several && picked.size() > 1)
+        picked = picked.mid(0, 1);
     QStringList refusals;
     QStringList conversions;
+    QList<DraftMedia> kept;
     for (const PreparedPick &pick : preparePicks(this, picked, kind)) {
         if (!pick.refusal.isEmpty()) {
             refusals << pick.refusal;
             continue;
         }
-        // Only a file that really lies in the package folder gets its entry, under the name
-        // its copy got there.
-        const QString copy = placeInDestination(pick.source, pick.fileName, pick.bytes);
-        if (copy.isEmpty())
+        std::optional<DraftMedia> media = keepInDraft(pick);
+        if (!media)
             continue;
-        // The entry's tooltip says in full what was done; the message after the pick, briefly.
-        const QString renamed = fileNameOf(pick.source) + QStringLiteral(" → ") + copy;
-        const QString note = pick.note.isEmpty()
-                                 ? QString()
-                                 : renamed + QStringLiteral(": ") + pick.note + QLatin1Char('.');
-        if (!note.isEmpty())
-            conversions << renamed;
-        (kind == MediaKind::Picture ? wizard().state().pictureFiles : wizard().state().soundFiles)
-            << copy;
-        showEntry(kind, copy, note);
+        if (!pick.note.isEmpty())
+            conversions << fileNameOf(pick.source) + QStringLiteral(" → ") + media->name;
+        kept << *media;
     }
-    updateVoiceActions();
     // One message for the whole pick, never a box per file.
     if (!refusals.isEmpty())
         wizard().platform().message(this, refusals.join(QLatin1Char('\n')),
                                     QStringLiteral("Tornavela"), Platform::Icon::Warning);
-    // A single file says what was done to it in its entry's tooltip.
+    // A single file says what was done to it in its cell's tooltip.
     if (picked.size() > 1 && !conversions.isEmpty())
         wizard().platform().message(
             this,
@@ -294,134 +306,47 @@ void ResourcesPage::addFiles(MediaKind kind)
                  : QStringLiteral("Se han convertido para que el reproductor los toque:\n")) +
                 conversions.join(QLatin1Char('\n')),
             QStringLiteral("Tornavela"), Platform::Icon::Information);
+    return kept;
 }
 
-void ResourcesPage::showEntry(MediaKind kind, const QString &copy, const QString &note)
+std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)
 {
-    QListWidget *list = kind == MediaKind::Picture ? pictureList_ : soundList_;
-    list->addItem(copy);
-    list->item(list->count() - 1)
-        ->setToolTip(
-            kind == MediaKind::Picture
-                ? pictureToolTip(QDir(wizard().state().destinationFolder).filePath(copy), note)
-                : note);
-}
-
-void ResourcesPage::showPicture(QListWidgetItem *item)
-{
-    QToolTip::showText(
-        pictureList_->viewport()->mapToGlobal(pictureList_->visualItemRect(item).center()),
-        item->toolTip(), pictureList_);
-}
-
-void ResourcesPage::playSound(QListWidgetItem *item)
-{
-    const QString path = QDir(wizard().state().destinationFolder).filePath(item->text());
-    // MIDI is left to the desktop's own player.
-    if (item->text().endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
-        wizard().platform().playCue(path);
-    else if (!wizard().platform().openDocument(path))
-        wizard().platform().message(
-            this,
-            QStringLiteral("No hay ningún programa en este equipo que toque «") + item->text() +
-                QStringLiteral("»; el reproductor de actividades sí lo tocará."),
-            QStringLiteral("Tornavela"), Platform::Icon::Information);
-}
-
-std::optional<QString> ResourcesPage::nameWithoutSound() const
-{
-    const WizardState &state = wizard().state();
-    if (state.soundFiles.size() >= state.names.size())
-        return std::nullopt;
-    return state.names[state.soundFiles.size()];
-}
-
-void ResourcesPage::updateVoiceActions()
-{
-    const std::optional<QString> name = nameWithoutSound();
-    speakAction_->setEnabled(name.has_value());
-    recordAction_->setEnabled(name.has_value());
-    if (name) {
-        speakAction_->setText(QStringLiteral("Decir «%1» con la voz del ordenador").arg(*name));
-        recordAction_->setText(QStringLiteral("Grabar «%1» con mi voz…").arg(*name));
-    } else {
-        // Each sound goes with the name in its row: the name comes first.
-        speakAction_->setText(
-            QStringLiteral("Decir el siguiente nombre con la voz del ordenador (escribe antes "
-                           "el nombre en TEXTOS)"));
-        recordAction_->setText(QStringLiteral(
-            "Grabar el siguiente nombre con mi voz (escribe antes el nombre en TEXTOS)"));
-    }
-}
-
-void ResourcesPage::speakNextName()
-{
-    const std::optional<QString> name = nameWithoutSound();
-    if (!name)
-        return;
-    const PreparedPick spoken = speakName(this, *name);
-    if (!spoken.refusal.isEmpty()) {
-        wizard().platform().message(this, spoken.refusal, QStringLiteral("Tornavela"),
-                                    Platform::Icon::Warning);
-        return;
-    }
-    addMadeSound(spoken.fileName, spoken.fileName, spoken.bytes,
-                 *name + QStringLiteral(": ") + spoken.note + QLatin1Char('.'));
-}
-
-void ResourcesPage::recordNextName()
-{
-    const std::optional<QString> name = nameWithoutSound();
-    if (!name)
-        return;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        wizard().platform().message(
-            this,
-            QStringLiteral("No se puede grabar: la carpeta temporal del sistema no admite "
-                           "archivos nuevos (") +
-                scratch.errorString() + QStringLiteral(")."),
-            QStringLiteral("Tornavela"), Platform::Icon::Warning);
-        return;
-    }
-    const QString recording = scratch.filePath(recordingFileName(*name));
-    if (!wizard().platform().recordVoice(this, recording))
-        return;
-    addMadeSound(recording, recordingFileName(*name), std::nullopt,
-                 *name + QStringLiteral(": grabado con tu voz."));
-}
-
-void ResourcesPage::addMadeSound(const QString &source, const QString &name,
-                                 const std::optional<std::string> &bytes, const QString &note)
-{
-    const QString copy = placeInDestination(source, name, bytes);
-    if (copy.isEmpty())
-        return;
-    wizard().state().soundFiles << copy;
-    showEntry(MediaKind::Sound, copy, note);
-    updateVoiceActions();
-}
-
-QString ResourcesPage::placeInDestination(const QString &source, const QString &name,
-                                          const std::optional<std::string> &bytes)
-{
-    const WizardState &state = wizard().state();
-    const IncomingFile file{
-        .source = pathFromUtf8(source.toStdString()),
-        .wantedName = name.normalized(QString::NormalizationForm_C).toStdString(),
-        .bytes = bytes,
-    };
-    try {
-        // A different file of that name already in the folder is never replaced: the copy gets
-        // a name of its own. The picked file may be the copy itself, which stays as it is.
-        return QString::fromStdString(
-            placeIncomingFile(pathFromUtf8(state.destinationFolder.toStdString()), file,
-                              state.packageName.toStdString()));
-    } catch (const BuildError &error) {
-        wizard().platform().message(this, QString::fromStdString(error.what()),
+    QString failure;
+    const QString file = wizard().draft().addMedia(
+        pick.source, pick.bytes, QFileInfo(pick.fileName).suffix().toLower(), &failure);
+    if (file.isEmpty()) {
+        wizard().platform().message(this,
+                                    QStringLiteral("No se ha podido guardar «") +
+                                        fileNameOf(pick.source) +
+                                        QStringLiteral("» en el borrador: ") + failure,
                                     QStringLiteral("Tornavela"), Platform::Icon::Warning);
-        return {};
+        return std::nullopt;
     }
+    const QString name = pick.fileName.normalized(QString::NormalizationForm_C);
+    const QString note = pick.note.isEmpty() ? QString()
+                                             : fileNameOf(pick.source) + QStringLiteral(" → ") +
+                                                   name + QStringLiteral(": ") + pick.note +
+                                                   QLatin1Char('.');
+    return DraftMedia{.file = file, .name = name, .note = note};
+}
+
+void ResourcesPage::addFiles(RowColumn column)
+{
+    const QList<DraftMedia> media = pickMedia(column, true);
+    if (!media.isEmpty())
+        rowsChanged(tornavela::addMedia(rows(), column, media));
+}
+
+void ResourcesPage::replaceInCurrentRow(RowColumn column)
+{
+    const int row = table_->currentRow();
+    if (row < 0 || row >= rows().size())
+        return;
+    const QList<DraftMedia> media = pickMedia(column, false);
+    if (media.isEmpty())
+        return;
+    (column == RowColumn::Picture ? rows()[row].picture : rows()[row].sound) = media.first();
+    rowsChanged({row});
 }
 
 void ResourcesPage::addName()
@@ -434,91 +359,195 @@ void ResourcesPage::addName()
     if (name.isEmpty())
         return;
     // Composed, so that an accent typed or pasted apart from its letter is that letter.
-    const QString composed = name.normalized(QString::NormalizationForm_C);
-    wizard().state().names << composed;
-    nameList_->addItem(composed);
-    updateVoiceActions();
+    rowsChanged(addNames(rows(), {name.normalized(QString::NormalizationForm_C)}));
 }
 
-void ResourcesPage::removePicture()
+void ResourcesPage::editName(int row, const QString &name)
 {
-    QStringList &pictures = wizard().state().pictureFiles;
-    const std::optional<QString> removed = removeSelected(pictureList_, pictures);
-    // Equal entries share one copy, which stays while any of them does.
-    if (!removed || pictures.contains(*removed))
+    if (row < 0 || row >= rows().size())
         return;
-    std::error_code alreadyGone;
-    std::filesystem::remove(pathFromUtf8(wizard().state().destinationFolder.toStdString()) /
-                                pathFromUtf8(removed->toStdString()),
-                            alreadyGone);
+    rows()[row].name = name.normalized(QString::NormalizationForm_C);
+    rowsChanged({row});
 }
 
-void ResourcesPage::removeSound()
+void ResourcesPage::clearSelected(RowColumn column)
 {
-    // The copy stays in the package folder.
-    removeSelected(soundList_, wizard().state().soundFiles);
-    updateVoiceActions();
+    const QList<int> selected = table_->selectedRowNumbers();
+    if (selected.isEmpty())
+        return;
+    clearCells(rows(), column, selected);
+    rowsChanged(selected);
 }
 
-void ResourcesPage::removeName()
+void ResourcesPage::removeRows()
 {
-    removeSelected(nameList_, wizard().state().names);
-    updateVoiceActions();
+    const QList<int> selected = table_->selectedRowNumbers();
+    if (selected.isEmpty())
+        return;
+    tornavela::removeRows(rows(), selected);
+    rowsChanged({});
 }
 
-std::optional<QString> ResourcesPage::removeSelected(QListWidget *list, QStringList &entries)
+void ResourcesPage::moveRows(int step)
 {
-    for (int row = 0; row < list->count(); ++row) {
-        if (!list->item(row)->isSelected())
-            continue;
-        delete list->takeItem(row);
-        // As after any removal, nothing is selected: a second press removes nothing more.
-        list->clearSelection();
-        return entries.takeAt(row);
+    const QList<int> selected = table_->selectedRowNumbers();
+    if (!selected.isEmpty())
+        rowsChanged(tornavela::moveRows(rows(), selected, step));
+}
+
+void ResourcesPage::dropRows(const QList<int> &which, int before)
+{
+    rowsChanged(moveRowsTo(rows(), which, before));
+}
+
+void ResourcesPage::showPicture(int row)
+{
+    const QTableWidgetItem *item = table_->item(row, 0);
+    if (item == nullptr || row >= rows().size() || rows()[row].picture.isEmpty())
+        return;
+    QToolTip::showText(
+        table_->viewport()->mapToGlobal(table_->visualItemRect(item).center()),
+        item->toolTip(), table_);
+}
+
+void ResourcesPage::playSound(int row)
+{
+    if (row < 0 || row >= rows().size() || rows()[row].sound.isEmpty())
+        return;
+    const DraftMedia &sound = rows()[row].sound;
+    const QString path = wizard().draft().mediaPath(sound.file);
+    // MIDI is left to the desktop's own player.
+    if (sound.file.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
+        wizard().platform().playCue(path);
+    else if (!wizard().platform().openDocument(path))
+        wizard().platform().message(
+            this,
+            QStringLiteral("No hay ningún programa en este equipo que toque «") + sound.name +
+                QStringLiteral("»; el reproductor de actividades sí lo tocará."),
+            QStringLiteral("Tornavela"), Platform::Icon::Information);
+}
+
+void ResourcesPage::speakName(int row)
+{
+    if (row < 0 || row >= rows().size() || rows()[row].name.isEmpty())
+        return;
+    const QString name = rows()[row].name;
+    const PreparedPick spoken = tornavela::speakName(this, name);
+    if (!spoken.refusal.isEmpty()) {
+        wizard().platform().message(this, spoken.refusal, QStringLiteral("Tornavela"),
+                                    Platform::Icon::Warning);
+        return;
     }
-    return std::nullopt;
-}
-
-void ResourcesPage::back()
-{
-    if (!mayDiscardGatheredLists(wizard(), this, DiscardingMove::Back))
+    std::optional<DraftMedia> sound = keepInDraft(spoken);
+    if (!sound)
         return;
-    // Leaving backwards closes the page, and its lists go with it.
-    WizardState &state = wizard().state();
-    state.pictureFiles.clear();
-    state.soundFiles.clear();
-    state.names.clear();
-    go(Trigger::Back);
+    sound->note = name + QStringLiteral(": ") + spoken.note + QLatin1Char('.');
+    rows()[row].sound = *sound;
+    rowsChanged({row});
 }
 
-void ResourcesPage::stop()
+void ResourcesPage::recordName(int row)
 {
-    if (mayDiscardGatheredLists(wizard(), this, DiscardingMove::Stop))
-        go(Trigger::Stop);
+    if (row < 0 || row >= rows().size() || rows()[row].name.isEmpty())
+        return;
+    const QString name = rows()[row].name;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        wizard().platform().message(
+            this,
+            QStringLiteral("No se puede grabar: la carpeta temporal del sistema no admite "
+                           "archivos nuevos (") +
+                scratch.errorString() + QStringLiteral(")."),
+            QStringLiteral("Tornavela"), Platform::Icon::Warning);
+        return;
+    }
+    const QString recording = scratch.filePath(recordingFileName(name));
+    if (!wizard().platform().recordVoice(this, recording))
+        return;
+    std::optional<DraftMedia> sound =
+        keepInDraft({.source = recording, .fileName = recordingFileName(name), .bytes = {},
+                     .note = {}, .refusal = {}});
+    if (!sound)
+        return;
+    sound->note = name + QStringLiteral(": grabado con tu voz.");
+    rows()[row].sound = *sound;
+    rowsChanged({row});
+}
+
+namespace {
+
+QString countWord(int count)
+{
+    const NamesCountRow *row = findNamesCount(count);
+    return row ? QString::fromUtf8(row->word.data(), static_cast<qsizetype>(row->word.size()))
+               : QString();
+}
+
+// "Fila 3: falta el sonido." for each row of the package that lacks something.
+QStringList missingByRow(const DraftRows &rows, int count)
+{
+    QStringList missing;
+    for (int row = 0; row < std::min(count, static_cast<int>(rows.size())); ++row)
+        if (const QString what = whatIsMissing(rows[row]); !what.isEmpty())
+            missing << QStringLiteral("Fila %1: %2.").arg(row + 1).arg(what);
+    const int first = static_cast<int>(rows.size()) + 1;
+    if (first == count)
+        missing << QStringLiteral("Fila %1: no hay nada todavía.").arg(count);
+    else if (first < count)
+        missing << QStringLiteral("Filas %1 a %2: no hay nada todavía.").arg(first).arg(count);
+    return missing;
+}
+
+} // namespace
+
+bool ResourcesPage::offerCount(int complete, const QString &reason)
+{
+    const QString word = countWord(complete);
+    if (word.isEmpty())
+        return false;
+    WizardState &state = wizard().state();
+    const QString with = complete == rows().size()
+                             ? QStringLiteral("todas las filas?")
+                             : QStringLiteral("las filas completas? Las demás quedarán aparte, "
+                                              "sin perderse.");
+    const QString question =
+        complete == state.namesCount
+            ? QStringLiteral("¿Quieres hacer el paquete con ") + with
+            : QStringLiteral("¿Quieres que el paquete sea de ") + word +
+                  QStringLiteral(" nombres, con ") + with;
+    if (!wizard().platform().ask(this, reason + question, QStringLiteral("Tornavela")))
+        return false;
+    completeRowsFirst(state.rows);
+    state.namesCount = complete;
+    state.namesCountWord = word;
+    rowsChanged({});
+    return true;
 }
 
 void ResourcesPage::forward()
 {
-    // All three are checked every time, so the teacher learns of every short list at once.
-    const bool pictures =
-        holdsRequiredCount(pictureList_, " imágenes", "Imágenes", Platform::Icon::Information);
-    const bool sounds =
-        holdsRequiredCount(soundList_, " sonidos", "Sonidos", Platform::Icon::Question);
-    const bool names = holdsRequiredCount(nameList_, " nombres", "Textos", Platform::Icon::Warning);
-    if (pictures && sounds && names)
+    const WizardState &state = wizard().state();
+    const QStringList missing = missingByRow(state.rows, state.namesCount);
+    const int complete = completeRowCount(state.rows);
+    if (missing.isEmpty()) {
+        // More complete rows than the count: most likely the count was left as it came.
+        if (complete > state.namesCount)
+            offerCount(complete, QStringLiteral("Tienes %1 filas completas y el paquete es de ")
+                                         .arg(complete) +
+                                     state.namesCountWord + QStringLiteral(" nombres. "));
         go(Trigger::Forward);
-}
-
-bool ResourcesPage::holdsRequiredCount(const QListWidget *list, const char *things,
-                                       const char *title, Platform::Icon icon)
-{
-    if (list->count() == wizard().state().namesCount)
-        return true;
-    wizard().platform().message(this,
-                                QStringLiteral("Recuerda que necesitas ") +
-                                    wizard().state().namesCountWord + QString::fromUtf8(things),
-                                QString::fromUtf8(title), icon);
-    return false;
+        return;
+    }
+    const QString text = QStringLiteral("Para un paquete de ") + state.namesCountWord +
+                         QStringLiteral(" nombres falta algo:\n") + missing.join(QLatin1Char('\n'));
+    if (complete > 0 && !countWord(complete).isEmpty()) {
+        if (offerCount(complete, text + QStringLiteral("\n\nTienes %1 filas completas. ")
+                                            .arg(complete)))
+            go(Trigger::Forward);
+        return;
+    }
+    wizard().platform().message(this, text, QStringLiteral("Tornavela"),
+                                Platform::Icon::Warning);
 }
 
 } // namespace tornavela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/draft_rows.h"
 #include "app/page.h"
 #include "app/platform.h"
 #include "pages/picked_media.h"
@@ -8,15 +9,15 @@
 #include <string>
 
 class QAction;
-class QListWidget;
-class QListWidgetItem;
 
 namespace tornavela {
 
-// The resources page: one picture, one sound and one written name per name of the package.
-// Pictures and sounds are copied into the destination folder as they are picked. A passed
-// forward check only hides the page, so that going back from the build page shows it as it was.
-// The lists themselves live in the wizard's state, where the build page reads them.
+class RowTable;
+
+// The resources page: one row per name of the package, with its picture, its sound and the
+// name as written. Pictures and sounds are made into what the player takes and kept in the
+// draft; the build copies them into the package folder. A passed forward check only hides the
+// page, so that going back from the build page shows it as it was.
 class ResourcesPage : public Page
 {
     Q_OBJECT
@@ -24,45 +25,50 @@ public:
     explicit ResourcesPage(Wizard &wizard);
 
     void load() override;
+    void showAgain() override;
 
 private:
-    void addPicture();
-    void addSound();
+    void addPicture() { addFiles(RowColumn::Picture); }
+    void addSound() { addFiles(RowColumn::Sound); }
     void addName();
-    void removePicture();
-    void removeSound();
-    void removeName();
+    void removePicture() { clearSelected(RowColumn::Picture); }
+    void removeSound() { clearSelected(RowColumn::Sound); }
+    void removeName() { clearSelected(RowColumn::Name); }
+    void removeRows();
+    void replacePicture() { replaceInCurrentRow(RowColumn::Picture); }
+    void replaceSound() { replaceInCurrentRow(RowColumn::Sound); }
+    void moveRows(int step);
+    void dropRows(const QList<int> &rows, int before);
+    void editName(int row, const QString &name);
     void forward();
-    void back();
-    void stop();
 
-    // Several files at once, made into what the player takes, in the order given.
-    void addFiles(MediaKind kind);
-    // The list entry of a copy in the package folder, its tooltip saying what was done to it.
-    void showEntry(MediaKind kind, const QString &copy, const QString &note);
-    void showPicture(QListWidgetItem *item);
-    void playSound(QListWidgetItem *item);
-    // The first name whose row has no sound yet.
-    std::optional<QString> nameWithoutSound() const;
-    void updateVoiceActions();
-    void speakNextName();
-    void recordNextName();
-    void addMadeSound(const QString &source, const QString &name,
-                      const std::optional<std::string> &bytes, const QString &note);
-    // The source copied, or the bytes written, under the name or a safe one; returns the name
-    // the copy got, or the empty text when there is none (the teacher was told why).
-    QString placeInDestination(const QString &source, const QString &name,
-                               const std::optional<std::string> &bytes);
-    bool holdsRequiredCount(const QListWidget *list, const char *things, const char *title,
-                            Platform::Icon icon);
-    static std::optional<QString> removeSelected(QListWidget *list, QStringList &entries);
+    // Picks files and makes them into what the player takes, in the order given; refusals
+    // and conversions are told once for the whole pick.
+    QList<DraftMedia> pickMedia(RowColumn column, bool several);
+    void addFiles(RowColumn column);
+    void replaceInCurrentRow(RowColumn column);
+    void clearSelected(RowColumn column);
+    // Keeps a made file in the draft; nothing when it could not be kept (the teacher was told).
+    std::optional<DraftMedia> keepInDraft(const PreparedPick &pick);
+    void showPicture(int row);
+    void playSound(int row);
+    void speakName(int row);
+    void recordName(int row);
+    // The rows changed: saved, and shown with these rows selected.
+    void rowsChanged(const QList<int> &select);
+    void showRows();
+    void updateRowActions();
+    // Offers the count the complete rows make, when it is one of the sizes; true when taken.
+    bool offerCount(int complete, const QString &reason);
 
-    // Views of the state's lists, row for row.
-    QListWidget *const pictureList_;
-    QListWidget *const soundList_;
-    QListWidget *const nameList_;
-    QAction *const speakAction_;
-    QAction *const recordAction_;
+    DraftRows &rows() const;
+
+    RowTable *const table_;
+    QAction *const replacePictureAction_;
+    QAction *const replaceSoundAction_;
+    QAction *const moveUpAction_;
+    QAction *const moveDownAction_;
+    QAction *const removeRowsAction_;
 };
 
 } // namespace tornavela

@@ -1,0 +1,279 @@
+#include "pages/row_table.h"
+
+#include "app/draft_store.h"
+#include "app/layout.h"
+
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+
+namespace tornavela {
+
+namespace {
+
+constexpr int PictureColumn = 0;
+constexpr int SoundColumn = 1;
+constexpr int NameColumn = 2;
+const QSize IconSize{36, 20};
+const QColor GapGrey{128, 128, 128};
+
+QPixmap thumbnail(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(
+        image.scaled(IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// The copy as the player will show it, and what was done to make it.
+QString pictureToolTip(const QString &path, const QString &note)
+{
+    QString html = QStringLiteral("<img src=\"%1\">")
+                       .arg(QUrl::fromLocalFile(path).toString().toHtmlEscaped());
+    if (!note.isEmpty())
+        html += QStringLiteral("<br>") + note.toHtmlEscaped();
+    return html;
+}
+
+QTableWidgetItem *gapItem(const QString &text, const QString &spoken)
+{
+    auto *item = new QTableWidgetItem(text);
+    QFont font = item->font();
+    item->setForeground(GapGrey);
+    font.setItalic(true);
+    item->setFont(font);
+    item->setData(Qt::AccessibleTextRole, spoken);
+    return item;
+}
+
+QToolButton *voiceButton(QWidget *parent, const QString &text, const QString &name,
+                         const QString &description)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setToolTip(description);
+    button->setAccessibleName(description);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+RowTable::RowTable(QWidget *parent) : QTableWidget(parent)
+{
+    setColumnCount(3);
+    horizontalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(IconSize.height() + 4);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    setIconSize(IconSize);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDropIndicatorShown(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!showing_ && item->column() == NameColumn)
+            emit nameEdited(item->row(), item->text());
+    });
+    connect(this, &QTableWidget::itemActivated, this, [this](QTableWidgetItem *item) {
+        if (item->column() == PictureColumn)
+            emit pictureActivated(item->row());
+        else if (item->column() == SoundColumn)
+            emit soundActivated(item->row());
+    });
+}
+
+void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &draft)
+{
+    showing_ = true;
+    const int current = currentRow();
+    const int currentColumn = std::max(0, this->currentColumn());
+    clearContents();
+    setRowCount(static_cast<int>(rows.size()));
+    // The columns stand under the headings, whatever the width of the row numbers.
+    const int numbers = verticalHeader()->sizeHint().width();
+    setColumnWidth(PictureColumn, twips(0, 0, 2160, 0).width() - numbers);
+    setColumnWidth(SoundColumn, twips(0, 0, 2160, 0).width());
+    horizontalHeader()->setStretchLastSection(true);
+
+    for (int row = 0; row < rows.size(); ++row) {
+        const DraftRow &content = rows[row];
+        const QString number = QString::number(row + 1);
+        const bool aside = row >= inPackage;
+
+        QTableWidgetItem *picture = nullptr;
+        if (content.picture.isEmpty()) {
+            picture = gapItem(QStringLiteral("(sin imagen)"),
+                              QStringLiteral("Fila ") + number + QStringLiteral(": sin imagen"));
+        } else {
+            const QString path = draft.mediaPath(content.picture.file);
+            picture = new QTableWidgetItem(QIcon(thumbnail(path)), content.picture.name);
+            picture->setToolTip(pictureToolTip(path, content.picture.note));
+            picture->setData(Qt::AccessibleTextRole, QStringLiteral("Imagen de la fila ") +
+                                                         number + QStringLiteral(": ") +
+                                                         content.picture.name);
+        }
+        QTableWidgetItem *sound = nullptr;
+        if (content.sound.isEmpty()) {
+            sound = gapItem({}, QStringLiteral("Fila ") + number + QStringLiteral(": sin sonido"));
+        } else {
+            sound = new QTableWidgetItem(style()->standardIcon(QStyle::SP_MediaPlay),
+                                         content.sound.name);
+            sound->setToolTip(content.sound.note.isEmpty()
+                                  ? QStringLiteral("Doble clic o Intro para escucharlo.")
+                                  : content.sound.note);
+            sound->setData(Qt::AccessibleTextRole, QStringLiteral("Sonido de la fila ") + number +
+                                                       QStringLiteral(": ") + content.sound.name);
+        }
+        QTableWidgetItem *name = content.name.isEmpty()
+                                     ? gapItem({}, QStringLiteral("Fila ") + number +
+                                                       QStringLiteral(": sin nombre"))
+                                     : new QTableWidgetItem(content.name);
+        picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
+        sound->setFlags(sound->flags() & ~Qt::ItemIsEditable);
+        for (QTableWidgetItem *item : {picture, sound, name}) {
+            item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+            if (aside) {
+                item->setForeground(GapGrey);
+                item->setToolTip(QStringLiteral("Aparte: no entra en el paquete de este "
+                                                "número de nombres. No se pierde."));
+            }
+        }
+        setItem(row, PictureColumn, picture);
+        setItem(row, SoundColumn, sound);
+        setItem(row, NameColumn, name);
+        auto *header = new QTableWidgetItem(aside ? QStringLiteral("–") : number);
+        header->setToolTip(aside ? QStringLiteral("Aparte: no entra en el paquete.")
+                                 : QStringLiteral("Fila ") + number);
+        setVerticalHeaderItem(row, header);
+        if (content.sound.isEmpty())
+            setVoiceButtons(row, content);
+    }
+    if (current >= 0 && current < rows.size())
+        setCurrentCell(current, currentColumn, QItemSelectionModel::NoUpdate);
+    showing_ = false;
+}
+
+// A row without a sound offers one right where it is missing.
+void RowTable::setVoiceButtons(int row, const DraftRow &content)
+{
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(2);
+    const bool named = !content.name.isEmpty();
+    const QString about = named ? QStringLiteral("«") + content.name + QStringLiteral("»")
+                                : QStringLiteral("el nombre de esta fila (escríbelo antes)");
+    QToolButton *speak = voiceButton(cell, QStringLiteral("Voz"), QStringLiteral("speakButton"),
+                                     QStringLiteral("Decir ") + about +
+                                         QStringLiteral(" con la voz del ordenador"));
+    QToolButton *record =
+        voiceButton(cell, QStringLiteral("Grabar"), QStringLiteral("recordButton"),
+                    QStringLiteral("Grabar ") + about + QStringLiteral(" con mi voz…"));
+    speak->setEnabled(named);
+    record->setEnabled(named);
+    connect(speak, &QToolButton::clicked, this, [this, row] { emit speakRequested(row); });
+    connect(record, &QToolButton::clicked, this, [this, row] { emit recordRequested(row); });
+    layout->addWidget(speak);
+    layout->addWidget(record);
+    layout->addStretch();
+    setCellWidget(row, SoundColumn, cell);
+}
+
+QList<int> RowTable::selectedRowNumbers() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void RowTable::selectRowNumbers(const QList<int> &rows)
+{
+    clearSelection();
+    for (const int row : rows)
+        selectionModel()->select(model()->index(row, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (!rows.isEmpty())
+        setCurrentCell(rows.last(), std::max(0, currentColumn()), QItemSelectionModel::NoUpdate);
+}
+
+void RowTable::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        emit moveRequested(event->key() == Qt::Key_Up ? -1 : 1);
+        return;
+    }
+    if (modifiers == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        emit removeRowsRequested();
+        return;
+    }
+    // Return on a name corrects it, as F2 does; on a picture or a sound it shows or plays it.
+    if (modifiers == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        state() != QAbstractItemView::EditingState && currentColumn() == NameColumn &&
+        currentItem() != nullptr) {
+        editItem(currentItem());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+// A click on a sound's play sign plays it.
+void RowTable::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid() || index.column() != SoundColumn)
+        return;
+    const QTableWidgetItem *sound = item(index.row(), SoundColumn);
+    if (sound == nullptr || sound->icon().isNull())
+        return;
+    const QRect cell = visualRect(index);
+    if (event->position().toPoint().x() < cell.left() + iconSize().width())
+        emit soundActivated(index.row());
+}
+
+// The page moves the rows; the table shows them again as they are then.
+void RowTable::dropEvent(QDropEvent *event)
+{
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex target = indexAt(event->position().toPoint());
+    int before = static_cast<int>(rowCount());
+    if (target.isValid()) {
+        before = target.row();
+        if (dropIndicatorPosition() == QAbstractItemView::BelowItem)
+            ++before;
+    }
+    const QList<int> rows = selectedRowNumbers();
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (!rows.isEmpty())
+        emit rowsDropped(rows, before);
+}
+
+} // namespace tornavela
