@@ -10,8 +10,7 @@
 
 namespace tornavela {
 
-Wizard::Wizard(Platform &platform, WizardState &state, const QString &draftFolder,
-               QObject *parent)
+Wizard::Wizard(Platform &platform, WizardState &state, const QString &draftFolder, QObject *parent)
     : QObject(parent), platform_(platform), state_(state), draft_(draftFolder)
 {}
 
@@ -53,9 +52,9 @@ QStringList removeEmptyFolders(const QStringList &folders)
     QStringList remaining;
     for (const QString &folder : folders) {
         const QDir dir(folder);
-        if (dir.exists() && !(dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                          QDir::NoDotAndDotDot) &&
-                              QDir().rmdir(folder)))
+        if (dir.exists() &&
+            !(dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) &&
+              QDir().rmdir(folder)))
             remaining << folder;
     }
     return remaining;
@@ -70,10 +69,10 @@ void Wizard::offerSavedDraft()
     if (!saved)
         return;
     if (!saved->rows.isEmpty()) {
-        const QString package = saved->packageName.isEmpty()
-                                    ? QString::fromUtf8(DefaultPackageName.data(),
-                                                        DefaultPackageName.size())
-                                    : saved->packageName;
+        const QString package =
+            saved->packageName.isEmpty()
+                ? QString::fromUtf8(DefaultPackageName.data(), DefaultPackageName.size())
+                : saved->packageName;
         if (platform_.ask(page(PageId::Splash),
                           QStringLiteral("Tienes un paquete a medio preparar: «") + package +
                               QStringLiteral("», ") + howManyNames(*saved) +

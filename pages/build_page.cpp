@@ -51,7 +51,10 @@ BuildPage::BuildPage(Wizard &wizard)
     rename_->upper()->raise();
     makeNavigation({.help = true,
                     .onForward = [this] { buildAndGoForward(); },
-                    .onStop = [this] { go(Trigger::Stop); }});
+                    .onStop =
+                        [this] {
+                            go(Trigger::Stop);
+                        }});
 }
 
 void BuildPage::load()

@@ -142,6 +142,7 @@ void DestinationPage::load()
     if (drafted.isEmpty() || !QFileInfo(drafted).isDir())
         setDestination(defaultDestinationFolder());
     folderBox_->setPath(destination());
+    destinationBeforePicker_ = destination();
 }
 
 void DestinationPage::openPicker()
@@ -218,15 +219,16 @@ DestinationPage::PackageOffer DestinationPage::offerToOpenPackage()
 void DestinationPage::openPackage(const std::filesystem::path &index, const PackageRequest &package)
 {
     WizardState &state = wizard().state();
-    const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
+    const auto text = [](const std::string &utf8) {
+        return QString::fromStdString(utf8);
+    };
     const QDir folder(text(pathToUtf8(index.parent_path())));
     QStringList unreadable;
     const auto keep = [&](const std::string &file) -> DraftMedia {
         const QString name = text(file);
         QString failure;
-        const QString kept = wizard().draft().addMedia(folder.filePath(name), std::nullopt,
-                                                       QFileInfo(name).suffix().toLower(),
-                                                       &failure);
+        const QString kept = wizard().draft().addMedia(
+            folder.filePath(name), std::nullopt, QFileInfo(name).suffix().toLower(), &failure);
         if (kept.isEmpty()) {
             unreadable << name + QStringLiteral(": ") + failure;
             return {};

@@ -117,7 +117,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
       replaceSoundAction_(new QAction(QStringLiteral("Cambiar el sonido de la fila…"), this)),
       moveUpAction_(new QAction(QStringLiteral("Subir las filas (Alt+Arriba)"), this)),
       moveDownAction_(new QAction(QStringLiteral("Bajar las filas (Alt+Abajo)"), this)),
-      removeRowsAction_(new QAction(QStringLiteral("Quitar las filas (Supr)"), this))
+      removeRowsAction_(new QAction(QStringLiteral("Quitar las filas (Supr)"), this)),
+      speakAction_(new QAction(this)), recordAction_(new QAction(this))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
@@ -201,13 +202,19 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     moveUpAction_->setObjectName(QStringLiteral("moveRowsUp"));
     moveDownAction_->setObjectName(QStringLiteral("moveRowsDown"));
     removeRowsAction_->setObjectName(QStringLiteral("removeRows"));
+    speakAction_->setObjectName(QStringLiteral("speakName"));
+    recordAction_->setObjectName(QStringLiteral("recordName"));
+    connect(speakAction_, &QAction::triggered, this,
+            [this] { speakName(table_->currentRow()); });
+    connect(recordAction_, &QAction::triggered, this,
+            [this] { recordName(table_->currentRow()); });
     connect(replacePictureAction_, &QAction::triggered, this, &ResourcesPage::replacePicture);
     connect(replaceSoundAction_, &QAction::triggered, this, &ResourcesPage::replaceSound);
     connect(moveUpAction_, &QAction::triggered, this, [this] { moveRows(-1); });
     connect(moveDownAction_, &QAction::triggered, this, [this] { moveRows(1); });
     connect(removeRowsAction_, &QAction::triggered, this, &ResourcesPage::removeRows);
-    table_->addActions({replacePictureAction_, replaceSoundAction_, moveUpAction_,
-                        moveDownAction_, removeRowsAction_});
+    table_->addActions({speakAction_, recordAction_, replacePictureAction_, replaceSoundAction_,
+                        moveUpAction_, moveDownAction_, removeRowsAction_});
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(table_, &RowTable::pictureActivated, this, &ResourcesPage::showPicture);
@@ -267,6 +274,19 @@ void ResourcesPage::updateRowActions()
     moveUpAction_->setEnabled(selected);
     moveDownAction_->setEnabled(selected);
     removeRowsAction_->setEnabled(selected);
+    // The voice for the current row's name, when it has a name and no sound yet.
+    const int row = table_->currentRow();
+    const bool waiting = row >= 0 && row < rows().size() && !rows()[row].name.isEmpty() &&
+                         rows()[row].sound.isEmpty();
+    const QString name = waiting ? rows()[row].name : QString();
+    speakAction_->setEnabled(waiting);
+    recordAction_->setEnabled(waiting);
+    speakAction_->setText(waiting ? QStringLiteral("Decir «%1» con la voz del ordenador").arg(name)
+                                  : QStringLiteral("Decir el nombre con la voz del ordenador (en "
+                                                   "una fila con nombre y sin sonido)"));
+    recordAction_->setText(waiting ? QStringLiteral("Grabar «%1» con mi voz…").arg(name)
+                                   : QStringLiteral("Grabar el nombre con mi voz (en una fila con "
+                                                    "nombre y sin sonido)"));
 }
 
 QList<DraftMedia> ResourcesPage::pickMedia(RowColumn column, bool several)

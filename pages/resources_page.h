@@ -69,6 +69,8 @@ private:
     QAction *const moveUpAction_;
     QAction *const moveDownAction_;
     QAction *const removeRowsAction_;
+    QAction *const speakAction_;
+    QAction *const recordAction_;
 };
 
 } // namespace tornavela

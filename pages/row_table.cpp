@@ -63,7 +63,8 @@ QToolButton *voiceButton(QWidget *parent, const QString &text, const QString &na
     button->setAutoRaise(true);
     button->setToolTip(description);
     button->setAccessibleName(description);
-    button->setFocusPolicy(Qt::TabFocus);
+    // The keyboard reaches the same through the row's menu: Tab leaves the table whole.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -85,6 +86,7 @@ RowTable::RowTable(QWidget *parent) : QTableWidget(parent)
     setDragDropMode(QAbstractItemView::InternalMove);
     setDropIndicatorShown(true);
     setWordWrap(false);
+    setTabKeyNavigation(false);
     setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,8 +129,8 @@ void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &
             const QString path = draft.mediaPath(content.picture.file);
             picture = new QTableWidgetItem(QIcon(thumbnail(path)), content.picture.name);
             picture->setToolTip(pictureToolTip(path, content.picture.note));
-            picture->setData(Qt::AccessibleTextRole, QStringLiteral("Imagen de la fila ") +
-                                                         number + QStringLiteral(": ") +
+            picture->setData(Qt::AccessibleTextRole, QStringLiteral("Imagen de la fila ") + number +
+                                                         QStringLiteral(": ") +
                                                          content.picture.name);
         }
         QTableWidgetItem *sound = nullptr;
@@ -143,10 +145,10 @@ void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &
             sound->setData(Qt::AccessibleTextRole, QStringLiteral("Sonido de la fila ") + number +
                                                        QStringLiteral(": ") + content.sound.name);
         }
-        QTableWidgetItem *name = content.name.isEmpty()
-                                     ? gapItem({}, QStringLiteral("Fila ") + number +
-                                                       QStringLiteral(": sin nombre"))
-                                     : new QTableWidgetItem(content.name);
+        QTableWidgetItem *name =
+            content.name.isEmpty()
+                ? gapItem({}, QStringLiteral("Fila ") + number + QStringLiteral(": sin nombre"))
+                : new QTableWidgetItem(content.name);
         picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
         sound->setFlags(sound->flags() & ~Qt::ItemIsEditable);
         for (QTableWidgetItem *item : {picture, sound, name}) {
@@ -182,9 +184,9 @@ void RowTable::setVoiceButtons(int row, const DraftRow &content)
     const bool named = !content.name.isEmpty();
     const QString about = named ? QStringLiteral("«") + content.name + QStringLiteral("»")
                                 : QStringLiteral("el nombre de esta fila (escríbelo antes)");
-    QToolButton *speak = voiceButton(cell, QStringLiteral("Voz"), QStringLiteral("speakButton"),
-                                     QStringLiteral("Decir ") + about +
-                                         QStringLiteral(" con la voz del ordenador"));
+    QToolButton *speak =
+        voiceButton(cell, QStringLiteral("Voz"), QStringLiteral("speakButton"),
+                    QStringLiteral("Decir ") + about + QStringLiteral(" con la voz del ordenador"));
     QToolButton *record =
         voiceButton(cell, QStringLiteral("Grabar"), QStringLiteral("recordButton"),
                     QStringLiteral("Grabar ") + about + QStringLiteral(" con mi voz…"));
@@ -230,11 +232,16 @@ void RowTable::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Return on a name corrects it, as F2 does; on a picture or a sound it shows or plays it.
-    if (modifiers == Qt::NoModifier &&
+    // Without a current row it is the page's Adelante.
+    if ((modifiers == Qt::NoModifier || event->key() == Qt::Key_Enter) &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        state() != QAbstractItemView::EditingState && currentColumn() == NameColumn &&
-        currentItem() != nullptr) {
-        editItem(currentItem());
+        state() != QAbstractItemView::EditingState && currentItem() != nullptr) {
+        if (currentColumn() == NameColumn)
+            editItem(currentItem());
+        else if (currentColumn() == PictureColumn)
+            emit pictureActivated(currentRow());
+        else
+            emit soundActivated(currentRow());
         return;
     }
     QTableWidget::keyPressEvent(event);

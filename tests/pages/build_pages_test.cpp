@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace tornavela;
@@ -22,10 +22,11 @@ using test::writeFile;
 namespace {
 
 // A wizard standing on the build page, with the resources page hidden behind it holding
-// two pictures, two sounds and two names whose copies are in the destination folder.
+// two rows of pictures, sounds and names, gathered in the draft.
 struct BuildPageFixture : WizardFixture
 {
     QTemporaryDir folder;
+    QTemporaryDir teacher; // where her pictures and sounds come from
 
     BuildPageFixture()
     {
@@ -39,12 +40,11 @@ struct BuildPageFixture : WizardFixture
             const QString sample =
                 QString::fromLatin1(base == QLatin1String("sol") ? "casa" : "arbol");
             QVERIFY(QFile::copy(samples.filePath(sample + QStringLiteral(".gif")),
-                                folder.filePath(base + QStringLiteral(".gif"))));
+                                teacher.filePath(base + QStringLiteral(".gif"))));
             QVERIFY(QFile::copy(samples.filePath(sample + QStringLiteral(".wav")),
-                                folder.filePath(base + QStringLiteral(".wav"))));
-            state.pictureFiles << base + QStringLiteral(".gif");
-            state.soundFiles << base + QStringLiteral(".wav");
-            state.names << base.toUpper();
+                                teacher.filePath(base + QStringLiteral(".wav"))));
+            addRow(teacher.filePath(base + QStringLiteral(".gif")),
+                   teacher.filePath(base + QStringLiteral(".wav")), base.toUpper());
         }
         Page *resources = openAt(PageId::Resources);
         wizard->move(*resources, Trigger::Forward);
@@ -71,7 +71,6 @@ private slots:
     void refusedNameKeepsThePage();
     void backShowsTheSameListsAndKeepsTheName();
     void stopLeavesNothing();
-    void stopAsksFirst();
     void anotherPackageIsReplacedWhenTheTeacherSaysSo_data();
     void anotherPackageIsReplacedWhenTheTeacherSaysSo();
     void helpDoesNothing();
@@ -148,6 +147,12 @@ void BuildPagesTest::packageName()
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
     QVERIFY(f.platform.messages.isEmpty());
+    // The rows' files are in the package under their own names; the draft is done with.
+    for (const char *name : {"sol.gif", "sol.wav", "luna.gif", "luna.wav"})
+        QCOMPARE(readFile(f.pathOf(QLatin1String(name))),
+                 readFile(f.teacher.filePath(QLatin1String(name))));
+    QVERIFY(!f.wizard->draft().load().has_value());
+    QVERIFY(!QDir(f.wizard->draft().mediaFolder()).exists());
 }
 
 void BuildPagesTest::refusedNameKeepsThePage()
@@ -181,11 +186,11 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
     QCOMPARE(f.lastCueName().toLower(), QStringLiteral("ir_end.wav"));
     Page *resources = f.page(PageId::Resources);
     QVERIFY(resources && resources->isVisible());
-    const auto *names = f.control<QListWidget>(PageId::Resources, "List3");
-    QCOMPARE(names->count(), 2);
-    QCOMPARE(names->item(0)->text(), QStringLiteral("SOL"));
-    QCOMPARE(names->item(1)->text(), QStringLiteral("LUNA"));
-    QCOMPARE(f.state.names, (QStringList{QStringLiteral("SOL"), QStringLiteral("LUNA")}));
+    const auto *rows = f.control<QTableWidget>(PageId::Resources, "rowTable");
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->item(0, 2)->text(), QStringLiteral("SOL"));
+    QCOMPARE(rows->item(1, 0)->text(), QStringLiteral("luna.gif"));
+    QCOMPARE(f.rowNames(), (QStringList{QStringLiteral("SOL"), QStringLiteral("LUNA")}));
     QVERIFY(!f.wizard->isOpen(PageId::Build));
 
     f.wizard->move(*resources, Trigger::Forward);
@@ -199,33 +204,22 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
     QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Mipaque.pac"))));
 }
 
+// Nothing reaches the folder, and nothing gathered is lost: the draft waits for the next start.
 void BuildPagesTest::stopLeavesNothing()
 {
     BuildPageFixture f;
-    f.platform.askAnswers.enqueue(true);
     WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
     WizardFixture::settle();
+    QVERIFY(f.platform.questions.isEmpty());
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
-    QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Nombres.pac"))));
+    QVERIFY(QDir(f.folder.path()).isEmpty());
+    const std::optional<WizardState> draft = f.wizard->draft().load();
+    QVERIFY(draft.has_value());
+    QCOMPARE(draft->rows, f.state.rows);
     f.wizard->move(*f.page(PageId::QuitReminder), Trigger::KeepFolder);
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
-}
-
-void BuildPagesTest::stopAsksFirst()
-{
-    BuildPageFixture f;
-    f.platform.askAnswers.enqueue(false);
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
-    WizardFixture::settle();
-    QCOMPARE(f.platform.questions.size(), 1);
-    QCOMPARE(f.platform.questions[0].text,
-             QStringLiteral("Si terminas ahora perderás las listas. ¿Quieres terminar?"));
-    QVERIFY(f.platform.cues.isEmpty());
-    QVERIFY(f.page(PageId::Build)->isVisible());
-    QVERIFY(f.wizard->isOpen(PageId::Resources));
-    QCOMPARE(f.state.names, (QStringList{QStringLiteral("SOL"), QStringLiteral("LUNA")}));
 }
 
 // Both packages would share the activity files and word lists: the teacher chooses.

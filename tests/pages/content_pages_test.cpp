@@ -37,7 +37,7 @@ private slots:
     void eachWordGivesItsNumber_data();
     void eachWordGivesItsNumber();
     void emptyChoiceIsRefused();
-    void backFromRequirementsShowsCuatroAgain();
+    void backFromRequirementsShowsTheChosenCount();
     void backAndStopLeaveTheChoiceAsItWas_data();
     void backAndStopLeaveTheChoiceAsItWas();
     void wordInEveryLabel_data();
@@ -117,7 +117,7 @@ void ContentPagesTest::emptyChoiceIsRefused()
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::NamesCount});
 }
 
-void ContentPagesTest::backFromRequirementsShowsCuatroAgain()
+void ContentPagesTest::backFromRequirementsShowsTheChosenCount()
 {
     WizardFixture f;
     standInForOtherPages(f);
@@ -129,10 +129,13 @@ void ContentPagesTest::backFromRequirementsShowsCuatroAgain()
     QCOMPARE(f.state.namesCount, 8);
     WizardFixture::press(f.control(PageId::Requirements, "Labatras"));
     WizardFixture::settle();
-    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(), "cuatro");
+    // The draft's count, to be changed or kept.
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(), "ocho");
+    combo = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("seis")));
     WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
-    QCOMPARE(f.state.namesCountWord, "cuatro");
-    QCOMPARE(f.state.namesCount, 4);
+    QCOMPARE(f.state.namesCountWord, "seis");
+    QCOMPARE(f.state.namesCount, 6);
 }
 
 void ContentPagesTest::backAndStopLeaveTheChoiceAsItWas_data()

@@ -61,7 +61,8 @@ private slots:
 
     void forwardNumbersTheDefault_data();
     void forwardNumbersTheDefault();
-    void forwardBackForwardTakesTheNextName();
+    void forwardBackForwardUsesTheFolderItMade();
+    void emptyFolderMadeGoesWhenTheWizardEnds();
     void pickedFolder_data();
     void pickedFolder();
     void forwardRefused_data();
@@ -76,6 +77,7 @@ private slots:
     void reminderFromEveryStop();
     void reminderChoices_data();
     void reminderChoices();
+    void reminderForTheTeachersOwnFolder();
 
 private:
     QString home() const { return home_->path(); }
@@ -202,7 +204,8 @@ void FolderPagesTest::forwardNumbersTheDefault()
     QVERIFY(f.lastCueIs(Cue::Forward));
 }
 
-void FolderPagesTest::forwardBackForwardTakesTheNextName()
+// Coming back to the page and going on again leaves no second, empty folder behind.
+void FolderPagesTest::forwardBackForwardUsesTheFolderItMade()
 {
     WizardFixture f;
     standIn(f, {PageId::NamesCount});
@@ -214,14 +217,37 @@ void FolderPagesTest::forwardBackForwardTakesTheNextName()
 
     f.wizard->move(*f.page(PageId::NamesCount), Trigger::Back);
     WizardFixture::settle();
-    // A new visit starts again from the default, which the first one created.
-    QCOMPARE(f.state.destinationFolder, base());
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), base());
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
     WizardFixture::settle();
-    QCOMPARE(f.state.destinationFolder, base() + "01");
-    QVERIFY(QFileInfo(base() + "01").isDir());
-    QCOMPARE(f.platform.messages.size(), 1);
-    QVERIFY(f.platform.messages.first().text.endsWith(CrLf + CrLf + base() + "01"));
+    QCOMPARE(f.state.destinationFolder, base());
+    QVERIFY(!QFileInfo::exists(base() + "01"));
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.state.foldersMade, QStringList{base()});
+}
+
+// A run that ends before anything went into its folder takes the folder away with it; a folder
+// with something in it stays.
+void FolderPagesTest::emptyFolderMadeGoesWhenTheWizardEnds()
+{
+    for (const bool filled : {false, true}) {
+        WizardFixture f;
+        f.openAt(PageId::Destination);
+        WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+        WizardFixture::settle();
+        QVERIFY(QFileInfo(base()).isDir());
+        if (filled)
+            QVERIFY(writeFile(base() + "/notas.txt"));
+        for (const PageId page : {PageId::NamesCount, PageId::Destination}) {
+            WizardFixture::press(f.control<QLabel>(page, "Labatras"));
+            WizardFixture::settle();
+        }
+        WizardFixture::press(f.control<QLabel>(PageId::Introduction, "Labstop"));
+        WizardFixture::settle();
+        QVERIFY(f.wizard->hasEnded());
+        QCOMPARE(QFileInfo::exists(base()), filled);
+        QDir(base()).removeRecursively();
+    }
 }
 
 void FolderPagesTest::pickedFolder_data()
@@ -424,7 +450,9 @@ void FolderPagesTest::reminderFromEveryStop()
     WizardFixture f;
     standIn(f, {PageId::NamesCount, PageId::Requirements, PageId::Resources, PageId::Build});
     const QString folder = base() + "01";
+    QVERIFY(QDir().mkpath(folder));
     f.state.destinationFolder = folder;
+    f.state.foldersMade << folder;
     if (from == PageId::Build)
         f.wizard->showPage(PageId::Resources)->hide();
     f.openAt(from);
@@ -455,40 +483,63 @@ void FolderPagesTest::reminderFromEveryStop()
 void FolderPagesTest::reminderChoices_data()
 {
     QTest::addColumn<QString>("choice");
-    QTest::addColumn<bool>("fileManagerStarts");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("keep") << "Label5" << true << false;
-    QTest::newRow("delete") << "Label3" << true << true;
-    QTest::newRow("delete without a file manager") << "Label3" << false << true;
+    QTest::addColumn<bool>("filled");  // something went into the folder meanwhile
+    QTest::addColumn<bool>("remains"); // the folder after the wizard ended
+    QTest::newRow("keep, empty") << "Label5" << false << true;
+    QTest::newRow("keep, filled") << "Label5" << true << true;
+    QTest::newRow("delete, empty") << "Label3" << false << false;
+    QTest::newRow("delete, filled") << "Label3" << true << false;
 }
 
+// A folder the wizard made: kept as it is, or deleted for real after the choice.
 void FolderPagesTest::reminderChoices()
 {
     QFETCH(QString, choice);
-    QFETCH(bool, fileManagerStarts);
-    QFETCH(bool, shown);
+    QFETCH(bool, filled);
+    QFETCH(bool, remains);
     const QString folder = base() + "03";
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeFile(folder + "/Acti1.ass"));
+    if (filled)
+        QVERIFY(writeFile(folder + "/notas.txt", "mis notas"));
     WizardFixture f;
-    f.platform.showFolderResult = fileManagerStarts;
     f.state.destinationFolder = folder;
+    f.state.foldersMade << folder;
     f.openAt(PageId::QuitReminder);
+    QCOMPARE(f.control<QLabel>(PageId::QuitReminder, "Label1")->text(),
+             QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se "
+                            "ha creado la carpeta:"));
     WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, qPrintable(choice)));
     WizardFixture::settle();
 
-    QCOMPARE(f.platform.shownFolders, shown ? QStringList{folder} : QStringList{});
-    if (fileManagerStarts) {
-        QVERIFY(f.platform.messages.isEmpty());
-    } else {
-        QCOMPARE(f.platform.messages.size(), 1);
-        QVERIFY(f.platform.messages.first().text.endsWith(CrLf + folder));
-    }
+    QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.lastCueIs(Cue::Back));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
-    // The program itself deletes nothing.
-    QVERIFY(QFileInfo::exists(folder + "/Acti1.ass"));
+    QCOMPARE(QFileInfo::exists(folder), remains);
+    if (filled && remains)
+        QCOMPARE(test::readFile(folder + "/notas.txt"), QByteArray("mis notas"));
+    QDir(folder).removeRecursively();
+}
+
+// A folder that was there before is hers: named as such, never offered for deleting, and left
+// exactly as it was, empty or not.
+void FolderPagesTest::reminderForTheTeachersOwnFolder()
+{
+    const QString folder = home() + "/Mis paquetes";
+    QVERIFY(QDir().mkpath(folder));
+    WizardFixture f;
+    f.state.destinationFolder = folder;
+    f.openAt(PageId::QuitReminder);
+    QVERIFY(f.control<QLabel>(PageId::QuitReminder, "Label1")
+                ->text()
+                .startsWith(QStringLiteral("La carpeta elegida ya existía y Tornavela no ha "
+                                           "cambiado nada en ella.")));
+    for (const char *deleteChoice : {"Label3", "Label4", "Image1"})
+        QVERIFY(f.control<QWidget>(PageId::QuitReminder, deleteChoice)->isHidden());
+    WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, "Label5"));
+    WizardFixture::settle();
+    QVERIFY(f.wizard->hasEnded());
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QTEST_MAIN(FolderPagesTest)

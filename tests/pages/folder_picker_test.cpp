@@ -15,8 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -621,18 +622,26 @@ void FolderPickerTest::pickingAPackage()
     press(f, "Command1_0");
 
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-    QCOMPARE(f.state.destinationFolder, native(chosen));
+    const bool filled = answer && problem.isEmpty();
+    // A package the teacher leaves alone is not where the next build goes.
+    QCOMPARE(f.state.destinationFolder, filled ? native(chosen) : defaultDestinationFolder());
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), f.state.destinationFolder);
     QCOMPARE(f.platform.questions.size(), 1);
     QCOMPARE(f.platform.questions.first().text,
              QStringLiteral("La carpeta contiene el paquete «Zoo». ¿Quieres modificarlo?"));
-    const bool filled = answer && problem.isEmpty();
     QCOMPARE(f.state.namesCountWord, filled ? QStringLiteral("dos") : QString());
     QCOMPARE(f.state.namesCount, filled ? 2 : 0);
     QCOMPARE(f.state.packageName, filled ? QStringLiteral("Zoo") : QString());
-    QCOMPARE(f.state.pictureFiles, (filled ? QStringList{"casa.gif", "arbol.gif"} : QStringList{}));
-    QCOMPARE(f.state.soundFiles, (filled ? QStringList{"casa.wav", "arbol.wav"} : QStringList{}));
-    QCOMPARE(f.state.names,
-             (filled ? QStringList{"CASA", QStringLiteral("ÁRBOL")} : QStringList{}));
+    QCOMPARE(f.rowNames(), (filled ? QStringList{"CASA", QStringLiteral("ÁRBOL")} : QStringList{}));
+    // The package's files are copied into the draft; its folder is not touched.
+    for (qsizetype row = 0; row < f.state.rows.size(); ++row) {
+        const DraftRow &content = f.state.rows[row];
+        for (const DraftMedia &media : {content.picture, content.sound})
+            QCOMPARE(test::readFile(f.wizard->draft().mediaPath(media.file)),
+                     test::readFile(chosen + QLatin1Char('/') + media.name));
+    }
+    if (filled)
+        QCOMPARE(f.state.rows[1].picture.name, QStringLiteral("arbol.gif"));
     QCOMPARE(f.platform.messages.size(), problem.isEmpty() ? 0 : 1);
     if (!problem.isEmpty()) {
         const QString text = f.platform.messages.first().text;
@@ -664,18 +673,19 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
         WizardFixture::press(f.control<QLabel>(page, "Labadelante"));
         WizardFixture::settle();
     }
-    auto *names = f.control<QListWidget>(PageId::Resources, "List3");
-    QVERIFY(names);
-    QCOMPARE(names->count(), 2);
-    QCOMPARE(f.control<QListWidget>(PageId::Resources, "List1")->item(1)->text(),
-             QStringLiteral("arbol.gif"));
-    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                      names->visualItemRect(names->item(1)).center());
-    WizardFixture::press(f.control(PageId::Resources, "Imaelitxt"));
-    f.platform.promptAnswers.enqueue(QStringLiteral("ÁRBOLES"));
-    WizardFixture::press(f.control(PageId::Resources, "Imatxt"));
-    WizardFixture::settle();
-    QCOMPARE(f.state.names, (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
+    auto *rows = f.control<QTableWidget>(PageId::Resources, "rowTable");
+    QVERIFY(rows);
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->item(1, 0)->text(), QStringLiteral("arbol.gif"));
+    // The name is corrected where it stands.
+    rows->setCurrentCell(1, 2);
+    rows->editItem(rows->item(1, 2));
+    auto *editor = rows->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("ÁRBOLES"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(f.rowNames(), (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
+    QCOMPARE(f.rowNames(), (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
     WizardFixture::press(f.control<QLabel>(PageId::Resources, "Labadelante"));
     WizardFixture::settle();
     WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
@@ -686,6 +696,9 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
     QCOMPARE(test::readFile(chosen + QStringLiteral("/Nombrtxt.txt")),
              QByteArray("CASA\r\n\xC1RBOLES\r\n"));
     QCOMPARE(QDir(chosen).entryList({"*.pac"}), QStringList{"Zoo.pac"});
+    // Its own pictures and sounds came back as the same copies, not as second ones.
+    QVERIFY2(QDir(chosen).entryList({"*-2.*"}).isEmpty(),
+             qPrintable(QDir(chosen).entryList().join(' ')));
     QVERIFY2(f.platform.messages.isEmpty(), qPrintable(f.platform.messages.value(0).text));
     QVERIFY(f.platform.unexpected.isEmpty());
 }

@@ -56,6 +56,8 @@ struct KeyFixture : WizardFixture
         state.destinationFolder = QDir::toNativeSeparators(folder.path());
         state.namesCountWord = QStringLiteral("dos");
         state.namesCount = 2;
+        // As the destination page leaves it on the way: a folder the wizard made.
+        state.foldersMade << state.destinationFolder;
         state.builtIndexPath =
             QDir(state.destinationFolder).filePath(QStringLiteral("Nombres.pac"));
     }
@@ -182,8 +184,8 @@ void KeyboardTest::pageKeys_data()
         {Destination}, "IR_END.WAV", "Combo1");
     row("names count: Return on the drop-down", {NamesCount}, Qt::Key_Return, none, {Requirements},
         "IR_NEW.WAV", "Combo1");
-    row("resources: Backspace on a list", {Resources}, Qt::Key_Backspace, none, {Requirements},
-        "IR_END.WAV", "List2");
+    row("resources: Backspace on the rows", {Resources}, Qt::Key_Backspace, none, {Requirements},
+        "IR_END.WAV", "rowTable");
     row("resources: Escape on a picture button", {Resources}, Qt::Key_Escape, none, {QuitReminder},
         "IR_END.WAV", "Imasoni");
     row("folder picker: Escape in the folder list", {Destination, FolderPicker}, Qt::Key_Escape,
@@ -293,9 +295,9 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
                                   << QStringList{"Label9", "Labadelante", "Labatras", "Labstop"};
     QTest::newRow("format help") << PageList{FormatHelp} << QStringList{"Labadelante", "Labatras"};
     QTest::newRow("resources") << PageList{Resources}
-                               << QStringList{"List1",     "List2",       "List3",      "imaimag",
-                                              "Imaeliima", "Imasoni",     "Imaelisoni", "Imatxt",
-                                              "Imaelitxt", "Labadelante", "Labatras",   "Labstop"};
+                               << QStringList{"rowTable",   "imaimag", "Imaeliima", "Imasoni",
+                                              "Imaelisoni", "Imatxt",  "Imaelitxt", "Labadelante",
+                                              "Labatras",   "Labstop"};
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"Imapon", "Labadelante", "Labatras", "Labstop"};
     QTest::newRow("completion") << PageList{Completion}
@@ -365,7 +367,7 @@ void KeyboardTest::focusedControlIsPressed_data()
     QTest::newRow("hotspot that stays, Space")
         << PageList{Completion} << "Labatras" << int(Qt::Key_Space) << "begin cue";
     QTest::newRow("choice, Return")
-        << PageList{QuitReminder} << "Label3" << int(Qt::Key_Return) << "file manager";
+        << PageList{QuitReminder} << "Label3" << int(Qt::Key_Return) << "deleted";
     QTest::newRow("push button, Return") << PageList{Destination, FolderPicker} << "Command1_1"
                                          << int(Qt::Key_Return) << "cancelled";
 }
@@ -405,8 +407,8 @@ void KeyboardTest::focusedControlIsPressed()
         QVERIFY(f.lastCueIs(Cue::Begin));
         QVERIFY(page->isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
-    } else if (effect == QLatin1String("file manager")) {
-        QCOMPARE(f.platform.shownFolders, QStringList{f.state.destinationFolder});
+    } else if (effect == QLatin1String("deleted")) {
+        QVERIFY(!QFileInfo::exists(f.state.destinationFolder));
         QVERIFY(f.wizard->hasEnded());
     } else if (effect == QLatin1String("cancelled")) {
         QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
@@ -603,8 +605,15 @@ void KeyboardTest::mainPathWithKeysOnly()
         QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Imatxt")));
         KeyFixture::type({Qt::Key_Return});
     }
-    // Return while a list has the focus is still Adelante.
-    QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("List1")));
+    // A name is corrected in its row: to the second row's name, F2, the name, Return.
+    QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("rowTable")));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_F2})
+        KeyFixture::type({key});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("LUNA LLENA"));
+    KeyFixture::type({Qt::Key_Return});
+    QTRY_COMPARE(f.rowNames(), (QStringList{"SOL", "LUNA LLENA"}));
+    QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Labadelante")));
     KeyFixture::type({Qt::Key_Return});
 
     Page *build = inFront(PageId::Build);
@@ -623,7 +632,7 @@ void KeyboardTest::mainPathWithKeysOnly()
     QVERIFY(QFileInfo(index).isFile());
     QCOMPARE(f.platform.openedDocuments, QStringList{QDir::toNativeSeparators(index)});
     QCOMPARE(test::readFile(QDir(destination).filePath(QStringLiteral("Nombrtxt.txt"))),
-             QByteArray("SOL\r\nLUNA\r\n"));
+             QByteArray("SOL\r\nLUNA LLENA\r\n"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -35,6 +35,26 @@ WizardFixture::~WizardFixture()
     settle();
 }
 
+void WizardFixture::addRow(const QString &picture, const QString &sound, const QString &name)
+{
+    const auto keep = [this](const QString &source) {
+        const QFileInfo info(source);
+        return DraftMedia{.file = wizard->draft().addMedia(source, std::nullopt,
+                                                           info.suffix().toLower(), nullptr),
+                          .name = info.fileName(),
+                          .note = {}};
+    };
+    state.rows.append({.picture = keep(picture), .sound = keep(sound), .name = name});
+}
+
+QStringList WizardFixture::rowNames() const
+{
+    QStringList names;
+    for (const DraftRow &row : state.rows)
+        names << row.name;
+    return names;
+}
+
 Page *WizardFixture::openAt(PageId id)
 {
     Page *opened = wizard->showPage(id);

@@ -35,6 +35,12 @@ struct WizardFixture
     QString makePackage(const QString &parent, const QString &folderName,
                         const QString &packageName) const;
 
+    // Adds a complete row, its picture and sound kept in the draft as the resources page keeps
+    // them, wanted in the package under their own file names.
+    void addRow(const QString &picture, const QString &sound, const QString &name);
+    // The rows' names, in order.
+    QStringList rowNames() const;
+
     // Opens and shows a page (its load routine runs) and forgets the cues so far.
     Page *openAt(PageId id);
     Page *page(PageId id) const { return wizard->page(id); }
