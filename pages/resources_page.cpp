@@ -110,7 +110,6 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
 
 } // namespace
 
-
 ResourcesPage::ResourcesPage(Wizard &wizard)
     : Page(wizard, PageId::Resources, standardFrame()), table_(new RowTable(this)),
       replacePictureAction_(new QAction(QStringLiteral("Cambiar la imagen de la fila…"), this)),
@@ -204,10 +203,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     removeRowsAction_->setObjectName(QStringLiteral("removeRows"));
     speakAction_->setObjectName(QStringLiteral("speakName"));
     recordAction_->setObjectName(QStringLiteral("recordName"));
-    connect(speakAction_, &QAction::triggered, this,
-            [this] { speakName(table_->currentRow()); });
-    connect(recordAction_, &QAction::triggered, this,
-            [this] { recordName(table_->currentRow()); });
+    connect(speakAction_, &QAction::triggered, this, [this] { speakName(table_->currentRow()); });
+    connect(recordAction_, &QAction::triggered, this, [this] { recordName(table_->currentRow()); });
     connect(replacePictureAction_, &QAction::triggered, this, &ResourcesPage::replacePicture);
     connect(replaceSoundAction_, &QAction::triggered, this, &ResourcesPage::replaceSound);
     connect(moveUpAction_, &QAction::triggered, this, [this] { moveRows(-1); });
@@ -231,7 +228,10 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
 
     makeNavigation({.onForward = [this] { forward(); },
                     .onBack = [this] { go(Trigger::Back); },
-                    .onStop = [this] { go(Trigger::Stop); }});
+                    .onStop =
+                        [this] {
+                            go(Trigger::Stop);
+                        }});
 }
 
 void ResourcesPage::load()
@@ -343,10 +343,10 @@ std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)
         return std::nullopt;
     }
     const QString name = pick.fileName.normalized(QString::NormalizationForm_C);
-    const QString note = pick.note.isEmpty() ? QString()
-                                             : fileNameOf(pick.source) + QStringLiteral(" → ") +
-                                                   name + QStringLiteral(": ") + pick.note +
-                                                   QLatin1Char('.');
+    const QString note = pick.note.isEmpty()
+                             ? QString()
+                             : fileNameOf(pick.source) + QStringLiteral(" → ") + name +
+                                   QStringLiteral(": ") + pick.note + QLatin1Char('.');
     return DraftMedia{.file = file, .name = name, .note = note};
 }
 
@@ -425,9 +425,8 @@ void ResourcesPage::showPicture(int row)
     const QTableWidgetItem *item = table_->item(row, 0);
     if (item == nullptr || row >= rows().size() || rows()[row].picture.isEmpty())
         return;
-    QToolTip::showText(
-        table_->viewport()->mapToGlobal(table_->visualItemRect(item).center()),
-        item->toolTip(), table_);
+    QToolTip::showText(table_->viewport()->mapToGlobal(table_->visualItemRect(item).center()),
+                       item->toolTip(), table_);
 }
 
 void ResourcesPage::playSound(int row)
@@ -484,9 +483,11 @@ void ResourcesPage::recordName(int row)
     const QString recording = scratch.filePath(recordingFileName(name));
     if (!wizard().platform().recordVoice(this, recording))
         return;
-    std::optional<DraftMedia> sound =
-        keepInDraft({.source = recording, .fileName = recordingFileName(name), .bytes = {},
-                     .note = {}, .refusal = {}});
+    std::optional<DraftMedia> sound = keepInDraft({.source = recording,
+                                                   .fileName = recordingFileName(name),
+                                                   .bytes = {},
+                                                   .note = {},
+                                                   .refusal = {}});
     if (!sound)
         return;
     sound->note = name + QStringLiteral(": grabado con tu voz.");
@@ -530,11 +531,10 @@ bool ResourcesPage::offerCount(int complete, const QString &reason)
                              ? QStringLiteral("todas las filas?")
                              : QStringLiteral("las filas completas? Las demás quedarán aparte, "
                                               "sin perderse.");
-    const QString question =
-        complete == state.namesCount
-            ? QStringLiteral("¿Quieres hacer el paquete con ") + with
-            : QStringLiteral("¿Quieres que el paquete sea de ") + word +
-                  QStringLiteral(" nombres, con ") + with;
+    const QString question = complete == state.namesCount
+                                 ? QStringLiteral("¿Quieres hacer el paquete con ") + with
+                                 : QStringLiteral("¿Quieres que el paquete sea de ") + word +
+                                       QStringLiteral(" nombres, con ") + with;
     if (!wizard().platform().ask(this, reason + question, QStringLiteral("Tornavela")))
         return false;
     completeRowsFirst(state.rows);
@@ -552,22 +552,22 @@ void ResourcesPage::forward()
     if (missing.isEmpty()) {
         // More complete rows than the count: most likely the count was left as it came.
         if (complete > state.namesCount)
-            offerCount(complete, QStringLiteral("Tienes %1 filas completas y el paquete es de ")
-                                         .arg(complete) +
-                                     state.namesCountWord + QStringLiteral(" nombres. "));
+            offerCount(
+                complete,
+                QStringLiteral("Tienes %1 filas completas y el paquete es de ").arg(complete) +
+                    state.namesCountWord + QStringLiteral(" nombres. "));
         go(Trigger::Forward);
         return;
     }
     const QString text = QStringLiteral("Para un paquete de ") + state.namesCountWord +
                          QStringLiteral(" nombres falta algo:\n") + missing.join(QLatin1Char('\n'));
     if (complete > 0 && !countWord(complete).isEmpty()) {
-        if (offerCount(complete, text + QStringLiteral("\n\nTienes %1 filas completas. ")
-                                            .arg(complete)))
+        if (offerCount(complete,
+                       text + QStringLiteral("\n\nTienes %1 filas completas. ").arg(complete)))
             go(Trigger::Forward);
         return;
     }
-    wizard().platform().message(this, text, QStringLiteral("Tornavela"),
-                                Platform::Icon::Warning);
+    wizard().platform().message(this, text, QStringLiteral("Tornavela"), Platform::Icon::Warning);
 }
 
 } // namespace tornavela
