@@ -2,6 +2,7 @@
 // clicking through them. Usage: page_gallery [output folder] (default: "gallery" beside
 // the executable's folder).
 
+#include "app/app_folder.h"
 #include "app/page.h"
 #include "wizard_fixture.h"
 
@@ -33,6 +34,16 @@ int main(int argc, char *argv[])
         fixture.state.namesCountWord = QStringLiteral("cuatro");
         fixture.state.namesCount = 4;
         fixture.state.packageName = QStringLiteral("Nombres");
+        if (id == PageId::Resources) {
+            // Rows as a teacher leaves them halfway: complete ones, gaps, and one kept aside.
+            const QDir samples(samplesFolder(fixture.wizard->appFolder()));
+            for (const char *name : {"casa", "arbol", "sol", "gato", "pez"})
+                fixture.addRow(samples.filePath(QLatin1String(name) + QStringLiteral(".gif")),
+                               samples.filePath(QLatin1String(name) + QStringLiteral(".wav")),
+                               QString::fromLatin1(name).toUpper());
+            fixture.state.rows[1].sound = {};
+            fixture.state.rows[2].name.clear();
+        }
         Page *page = fixture.openAt(id);
         if (!page) {
             out << "sin página: " << pageName(id) << '\n';
