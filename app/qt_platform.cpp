@@ -1,6 +1,9 @@
 #include "app/qt_platform.h"
 
 #include "app/app_folder.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "app/desktop_programs.h"
+#endif
 #include "app/sound/cue_player.h"
 #include "app/sound/voice_recorder.h"
 
@@ -216,6 +219,26 @@ bool QtPlatform::openDocument(const QString &path)
 #endif
     // False when no launcher could be started at all.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+bool QtPlatform::openDocumentOfType(const QString &path, const QString &mimeType)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The program found is started here, not through xdg-open: xdg-open sees the document's
+    // type for itself, and where the type is not installed it sees plain text.
+    const QString entry = desktopProgramFor(mimeType);
+    if (entry.isEmpty())
+        return false;
+    QStringList command = launchCommand(entry, QFileInfo(path).absoluteFilePath());
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
+#else
+    // Windows associates programs with the extension, and the shell says whether one is.
+    Q_UNUSED(mimeType);
+    return openDocument(path);
 #endif
 }
 
