@@ -53,7 +53,7 @@ fi
 # (as the Debian package's trigger makes it), asked through GIO by name and first lines. A
 # second data folder holds another program's "*.pac", a text type: where two types claim the
 # name, the index's first lines decide.
-update-mime-database "$prefix/share/mime"
+installed="$prefix/share:/usr/share"
 other="$prefix/otro/share"
 mkdir -p "$other/mime/packages" "$prefix/vacio"
 cat >"$other/mime/packages/otro.xml" <<'XML'
@@ -66,13 +66,14 @@ cat >"$other/mime/packages/otro.xml" <<'XML'
   </mime-type>
 </mime-info>
 XML
-update-mime-database "$other/mime"
+# (update-mime-database says where a folder is not among XDG_DATA_DIRS.)
+XDG_DATA_DIRS="$installed" update-mime-database "$prefix/share/mime"
+XDG_DATA_DIRS="$other:$installed" update-mime-database "$other/mime"
 files="$prefix/archivos"
 mkdir -p "$files"
 cp "$out/Nombres.pac" "$files/indice"
 printf '120\r\nUna lista de la compra\r\nleche\r\n' >"$files/lista"
 printf 'function FindProxyForURL(url, host) {\r\n    return "DIRECT";\r\n}\r\n' >"$files/proxy.pac"
-installed="$prefix/share:/usr/share"
 while read -r dirs file expected; do
     seen=$(XDG_DATA_HOME="$prefix/vacio" XDG_DATA_DIRS="$dirs" GIO_USE_VFS=local \
                gio info -a standard::content-type "$file" |
