@@ -1,5 +1,6 @@
 #include "app/desktop_programs.h"
 
+#include <functional>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -54,33 +55,39 @@ QStringList splitList(const QString &value)
     return items;
 }
 
+// The text with each escape, the escape character and the one after it, replaced by what
+// replacement gives for the one after it. The same rule serves the backslash escapes of every
+// value and the percent codes of the Exec line.
+QString expandEscapes(const QString &text, QChar escape,
+                      const std::function<QString(QChar)> &replacement)
+{
+    QString expanded;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != escape || i + 1 == text.size())
+            expanded += text[i];
+        else
+            expanded += replacement(text[++i]);
+    }
+    return expanded;
+}
+
 // The escapes every string value of a desktop entry may hold.
 QString unescape(const QString &value)
 {
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
-            text += value[i];
-            continue;
-        }
-        switch (value[++i].unicode()) {
+    return expandEscapes(value, QLatin1Char('\\'), [](QChar c) -> QString {
+        switch (c.unicode()) {
         case 's':
-            text += QLatin1Char(' ');
-            break;
+            return QStringLiteral(" ");
         case 'n':
-            text += QLatin1Char('\n');
-            break;
+            return QStringLiteral("\n");
         case 't':
-            text += QLatin1Char('\t');
-            break;
+            return QStringLiteral("\t");
         case 'r':
-            text += QLatin1Char('\r');
-            break;
+            return QStringLiteral("\r");
         default:
-            text += value[i];
+            return c;
         }
-    }
-    return text;
+    });
 }
 
 // Whether the desktop would start this entry at all: an application, not hidden (the way a
@@ -243,36 +250,27 @@ QStringList launchCommand(const QString &desktopFile, const QString &document)
                 command << QStringLiteral("--icon") << icon;
             continue;
         }
-        QString expanded;
-        for (qsizetype i = 0; i < argument.size(); ++i) {
-            if (argument[i] != QLatin1Char('%') || i + 1 == argument.size()) {
-                expanded += argument[i];
-                continue;
-            }
-            switch (argument[++i].unicode()) {
-            case 'f':
-            case 'F':
-                expanded += document;
-                documentGiven = true;
-                break;
-            case 'u':
-            case 'U':
-                expanded += url;
-                documentGiven = true;
-                break;
-            case 'c':
-                expanded += unescape(entry.value(QStringLiteral("Name")));
-                break;
-            case 'k':
-                expanded += desktopFile;
-                break;
-            case '%':
-                expanded += QLatin1Char('%');
-                break;
-            default: // the deprecated codes stand for nothing
-                break;
-            }
-        }
+        const QString expanded =
+            expandEscapes(argument, QLatin1Char('%'), [&](QChar code) -> QString {
+                switch (code.unicode()) {
+                case 'f':
+                case 'F':
+                    documentGiven = true;
+                    return document;
+                case 'u':
+                case 'U':
+                    documentGiven = true;
+                    return url;
+                case 'c':
+                    return unescape(entry.value(QStringLiteral("Name")));
+                case 'k':
+                    return desktopFile;
+                case '%':
+                    return QStringLiteral("%");
+                default: // the deprecated codes stand for nothing
+                    return {};
+                }
+            });
         // An argument that was only a code standing for nothing goes.
         if (!expanded.isEmpty() || argument.isEmpty())
             command << expanded;

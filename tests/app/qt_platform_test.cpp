@@ -5,6 +5,9 @@
 
 #include "app/package_type.h"
 #include "app/qt_platform.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "app/desktop_programs.h"
+#endif
 
 #include <QDesktopServices>
 #include <QDir>
@@ -41,6 +44,8 @@ private slots:
     void openDocumentAsksForAProgram();
     void packageOpensOnlyInItsOwnProgram_data();
     void packageOpensOnlyInItsOwnProgram();
+    void launchCommandFollowsTheExecLine_data();
+    void launchCommandFollowsTheExecLine();
 };
 
 void QtPlatformTest::openDocumentAsksForAProgram_data()
@@ -171,6 +176,9 @@ void QtPlatformTest::packageOpensOnlyInItsOwnProgram_data()
 
 void QtPlatformTest::packageOpensOnlyInItsOwnProgram()
 {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("desktop entries and mimeapps.list are the freedesktop desktops' own");
+#endif
     QFETCH(Files, files);
     QFETCH(bool, playerStarts);
 
@@ -225,6 +233,51 @@ void QtPlatformTest::packageOpensOnlyInItsOwnProgram()
     QCOMPARE(QString::fromUtf8(started.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{QDir(bin).filePath(QStringLiteral("re productor")),
                           QStringLiteral("--paquete"), index}));
+}
+
+void QtPlatformTest::launchCommandFollowsTheExecLine_data()
+{
+    // The Exec line as written in the file; in the command, "DOC" stands for the document,
+    // "URL" for its file URL and "ENTRY" for the desktop entry's path.
+    QTest::addColumn<QByteArray>("exec");
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("quoted program, file code")
+        << QByteArray(R"("/opt/re productor" --paquete %f)")
+        << QStringList{"/opt/re productor", "--paquete", "DOC"};
+    QTest::newRow("URL code") << QByteArray("reproductor %U") << QStringList{"reproductor", "URL"};
+    QTest::newRow("quotes and a backslash inside quotes")
+        << QByteArray(R"("re \\"produc\\\\tor\\"" %F)") << QStringList{R"(re "produc\tor")", "DOC"};
+    QTest::newRow("a blank escaped, a percent sign, a deprecated code")
+        << QByteArray(R"(reproductor\s--ventana "100%%" %d %f)")
+        << QStringList{"reproductor", "--ventana", "100%", "DOC"};
+    QTest::newRow("name, icon and entry; no file code")
+        << QByteArray("reproductor --titulo=%c %i %k")
+        << QStringList{"reproductor", "--titulo=Reproductor",
+                       "--icon",      "reproductor-icono",
+                       "ENTRY",       "DOC"};
+}
+
+void QtPlatformTest::launchCommandFollowsTheExecLine()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(QByteArray, exec);
+    QFETCH(QStringList, command);
+    QTemporaryDir root;
+    const QString entry = root.filePath(QStringLiteral("reproductor.desktop"));
+    writeDesktopFile(entry,
+                     "[Desktop Entry]\nType=Application\nName=Reproductor\nName[es]=Otro\n"
+                     "Icon=reproductor-icono\nExec=" +
+                         exec + "\n",
+                     root.path());
+    const QString document = root.filePath(QStringLiteral("año 1/Nombres.pac"));
+    command.replaceInStrings(QStringLiteral("DOC"), document);
+    command.replaceInStrings(QStringLiteral("URL"),
+                             QUrl::fromLocalFile(document).toString(QUrl::FullyEncoded));
+    command.replaceInStrings(QStringLiteral("ENTRY"), entry);
+    QCOMPARE(launchCommand(entry, document), command);
+#else
+    QSKIP("desktop entries are the freedesktop desktops' own");
+#endif
 }
 
 QTEST_MAIN(QtPlatformTest)
