@@ -180,9 +180,9 @@ enum class Handler
 };
 
 // Whether the desktop has a program of its own for the document's kind. xdg-open would hand
-// a document without one to a browser or a text editor, and report success: the wizard
-// would then end as if the activities had opened. Kinds the document merely belongs to
-// (a package index is also plain text) do not count.
+// a document without one to a browser, and report success: the page would not say that the
+// document could not be opened. (The package index asks for its own type instead:
+// openDocumentOfType.)
 Handler defaultHandlerOf(const QString &path)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
