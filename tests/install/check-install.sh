@@ -53,6 +53,9 @@ fi
 # (as the Debian package's trigger makes it), asked through GIO by name and first lines. A
 # second data folder holds another program's "*.pac", a text type: where two types claim the
 # name, the index's first lines decide.
+for tool in update-mime-database gio; do
+    command -v "$tool" >/dev/null || { echo "falta $tool: bash scripts/install-deps.sh"; exit 1; }
+done
 installed="$prefix/share:/usr/share"
 other="$prefix/otro/share"
 mkdir -p "$other/mime/packages" "$prefix/vacio"
