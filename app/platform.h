@@ -37,6 +37,10 @@ public:
     virtual void playCue(const QString &path) = 0;
     // Hands a document to the program associated with it. False when nothing started.
     virtual bool openDocument(const QString &path) = 0;
+    // Hands a document to the program the desktop registers for exactly this type. A program
+    // registered only for a type the document also is, as a text editor is for plain text,
+    // does not count: false when there is no program for the type, or it did not start.
+    virtual bool openDocumentOfType(const QString &path, const QString &mimeType) = 0;
     // Shows a folder selected inside its parent in the file manager, without waiting.
     // False when no file manager could be started.
     virtual bool showFolder(const QString &path) = 0;

@@ -1,6 +1,9 @@
 #include "app/qt_platform.h"
 
 #include "app/app_folder.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "app/desktop_programs.h"
+#endif
 #include "app/sound/cue_player.h"
 #include "app/sound/voice_recorder.h"
 
@@ -177,9 +180,9 @@ enum class Handler
 };
 
 // Whether the desktop has a program of its own for the document's kind. xdg-open would hand
-// a document without one to a browser or a text editor, and report success: the wizard
-// would then end as if the activities had opened. Kinds the document merely belongs to
-// (a package index is also plain text) do not count.
+// a document without one to a browser, and report success: the page would not say that the
+// document could not be opened. (The package index asks for its own type instead:
+// openDocumentOfType.)
 Handler defaultHandlerOf(const QString &path)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -216,6 +219,26 @@ bool QtPlatform::openDocument(const QString &path)
 #endif
     // False when no launcher could be started at all.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+bool QtPlatform::openDocumentOfType(const QString &path, const QString &mimeType)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The program found is started here, not through xdg-open: xdg-open sees the document's
+    // type for itself, and where the type is not installed it sees plain text.
+    const QString entry = desktopProgramFor(mimeType);
+    if (entry.isEmpty())
+        return false;
+    QStringList command = launchCommand(entry, QFileInfo(path).absoluteFilePath());
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
+#else
+    // Windows associates programs with the extension, and the shell says whether one is.
+    Q_UNUSED(mimeType);
+    return openDocument(path);
 #endif
 }
 

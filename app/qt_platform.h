@@ -21,6 +21,7 @@ public:
     QStringList openFiles(QWidget *parent, const QString &filter) override;
     void playCue(const QString &path) override;
     bool openDocument(const QString &path) override;
+    bool openDocumentOfType(const QString &path, const QString &mimeType) override;
     bool showFolder(const QString &path) override;
     QStringList volumes() override;
     bool recordVoice(QWidget *parent, const QString &path) override;

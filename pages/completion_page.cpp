@@ -1,6 +1,7 @@
 #include "pages/completion_page.h"
 
 #include "app/label_fitting.h"
+#include "app/package_type.h"
 #include "app/path_label.h"
 #include "app/platform.h"
 #include "app/press_label.h"
@@ -127,9 +128,10 @@ void CompletionPage::checkBuiltPackage(const QString &indexPath)
 
 void CompletionPage::openAndEnd()
 {
-    // The path the build returned, as the box shows it.
+    // The path the build returned, as the box shows it. Only a program for packages counts:
+    // the index is also plain text, and a text editor would show the teacher its lines.
     const QString indexPath = wizard().state().builtIndexPath;
-    if (!wizard().platform().openDocument(indexPath))
+    if (!wizard().platform().openDocumentOfType(indexPath, PackageMimeType))
         offerToShow(indexPath);
     go(Trigger::Forward);
 }

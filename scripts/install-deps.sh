@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libfontconfig-dev libcli11-dev libgtest-dev googletest libbenchmark-dev libutf8proc-dev
     fonts-cantarell appstream desktop-file-utils dpkg-dev file lintian scdoc
+    # the package index's file type in the install test
+    shared-mime-info libglib2.0-bin
     libsndfile1-dev libsamplerate0-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
     # the media benchmark's references, run as programs
     imagemagick sox libsox-fmt-mp3

@@ -39,4 +39,54 @@ index=$("$prefix/bin/tornavela-build" --out "$out" --count dos \
 [ "$index" = "$out/Nombres.pac" ] || { echo "índice inesperado: $index"; exit 1; }
 cmp "$out/Bien3.wav" "$source_dir/assets/stock/Bien3.wav"
 cmp "$out/Blkbrd.gif" "$source_dir/assets/stock/Blkbrd.gif"
+
+# The package index's own type, the one the wizard looks for a player of; the wizard's entry
+# does not claim it, or the desktop would take the wizard for the player.
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/tornavela.xml")
+grep -qF "\"$type\"" "$source_dir/app/package_type.h" ||
+    { echo "el asistente no busca el tipo «$type»"; exit 1; }
+if grep -q "^MimeType=.*$type" "$prefix/share/applications/org.tornavela.Tornavela.desktop"; then
+    echo "el asistente se ofrece para abrir «$type»"; exit 1
+fi
+
+# The type as file managers see it: shared-mime-info's database made from the installed tree
+# (as the Debian package's trigger makes it), asked through GIO by name and first lines. A
+# second data folder holds another program's "*.pac", a text type: where two types claim the
+# name, the index's first lines decide.
+for tool in update-mime-database gio; do
+    command -v "$tool" >/dev/null || { echo "falta $tool: bash scripts/install-deps.sh"; exit 1; }
+done
+installed="$prefix/share:/usr/share"
+other="$prefix/otro/share"
+mkdir -p "$other/mime/packages" "$prefix/vacio"
+cat >"$other/mime/packages/otro.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="text/x-otro-pac">
+    <comment>Another program's list</comment>
+    <sub-class-of type="text/plain"/>
+    <glob pattern="*.pac"/>
+  </mime-type>
+</mime-info>
+XML
+# (update-mime-database says where a folder is not among XDG_DATA_DIRS.)
+XDG_DATA_DIRS="$installed" update-mime-database "$prefix/share/mime"
+XDG_DATA_DIRS="$other:$installed" update-mime-database "$other/mime"
+files="$prefix/archivos"
+mkdir -p "$files"
+cp "$out/Nombres.pac" "$files/indice"
+printf '120\r\nUna lista de la compra\r\nleche\r\n' >"$files/lista"
+printf 'function FindProxyForURL(url, host) {\r\n    return "DIRECT";\r\n}\r\n' >"$files/proxy.pac"
+while read -r dirs file expected; do
+    seen=$(XDG_DATA_HOME="$prefix/vacio" XDG_DATA_DIRS="$dirs" GIO_USE_VFS=local \
+               gio info -a standard::content-type "$file" |
+           sed -n 's/^ *standard::content-type: //p')
+    [ "$seen" = "$expected" ] || { echo "$file: «$seen», no «$expected»"; exit 1; }
+done <<CASES
+$installed $out/Nombres.pac $type
+$installed $files/indice $type
+$installed $files/lista text/plain
+$other:$installed $out/Nombres.pac $type
+$other:$installed $files/proxy.pac text/x-otro-pac
+CASES
 echo "instalación correcta"

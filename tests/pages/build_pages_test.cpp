@@ -2,6 +2,7 @@
 // package on disk.
 
 #include "app/app_folder.h"
+#include "app/package_type.h"
 #include "app/path_label.h"
 #include "pages/resources_page.h"
 #include "test_files.h"
@@ -303,16 +304,25 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
 
 void BuildPagesTest::completionWithoutAProgram_data()
 {
+    // The desktop's one program: a text editor for plain text, which starts and would show
+    // the index's lines, or a player for packages that cannot be started.
+    QTest::addColumn<QString>("programFor");
+    QTest::addColumn<bool>("starts");
     QTest::addColumn<bool>("show");          // the answer to the offer
     QTest::addColumn<bool>("fileManager");   // whether one could be started
     QTest::addColumn<bool>("toldWhereItIs"); // a message with the path after the question
-    QTest::newRow("declined") << false << true << false;
-    QTest::newRow("shown") << true << true << false;
-    QTest::newRow("no file manager") << true << false << true;
+    const QString editor = QStringLiteral("text/plain");
+    QTest::newRow("text editor, declined") << editor << true << false << true << false;
+    QTest::newRow("text editor, shown") << editor << true << true << true << false;
+    QTest::newRow("text editor, no file manager") << editor << true << true << false << true;
+    QTest::newRow("player that does not start")
+        << PackageMimeType << false << true << true << false;
 }
 
 void BuildPagesTest::completionWithoutAProgram()
 {
+    QFETCH(QString, programFor);
+    QFETCH(bool, starts);
     QFETCH(bool, show);
     QFETCH(bool, fileManager);
     QFETCH(bool, toldWhereItIs);
@@ -322,7 +332,8 @@ void BuildPagesTest::completionWithoutAProgram()
         f.makePackage(home.path(), QStringLiteral("Tornavela01"), QStringLiteral("Mipaque"));
     f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
-    f.platform.openDocumentResult = false;
+    f.platform.programs = {{programFor, QStringLiteral("programa.desktop")}};
+    f.platform.openDocumentResult = starts;
     f.platform.showFolderResult = fileManager;
     f.platform.askAnswers.enqueue(show);
     WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));

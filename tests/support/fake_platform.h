@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/package_type.h"
 #include "app/platform.h"
 
 #include <functional>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,10 @@ public:
     QQueue<QString> promptAnswers;
     QQueue<QStringList> fileAnswers;
     bool openDocumentResult = true;
+    // The desktop's program for each document type; a program registered for another type
+    // does not open a document asked for by its type. The player is there unless a test
+    // takes it away.
+    QMap<QString, QString> programs{{PackageMimeType, QStringLiteral("reproductor.desktop")}};
     bool showFolderResult = true;
     QQueue<QByteArray> recordingAnswers; // the WAV bytes of each kept recording
     QStringList recordings;              // where each recording was asked to go
@@ -100,6 +106,11 @@ public:
     {
         openedDocuments << path;
         return openDocumentResult;
+    }
+    bool openDocumentOfType(const QString &path, const QString &mimeType) override
+    {
+        openedDocuments << path;
+        return programs.contains(mimeType) && openDocumentResult;
     }
     bool showFolder(const QString &path) override
     {
