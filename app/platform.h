@@ -23,8 +23,19 @@ public:
 
     // A modal message box with one OK button.
     virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
-    // A modal question with the buttons Sí and No; true for Sí. Closing it answers No.
-    virtual bool ask(QWidget *parent, const QString &text, const QString &title) = 0;
+    // Which answer Return and Escape give: the one that loses nothing.
+    enum class SafeAnswer
+    {
+        No,
+        Yes
+    };
+    // A modal question with the buttons Sí and No; true for Sí. Closing it gives the safe answer.
+    virtual bool ask(QWidget *parent, const QString &text, const QString &title,
+                     SafeAnswer safe) = 0;
+    bool ask(QWidget *parent, const QString &text, const QString &title)
+    {
+        return ask(parent, text, title, SafeAnswer::No);
+    }
     // A modal input prompt with OK and Cancel; Cancel gives the empty text.
     virtual QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                            const QString &defaultAnswer) = 0;

@@ -61,14 +61,15 @@ void QtPlatform::message(QWidget *parent, const QString &text, const QString &ti
     box.exec();
 }
 
-bool QtPlatform::ask(QWidget *parent, const QString &text, const QString &title)
+bool QtPlatform::ask(QWidget *parent, const QString &text, const QString &title, SafeAnswer safe)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    // The safe answer is the one Enter and Escape give.
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
+    // The safe answer is the one Enter and Escape give, and closing the box.
+    QPushButton *safeButton = safe == SafeAnswer::Yes ? yes : no;
+    box.setDefaultButton(safeButton);
+    box.setEscapeButton(safeButton);
     box.exec();
     return box.clickedButton() == yes;
 }

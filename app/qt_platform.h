@@ -15,7 +15,8 @@ public:
     ~QtPlatform() override;
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    bool ask(QWidget *parent, const QString &text, const QString &title) override;
+    using Platform::ask;
+    bool ask(QWidget *parent, const QString &text, const QString &title, SafeAnswer safe) override;
     QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override;
     QStringList openFiles(QWidget *parent, const QString &filter) override;

@@ -77,7 +77,7 @@ void Wizard::offerSavedDraft()
                           QStringLiteral("Tienes un paquete a medio preparar: «") + package +
                               QStringLiteral("», ") + howManyNames(*saved) +
                               QStringLiteral(". ¿Quieres seguir con él?"),
-                          QStringLiteral("Tornavela"))) {
+                          QStringLiteral("Tornavela"), Platform::SafeAnswer::Yes)) {
             state_ = *saved;
             return;
         }

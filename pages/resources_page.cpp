@@ -404,6 +404,21 @@ void ResourcesPage::removeRows()
     const QList<int> selected = table_->selectedRowNumbers();
     if (selected.isEmpty())
         return;
+    // A row holds the teacher's work: it goes only when she says so.
+    QStringList filled;
+    for (const int row : selected)
+        if (row < rows().size() && !rows()[row].isEmpty())
+            filled << QString::number(row + 1);
+    if (!filled.isEmpty() &&
+        !wizard().platform().ask(
+            this,
+            (filled.size() == 1 ? QStringLiteral("¿Quieres quitar la fila ") + filled.first()
+                                : QStringLiteral("¿Quieres quitar las filas ") +
+                                      filled.mid(0, filled.size() - 1).join(QStringLiteral(", ")) +
+                                      QStringLiteral(" y ") + filled.last()) +
+                QStringLiteral(" con su imagen, su sonido y su nombre?"),
+            QStringLiteral("Tornavela")))
+        return;
     tornavela::removeRows(rows(), selected);
     rowsChanged({});
 }

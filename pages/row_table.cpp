@@ -227,6 +227,13 @@ void RowTable::keyPressEvent(QKeyEvent *event)
         emit moveRequested(event->key() == Qt::Key_Up ? -1 : 1);
         return;
     }
+    // F2 corrects the row's name from any of its cells.
+    if (modifiers == Qt::NoModifier && event->key() == Qt::Key_F2 && currentRow() >= 0 &&
+        state() != QAbstractItemView::EditingState) {
+        setCurrentCell(currentRow(), NameColumn);
+        editItem(item(currentRow(), NameColumn));
+        return;
+    }
     if (modifiers == Qt::NoModifier && event->key() == Qt::Key_Delete) {
         emit removeRowsRequested();
         return;

@@ -365,6 +365,8 @@ void DraftTest::takenUpAtTheNextStart()
     QCOMPARE(platform.questions.first().text,
              QStringLiteral("Tienes un paquete a medio preparar: «Frutas», tres nombres. "
                             "¿Quieres seguir con él?"));
+    // Return or a closed box keeps the draft.
+    QCOMPARE(platform.questions.first().safe, Platform::SafeAnswer::Yes);
     QCOMPARE(state.rows.size(), answer ? 1 : 0);
     QCOMPARE(state.packageName, answer ? QStringLiteral("Frutas") : QString());
     QCOMPARE(next.draft().load().has_value(), answer);

@@ -29,6 +29,7 @@ public:
     {
         QString text;
         QString title;
+        SafeAnswer safe = SafeAnswer::No;
     };
     struct Prompt
     {
@@ -68,9 +69,10 @@ public:
     {
         messages.append({text, title, icon});
     }
-    bool ask(QWidget *, const QString &text, const QString &title) override
+    using Platform::ask;
+    bool ask(QWidget *, const QString &text, const QString &title, SafeAnswer safe) override
     {
-        questions.append({text, title});
+        questions.append({text, title, safe});
         if (askAnswers.isEmpty()) {
             unexpected << QStringLiteral("question: ") + text;
             return false;
