@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <utility>
 
 namespace tornavela {
 namespace {
@@ -221,15 +222,19 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     connect(table_, &RowTable::moveRequested, this, &ResourcesPage::moveRows);
     connect(table_, &RowTable::rowsDropped, this, &ResourcesPage::dropRows);
     connect(table_, &RowTable::removeRowsRequested, this, &ResourcesPage::removeRows);
-    // The table is showing the edited item while it says so: it is shown anew afterwards.
-    connect(table_, &RowTable::nameEdited, this, &ResourcesPage::editName, Qt::QueuedConnection);
+    connect(table_, &RowTable::nameEdited, this, &ResourcesPage::editName);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &ResourcesPage::updateRowActions);
     connect(table_, &QTableWidget::currentCellChanged, this, &ResourcesPage::updateRowActions);
 
     makeNavigation({.onForward = [this] { forward(); },
-                    .onBack = [this] { go(Trigger::Back); },
+                    .onBack =
+                        [this] {
+                            table_->finishEditing();
+                            go(Trigger::Back);
+                        },
                     .onStop =
                         [this] {
+                            table_->finishEditing();
                             go(Trigger::Stop);
                         }});
 }
@@ -259,6 +264,7 @@ void ResourcesPage::showRows()
 
 void ResourcesPage::rowsChanged(const QList<int> &select)
 {
+    rowShownLater_ = -1;
     wizard().saveDraft();
     showRows();
     table_->selectRowNumbers(select);
@@ -352,6 +358,7 @@ std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)
 
 void ResourcesPage::addFiles(RowColumn column)
 {
+    table_->finishEditing();
     const QList<DraftMedia> media = pickMedia(column, true);
     if (!media.isEmpty())
         rowsChanged(tornavela::addMedia(rows(), column, media));
@@ -359,6 +366,7 @@ void ResourcesPage::addFiles(RowColumn column)
 
 void ResourcesPage::replaceInCurrentRow(RowColumn column)
 {
+    table_->finishEditing();
     const int row = table_->currentRow();
     if (row < 0 || row >= rows().size())
         return;
@@ -371,6 +379,7 @@ void ResourcesPage::replaceInCurrentRow(RowColumn column)
 
 void ResourcesPage::addName()
 {
+    table_->finishEditing();
     const QString name = wizard().platform().prompt(
         this,
         QStringLiteral("Escribe el nombre de la persona o el objeto tal y como deseas que "
@@ -387,11 +396,26 @@ void ResourcesPage::editName(int row, const QString &name)
     if (row < 0 || row >= rows().size())
         return;
     rows()[row].name = name.normalized(QString::NormalizationForm_C);
-    rowsChanged({row});
+    wizard().saveDraft();
+    // The table is in the middle of the edit: it is shown anew once that is over, unless
+    // another change shows it first.
+    rowShownLater_ = row;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rowShownLater_ < 0)
+                return;
+            const int edited = std::exchange(rowShownLater_, -1);
+            showRows();
+            table_->selectRowNumbers({edited});
+            updateRowActions();
+        },
+        Qt::QueuedConnection);
 }
 
 void ResourcesPage::clearSelected(RowColumn column)
 {
+    table_->finishEditing();
     const QList<int> selected = table_->selectedRowNumbers();
     if (selected.isEmpty())
         return;
@@ -401,6 +425,7 @@ void ResourcesPage::clearSelected(RowColumn column)
 
 void ResourcesPage::removeRows()
 {
+    table_->finishEditing();
     const QList<int> selected = table_->selectedRowNumbers();
     if (selected.isEmpty())
         return;
@@ -425,6 +450,7 @@ void ResourcesPage::removeRows()
 
 void ResourcesPage::moveRows(int step)
 {
+    table_->finishEditing();
     const QList<int> selected = table_->selectedRowNumbers();
     if (!selected.isEmpty())
         rowsChanged(tornavela::moveRows(rows(), selected, step));
@@ -432,6 +458,7 @@ void ResourcesPage::moveRows(int step)
 
 void ResourcesPage::dropRows(const QList<int> &which, int before)
 {
+    table_->finishEditing();
     rowsChanged(moveRowsTo(rows(), which, before));
 }
 
@@ -463,6 +490,7 @@ void ResourcesPage::playSound(int row)
 
 void ResourcesPage::speakName(int row)
 {
+    table_->finishEditing();
     if (row < 0 || row >= rows().size() || rows()[row].name.isEmpty())
         return;
     const QString name = rows()[row].name;
@@ -482,6 +510,7 @@ void ResourcesPage::speakName(int row)
 
 void ResourcesPage::recordName(int row)
 {
+    table_->finishEditing();
     if (row < 0 || row >= rows().size() || rows()[row].name.isEmpty())
         return;
     const QString name = rows()[row].name;
@@ -561,6 +590,7 @@ bool ResourcesPage::offerCount(int complete, const QString &reason)
 
 void ResourcesPage::forward()
 {
+    table_->finishEditing();
     const WizardState &state = wizard().state();
     const QStringList missing = missingByRow(state.rows, state.namesCount);
     const int complete = completeRowCount(state.rows);

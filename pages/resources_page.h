@@ -64,6 +64,7 @@ private:
     DraftRows &rows() const;
 
     RowTable *const table_;
+    int rowShownLater_ = -1; // a row whose name was just edited, shown anew from the loop
     QAction *const replacePictureAction_;
     QAction *const replaceSoundAction_;
     QAction *const moveUpAction_;

@@ -8,10 +8,12 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 namespace tornavela {
 
@@ -153,12 +155,13 @@ void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &
         sound->setFlags(sound->flags() & ~Qt::ItemIsEditable);
         for (QTableWidgetItem *item : {picture, sound, name}) {
             item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
-            if (aside) {
+            if (aside)
                 item->setForeground(GapGrey);
-                item->setToolTip(QStringLiteral("Aparte: no entra en el paquete de este "
-                                                "número de nombres. No se pierde."));
-            }
         }
+        // The picture's and the sound's own tooltips stay: they show and tell what they are.
+        if (aside)
+            name->setToolTip(QStringLiteral("Aparte: no entra en el paquete de este número de "
+                                            "nombres. No se pierde."));
         setItem(row, PictureColumn, picture);
         setItem(row, SoundColumn, sound);
         setItem(row, NameColumn, name);
@@ -224,6 +227,7 @@ void RowTable::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::AltModifier &&
         (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        finishEditing();
         emit moveRequested(event->key() == Qt::Key_Up ? -1 : 1);
         return;
     }
@@ -254,19 +258,45 @@ void RowTable::keyPressEvent(QKeyEvent *event)
     QTableWidget::keyPressEvent(event);
 }
 
-// A click on a sound's play sign plays it.
+bool RowTable::onPlaySign(QPoint at) const
+{
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid() || index.column() != SoundColumn)
+        return false;
+    const QTableWidgetItem *sound = item(index.row(), SoundColumn);
+    return sound != nullptr && !sound->icon().isNull() &&
+           at.x() < visualRect(index).left() + iconSize().width();
+}
+
+// A click on a sound's play sign plays it, once: the second click of a double click on the
+// sign neither plays again nor activates the cell.
 void RowTable::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableWidget::mouseReleaseEvent(event);
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index.isValid() || index.column() != SoundColumn)
+    const bool second = std::exchange(secondClickOfDouble_, false);
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && !second && onPlaySign(at))
+        emit soundActivated(indexAt(at).row());
+}
+
+void RowTable::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && onPlaySign(event->position().toPoint())) {
+        secondClickOfDouble_ = true;
+        event->accept();
         return;
-    const QTableWidgetItem *sound = item(index.row(), SoundColumn);
-    if (sound == nullptr || sound->icon().isNull())
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void RowTable::finishEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
         return;
-    const QRect cell = visualRect(index);
-    if (event->position().toPoint().x() < cell.left() + iconSize().width())
-        emit soundActivated(index.row());
+    for (auto *editor : viewport()->findChildren<QLineEdit *>()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 // The page moves the rows; the table shows them again as they are then.

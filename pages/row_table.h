@@ -19,9 +19,11 @@ public:
 
     // Shows the rows; those past `inPackage` are kept aside, marked as not in the package.
     void showRows(const DraftRows &rows, int inPackage, const DraftStore &draft);
-    // The selected rows, in order; the current row when nothing is selected but it has focus.
+    // The selected rows, in order.
     QList<int> selectedRowNumbers() const;
     void selectRowNumbers(const QList<int> &rows);
+    // A name being typed is taken as it stands (nameEdited), before the rows change under it.
+    void finishEditing();
 
 signals:
     void pictureActivated(int row);
@@ -36,11 +38,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     void setVoiceButtons(int row, const DraftRow &content);
+    bool onPlaySign(QPoint at) const;
     bool showing_ = false;
+    bool secondClickOfDouble_ = false;
 };
 
 } // namespace tornavela

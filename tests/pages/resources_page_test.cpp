@@ -1,25 +1,32 @@
-// The resources page: gathering pictures, sounds and names, copying the files into the
-// package folder, removing entries, and the check before the build page.
+// The resources page: one row per name gathering its picture, its sound and the name, the files
+// kept in the draft (never in the package folder before the build), the edits of the rows, and
+// the check before the build page.
 
 #include "app/file_name_of.h"
 #include "app/page.h"
 #include "app/qt_platform.h"
 #include "pages/resources_page.h"
 #include "test_files.h"
+#include "tornavela/names_count.h"
 #include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 #include "wizard_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
 
@@ -28,6 +35,11 @@ using test::WizardFixture;
 using test::writeFile;
 
 namespace {
+
+constexpr int PictureColumn = 0;
+constexpr int SoundColumn = 1;
+constexpr int NameColumn = 2;
+const QColor AsideGrey{128, 128, 128};
 
 QByteArray teacherFile(const QString &name, const QByteArray &tail = "data")
 {
@@ -41,7 +53,23 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The page with its package folder and a folder of the teacher's files, both temporary.
+const QDir MediaFixtures(QStringLiteral(TORNAVELA_MEDIA_FIXTURES));
+
+QString fixture(const char *name)
+{
+    return QDir::toNativeSeparators(MediaFixtures.filePath(QLatin1String(name)));
+}
+
+QString countWord(int count)
+{
+    const NamesCountRow *row = findNamesCount(count);
+    return row ? QString::fromUtf8(row->word.data(), static_cast<qsizetype>(row->word.size()))
+               : QString();
+}
+
+// The page with a package folder and a folder of the teacher's files, both temporary. The
+// rows may be given beforehand, as a draft brings them: "PSN" is a row with its picture, sound
+// and name, a '-' a gap; row k's are "rk.gif", "rk.wav" and "Rk".
 struct Resources
 {
     QTemporaryDir root;
@@ -49,13 +77,25 @@ struct Resources
     QString sources = root.filePath(QStringLiteral("mis archivos"));
     WizardFixture f;
 
-    explicit Resources(int count = 4, const char *word = "cuatro")
+    explicit Resources(int count = 4, const QString &rows = {})
     {
         QDir().mkpath(destination);
         QDir().mkpath(sources);
         f.state.destinationFolder = destination;
-        f.state.namesCountWord = word;
-        f.state.namesCount = static_cast<std::int16_t>(count);
+        f.state.namesCountWord = countWord(count);
+        f.state.namesCount = count;
+        const QStringList specs = rows.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int k = 0; k < specs.size(); ++k) {
+            const QString stem = QStringLiteral("r%1").arg(k + 1);
+            DraftRow row;
+            if (specs[k].contains(QLatin1Char('P')))
+                row.picture = kept(stem + QStringLiteral(".gif"));
+            if (specs[k].contains(QLatin1Char('S')))
+                row.sound = kept(stem + QStringLiteral(".wav"));
+            if (specs[k].contains(QLatin1Char('N')))
+                row.name = stem.toUpper();
+            f.state.rows << row;
+        }
         // The build page and the quit reminder belong elsewhere; bare pages stand in.
         for (PageId id : {PageId::Build, PageId::QuitReminder})
             f.wizard->registerPage(id,
@@ -63,21 +103,40 @@ struct Resources
         f.openAt(PageId::Resources);
     }
 
+    // A teacher's file kept in the draft as the page keeps one.
+    DraftMedia kept(const QString &name)
+    {
+        QString failure;
+        const QString file = f.wizard->draft().addMedia(source(name, name.toUtf8()), std::nullopt,
+                                                        QFileInfo(name).suffix(), &failure);
+        if (file.isEmpty())
+            qWarning("could not keep %s: %s", qPrintable(name), qPrintable(failure));
+        return {.file = file, .name = name, .note = {}};
+    }
+
     ResourcesPage *page() const { return qobject_cast<ResourcesPage *>(f.page(PageId::Resources)); }
-    QListWidget *list(const char *name) const
+    QTableWidget *table() const { return f.control<QTableWidget>(PageId::Resources, "rowTable"); }
+    QAction *action(const char *name) const
     {
-        return f.control<QListWidget>(PageId::Resources, name);
+        return page()->findChild<QAction *>(QLatin1String(name));
     }
-    QStringList entries(const char *name) const
+    QString draftPath(const DraftMedia &media) const
     {
-        QStringList texts;
-        for (int row = 0; row < list(name)->count(); ++row)
-            texts << list(name)->item(row)->text();
-        return texts;
+        return f.wizard->draft().mediaPath(media.file);
     }
+    QStringList draftFiles() const
+    {
+        return QDir(f.wizard->draft().mediaFolder()).entryList(QDir::Files, QDir::Name);
+    }
+    // Everything under the package folder, which no edit of the page may touch.
     QStringList filesInDestination() const
     {
-        return QDir(destination).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList found;
+        QDirIterator all(destination, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        while (all.hasNext())
+            found << all.next();
+        return found;
     }
     QString source(const QString &name, const QByteArray &tail = "data")
     {
@@ -93,42 +152,139 @@ struct Resources
         QTest::mousePress(f.control(PageId::Resources, upper), Qt::LeftButton);
         QTest::mouseRelease(f.control(PageId::Resources, lower), Qt::LeftButton);
     }
+    void pick(const QStringList &paths, bool picture)
+    {
+        f.platform.fileAnswers.enqueue(paths);
+        picture ? pressButton("imaimag", "Image1") : pressButton("Imasoni", "Image3");
+    }
     void addPicture(const QString &path)
     {
-        f.platform.fileAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
-        pressButton("imaimag", "Image1");
+        pick(path.isEmpty() ? QStringList() : QStringList{path}, true);
     }
     void addSound(const QString &path)
     {
-        f.platform.fileAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
-        pressButton("Imasoni", "Image3");
+        pick(path.isEmpty() ? QStringList() : QStringList{path}, false);
     }
     void addName(const QString &answer)
     {
         f.platform.promptAnswers.enqueue(answer);
         pressButton("Imatxt", "Image5");
     }
-    void select(const char *listName, int row)
+
+    QRect cell(int row, int column) const
     {
-        QListWidget *box = list(listName);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                          box->visualItemRect(box->item(row)).center());
+        table()->scrollToItem(table()->item(row, column));
+        return table()->visualRect(table()->model()->index(row, column));
     }
-    void fill(int pictures, int sounds, int names)
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        for (int i = 0; i < pictures; ++i)
-            addPicture(source(QStringLiteral("imagen%1.gif").arg(i)));
-        for (int i = 0; i < sounds; ++i)
-            addSound(source(QStringLiteral("sonido%1.wav").arg(i)));
-        for (int i = 0; i < names; ++i)
-            addName(QStringLiteral("nombre %1").arg(i));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, modifiers,
+                          cell(row, NameColumn).center());
     }
+    // A double click as a mouse gives it: a click, the double click, the release.
+    void doubleClick(int row, int column) { doubleClickAt(cell(row, column).center()); }
+    void doubleClickAt(QPoint at)
+    {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, at);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : table()->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // Selects these rows with the mouse as a teacher does (Ctrl for each one after the first);
+    // none unselects them all.
+    void select(const QList<int> &rows)
+    {
+        for (const int row : selectedRows())
+            clickRow(row, Qt::ControlModifier);
+        for (int k = 0; k < rows.size(); ++k)
+            clickRow(rows[k], k == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        table()->setFocus();
+        QTest::keyClick(table(), key, modifiers);
+        WizardFixture::settle();
+    }
+
+    // The editor of a row's name, opened by F2 (on the name or on another cell of the row), a
+    // double click or Return.
+    QLineEdit *openNameEditor(int row, const QString &how)
+    {
+        table()->setFocus();
+        const bool onPicture = how == QStringLiteral("F2 on the picture");
+        table()->setCurrentCell(row, onPicture ? PictureColumn : NameColumn);
+        if (how == QStringLiteral("double click"))
+            doubleClick(row, NameColumn);
+        else
+            QTest::keyClick(table(),
+                            how.startsWith(QStringLiteral("F2")) ? Qt::Key_F2 : Qt::Key_Return);
+        for (QLineEdit *editor : table()->findChildren<QLineEdit *>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+    bool editName(int row, const QString &how, const QString &text, Qt::Key end = Qt::Key_Return)
+    {
+        QLineEdit *editor = openNameEditor(row, how);
+        if (!editor)
+            return false;
+        editor->setText(text);
+        QTest::keyClick(editor, end);
+        // The edit reaches the rows through the event loop, twice: the editor hands its text
+        // to the table from the loop, and the table to the page.
+        WizardFixture::settle();
+        WizardFixture::settle();
+        return true;
+    }
+
+    // The rows of the state as "picture|sound|name", by the names wanted in the package.
+    QStringList stateRows() const
+    {
+        QStringList rows;
+        for (const DraftRow &row : f.state.rows)
+            rows << row.picture.name + QLatin1Char('|') + row.sound.name + QLatin1Char('|') +
+                        row.name;
+        return rows;
+    }
+    // The rows as the table shows them, the same way, each selected one marked with a '*'.
+    QStringList shownRows() const
+    {
+        QStringList rows;
+        const QList<int> selected = selectedRows();
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            QString picture = table()->item(row, PictureColumn)->text();
+            if (picture == QStringLiteral("(sin imagen)"))
+                picture.clear();
+            rows << (selected.contains(row) ? QStringLiteral("*") : QString()) + picture +
+                        QLatin1Char('|') + table()->item(row, SoundColumn)->text() +
+                        QLatin1Char('|') + table()->item(row, NameColumn)->text();
+        }
+        return rows;
+    }
+
     void press(const char *hotspot)
     {
         WizardFixture::press(f.control(PageId::Resources, hotspot));
         WizardFixture::settle();
     }
+    bool leftForward() const
+    {
+        return f.wizard->isOpen(PageId::Build) && page() && page()->isHidden() &&
+               f.lastCueIs(Cue::Forward);
+    }
 };
+
+QString unstarred(const QString &rows)
+{
+    return QString(rows).remove(QLatin1Char('*'));
+}
 
 } // namespace
 
@@ -138,37 +294,39 @@ class ResourcesPageTest : public QObject
 private slots:
     void fileNameOf_data();
     void fileNameOf();
-    void addFileCopiesAndListsTheBareName_data();
-    void addFileCopiesAndListsTheBareName();
     void filtersAdmitAnyLetterCase_data();
     void filtersAdmitAnyLetterCase();
     void pathsWithoutAFileNameAddNothing_data();
     void pathsWithoutAFileNameAddNothing();
-    void samePictureTwiceSharesOneCopy();
-    void sameNameFromTwoFoldersGetsTwoCopies();
-    void copiesGetSafeNames_data();
-    void copiesGetSafeNames();
-    void removingKeepsOrDeletesTheCopy_data();
-    void removingKeepsOrDeletesTheCopy();
-    void removingNeedsASelection();
-    void removingAPictureWhoseCopyIsGone();
+    void addedFileIsKeptInTheDraft_data();
+    void addedFileIsKeptInTheDraft();
+    void fileThatCannotBeKeptAddsNothing_data();
+    void fileThatCannotBeKeptAddsNothing();
     void namesAreAddedAsTyped_data();
     void namesAreAddedAsTyped();
+    void rowEdits_data();
+    void rowEdits();
+    void aRemoveLeavesAGapAndItsFileGoes();
+    void removingRowsAsksFirst_data();
+    void removingRowsAsksFirst();
+    void nothingIsWrittenIntoTheDestination();
+    void namesAreEditedInPlace_data();
+    void namesAreEditedInPlace();
+    void aNameBeingTypedGoesToItsRow_data();
+    void aNameBeingTypedGoesToItsRow();
+    void replaceARowsPictureOrSound();
+    void rowsBeyondTheCountAreAside();
     void forwardCheck_data();
     void forwardCheck();
-    void passedCheckHidesThePageWithItsLists();
-    void backAndForwardAgainGivesEmptyLists();
-    void stopClosesThePage();
-    void leavingWithEntriesAsksFirst_data();
-    void leavingWithEntriesAsksFirst();
-    void failedCopyAddsNothing_data();
-    void failedCopyAddsNothing();
-    void fileFromThePackageFolderIsLeftAlone();
-    void exampleRowStandsOverTheLists();
+    void backAndStopKeepTheRowsWithoutAsking_data();
+    void backAndStopKeepTheRowsWithoutAsking();
+    void exampleRowStandsOverTheColumns();
     void photosAreConvertedAndToldOnce();
     void voiceNotesAreConvertedAndM4aRefused();
-    void theNextNameWithoutASoundGetsAVoice();
-    void entriesShowAndPlay();
+    void aRowWithoutASoundGetsAVoice();
+    void picturesShowAndSoundsPlay();
+    void aDoubleClickOnThePlaySignPlaysOnce_data();
+    void aDoubleClickOnThePlaySignPlaysOnce();
 };
 
 void ResourcesPageTest::fileNameOf_data()
@@ -206,36 +364,6 @@ void ResourcesPageTest::fileNameOf()
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(tornavela::fileNameOf(path), name);
-}
-
-void ResourcesPageTest::addFileCopiesAndListsTheBareName_data()
-{
-    QTest::addColumn<bool>("picture");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("picture") << true << "naranja.gif";
-    QTest::newRow("sound") << false << "naranja.wav";
-    QTest::newRow("accented name") << true << "ñandú.bmp";
-}
-
-void ResourcesPageTest::addFileCopiesAndListsTheBareName()
-{
-    QFETCH(bool, picture);
-    QFETCH(QString, file);
-    Resources r;
-    const QString path = r.source(file, "contenido");
-    picture ? r.addPicture(path) : r.addSound(path);
-    QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{file});
-    QVERIFY(r.entries(picture ? "List2" : "List1").isEmpty());
-    QCOMPARE(r.filesInDestination(), QStringList{file});
-    // What the player takes is copied byte for byte.
-    QCOMPARE(contentOf(QDir(r.destination).filePath(file)), teacherFile(file, "contenido"));
-    QCOMPARE(contentOf(path), teacherFile(file, "contenido"));
-    // The button shows again after its dialog.
-    QVERIFY(r.f.control(PageId::Resources, picture ? "imaimag" : "Imasoni")->isVisible());
-    QVERIFY(r.f.platform.messages.isEmpty());
-    QVERIFY(r.f.platform.cues.isEmpty());
-
-    QCOMPARE((picture ? r.f.state.pictureFiles : r.f.state.soundFiles), QStringList{file});
 }
 
 void ResourcesPageTest::filtersAdmitAnyLetterCase_data()
@@ -293,158 +421,110 @@ void ResourcesPageTest::pathsWithoutAFileNameAddNothing()
     Resources r;
     r.addPicture(answer);
     r.addSound(answer);
-    QVERIFY(r.entries("List1").isEmpty());
-    QVERIFY(r.entries("List2").isEmpty());
-    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.state.rows.isEmpty());
+    QCOMPARE(r.table()->rowCount(), 0);
+    QVERIFY(r.draftFiles().isEmpty());
     QVERIFY(r.f.platform.messages.isEmpty());
     QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
+    QVERIFY(r.f.control(PageId::Resources, "Imasoni")->isVisible());
 }
 
-void ResourcesPageTest::samePictureTwiceSharesOneCopy()
-{
-    Resources r;
-    const QString path = r.source(QStringLiteral("naranja.gif"));
-    r.addPicture(path);
-    r.addPicture(path);
-    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
-    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-
-    r.select("List1", 1);
-    r.pressButton("Imaeliima", "Image2");
-    QCOMPARE(r.entries("List1"), QStringList{"naranja.gif"});
-    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-
-    r.select("List1", 0);
-    r.pressButton("Imaeliima", "Image2");
-    QVERIFY(r.entries("List1").isEmpty());
-    QVERIFY(r.filesInDestination().isEmpty());
-    QVERIFY(QFile::exists(path));
-}
-
-// A different file of a name already in the folder never replaces it: its copy gets a name of
-// its own, and the list shows that name.
-void ResourcesPageTest::sameNameFromTwoFoldersGetsTwoCopies()
-{
-    Resources r;
-    const QString first = r.source(QStringLiteral("a/naranja.gif"), "primera");
-    const QString second = r.source(QStringLiteral("b/naranja.gif"), "segunda");
-    r.addPicture(first);
-    r.addPicture(second);
-    r.addPicture(first);
-    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja-2.gif", "naranja.gif"}));
-    QCOMPARE(r.f.state.pictureFiles, r.entries("List1"));
-    QCOMPARE(r.filesInDestination(), QStringList({"naranja-2.gif", "naranja.gif"}));
-    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja.gif")),
-             teacherFile("naranja.gif", "primera"));
-    QCOMPARE(contentOf(QDir(r.destination).filePath("naranja-2.gif")),
-             teacherFile("naranja.gif", "segunda"));
-
-    // Nor does it replace a removed sound's copy, which stays in the folder.
-    const QString sound = r.source(QStringLiteral("a/risa.wav"), "risa");
-    r.addSound(sound);
-    r.select("List2", 0);
-    r.pressButton("Imaelisoni", "Image4");
-    r.addSound(r.source(QStringLiteral("b/risa.wav"), "otra risa"));
-    QCOMPARE(r.entries("List2"), QStringList{"risa-2.wav"});
-    QCOMPARE(contentOf(QDir(r.destination).filePath("risa.wav")), teacherFile("risa.wav", "risa"));
-    QVERIFY(r.f.platform.messages.isEmpty());
-}
-
-void ResourcesPageTest::copiesGetSafeNames_data()
+// A picked file the player takes as it is goes into the draft byte for byte, under a name of
+// the draft's own; the row asks for the teacher's file name, composed.
+void ResourcesPageTest::addedFileIsKeptInTheDraft_data()
 {
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("entry");
-    QTest::newRow("braces") << true << "naranja{1}.gif"
-                            << "naranja_1_.gif";
-    QTest::newRow("device name") << true << "CON.gif"
-                                 << "CON_.gif";
-    QTest::newRow("stock file's name") << false << "Bien3.wav"
-                                       << "Bien3-2.wav";
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("picture") << true << "naranja.gif"
+                             << "naranja.gif";
+    QTest::newRow("sound") << false << "naranja.wav"
+                           << "naranja.wav";
+    QTest::newRow("accented name") << true << "ñandú.bmp"
+                                   << "ñandú.bmp";
+    QTest::newRow("capitals") << true << "FOTO.GIF"
+                              << "FOTO.GIF";
     QTest::newRow("decomposed accent")
         << true << QStringLiteral("n\u0303u.gif") << QStringLiteral("\u00F1u.gif");
 }
 
-void ResourcesPageTest::copiesGetSafeNames()
+void ResourcesPageTest::addedFileIsKeptInTheDraft()
 {
     QFETCH(bool, picture);
     QFETCH(QString, file);
-    QFETCH(QString, entry);
+    QFETCH(QString, wanted);
     Resources r;
     const QString path = r.source(file, "contenido");
     picture ? r.addPicture(path) : r.addSound(path);
-    QCOMPARE(r.entries(picture ? "List1" : "List2"), QStringList{entry});
-    QCOMPARE(r.filesInDestination(), QStringList{entry});
-    QCOMPARE(contentOf(QDir(r.destination).filePath(entry)), teacherFile(file, "contenido"));
+
+    QCOMPARE(r.f.state.rows.size(), 1);
+    const DraftRow &row = r.f.state.rows[0];
+    const DraftMedia &media = picture ? row.picture : row.sound;
+    QCOMPARE(media.name, wanted);
+    QVERIFY((picture ? row.sound : row.picture).isEmpty());
+    QVERIFY(row.name.isEmpty());
+    QCOMPARE(r.shownRows(), QStringList{picture ? "*" + wanted + "||" : "*|" + wanted + "|"});
+    // In the draft's media folder, with the bytes picked.
+    QCOMPARE(r.draftFiles(), QStringList{media.file});
+    QVERIFY2(media.file.endsWith(QLatin1Char('.') + QFileInfo(file).suffix().toLower()),
+             qPrintable(media.file));
+    QCOMPARE(contentOf(r.draftPath(media)), teacherFile(file, "contenido"));
+    QCOMPARE(contentOf(path), teacherFile(file, "contenido"));
+    QVERIFY(r.filesInDestination().isEmpty());
+    // The button shows again after its dialog.
+    QVERIFY(r.f.control(PageId::Resources, picture ? "imaimag" : "Imasoni")->isVisible());
     QVERIFY(r.f.platform.messages.isEmpty());
+    QVERIFY(r.f.platform.cues.isEmpty());
+    // Saved at once, for a next start after a crash.
+    const std::optional<WizardState> saved = r.f.wizard->draft().load();
+    QVERIFY(saved);
+    QCOMPARE(saved->rows, r.f.state.rows);
 }
 
-void ResourcesPageTest::removingKeepsOrDeletesTheCopy_data()
+void ResourcesPageTest::fileThatCannotBeKeptAddsNothing_data()
 {
-    QTest::addColumn<bool>("picture");
-    QTest::addColumn<bool>("copyStays");
-    QTest::newRow("picture") << true << false;
-    QTest::newRow("sound") << false << true;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("unreadable file") << "unreadable";
+    QTest::newRow("the draft cannot take files") << "no media folder";
 }
 
-void ResourcesPageTest::removingKeepsOrDeletesTheCopy()
+void ResourcesPageTest::fileThatCannotBeKeptAddsNothing()
 {
-    QFETCH(bool, picture);
-    QFETCH(bool, copyStays);
+    QFETCH(QString, fault);
     Resources r;
-    const char *listName = picture ? "List1" : "List2";
-    for (const char *name : {"uno", "dos", "tres"}) {
-        const QString path = r.source(QLatin1String(name) + (picture ? ".gif" : ".wav"));
-        picture ? r.addPicture(path) : r.addSound(path);
+    QString path = r.source(QStringLiteral("naranja.gif"), "nueva");
+    if (fault == "missing") {
+        path = QDir::toNativeSeparators(r.root.filePath(QStringLiteral("naranja.gif")));
+    } else if (fault == "folder") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    } else if (fault == "unreadable") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+    } else if (fault == "no media folder") {
+        // A file where the draft's media folder goes: it cannot be made, whoever runs this.
+        QVERIFY(writeFile(r.f.wizard->draft().mediaFolder(), "no soy una carpeta"));
     }
-    const QString removed = picture ? "dos.gif" : "dos.wav";
-    r.select(listName, 1);
-    QVERIFY(r.list(listName)->item(1)->isSelected());
-    picture ? r.pressButton("Imaeliima", "Image2") : r.pressButton("Imaelisoni", "Image4");
-    // The entries after it move up.
-    const QString ext = picture ? ".gif" : ".wav";
-    QCOMPARE(r.entries(listName), QStringList({"uno" + ext, "tres" + ext}));
-    QCOMPARE(r.filesInDestination().contains(removed), copyStays);
-    QCOMPARE(r.filesInDestination().size(), copyStays ? 3 : 2);
-    QVERIFY(r.f.control(PageId::Resources, picture ? "Imaeliima" : "Imaelisoni")->isVisible());
-}
 
-void ResourcesPageTest::removingNeedsASelection()
-{
-    Resources r;
-    r.fill(2, 2, 2);
-    r.pressButton("Imaeliima", "Image2");
-    r.pressButton("Imaelisoni", "Image4");
-    r.pressButton("Imaelitxt", "Image6");
-    QCOMPARE(r.entries("List1").size(), 2);
-    QCOMPARE(r.entries("List2").size(), 2);
-    QCOMPARE(r.entries("List3").size(), 2);
-    QCOMPARE(r.filesInDestination().size(), 4);
-
-    // A removal leaves nothing selected, so a second press removes nothing more.
-    r.select("List3", 0);
-    r.pressButton("Imaelitxt", "Image6");
-    r.pressButton("Imaelitxt", "Image6");
-    QCOMPARE(r.entries("List3"), QStringList{"nombre 1"});
-}
-
-void ResourcesPageTest::removingAPictureWhoseCopyIsGone()
-{
-    Resources r;
-    r.addPicture(r.source(QStringLiteral("naranja.gif")));
-    r.addPicture(r.source(QStringLiteral("limon.gif")));
-    QVERIFY(QFile::remove(QDir(r.destination).filePath("naranja.gif")));
-    r.select("List1", 0);
-    r.pressButton("Imaeliima", "Image2");
-    QCOMPARE(r.entries("List1"), QStringList{"limon.gif"});
-    QCOMPARE(r.filesInDestination(), QStringList{"limon.gif"});
-    QVERIFY(r.f.platform.messages.isEmpty());
+    r.addPicture(path);
+    QVERIFY(r.f.state.rows.isEmpty());
+    QCOMPARE(r.table()->rowCount(), 0);
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("naranja.gif")),
+             qPrintable(r.f.platform.messages.value(0).text));
+    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY(r.draftFiles().isEmpty());
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
 }
 
 void ResourcesPageTest::namesAreAddedAsTyped_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("names");
     QTest::newRow("name") << "Naranja" << QStringList{"Naranja"};
     QTest::newRow("blanks kept") << "  naranja " << QStringList{"  naranja "};
     QTest::newRow("only blanks") << "   " << QStringList{"   "};
@@ -457,7 +537,7 @@ void ResourcesPageTest::namesAreAddedAsTyped_data()
 void ResourcesPageTest::namesAreAddedAsTyped()
 {
     QFETCH(QString, answer);
-    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
     Resources r;
     r.addName(answer);
     QCOMPARE(r.f.platform.prompts.size(), 1);
@@ -466,241 +546,711 @@ void ResourcesPageTest::namesAreAddedAsTyped()
              "las actividades");
     QCOMPARE(r.f.platform.prompts[0].title, "Nombre");
     QCOMPARE(r.f.platform.prompts[0].defaultAnswer, "");
-    QCOMPARE(r.entries("List3"), entries);
+    QCOMPARE(r.f.rowNames(), names);
+    QCOMPARE(r.table()->rowCount(), names.size());
+    if (!names.isEmpty())
+        QCOMPARE(r.table()->item(0, NameColumn)->text(), names[0]);
+    QVERIFY(r.draftFiles().isEmpty());
     QVERIFY(r.filesInDestination().isEmpty());
-
-    QCOMPARE(r.f.state.names, entries);
 }
 
+// Steps done as a teacher does them, each with the rows expected after it, as
+// "picture|sound|name" by the names wanted in the package, '*' marking a selected row; the table
+// shows the same.
+//   pictures a b   one pick of a.gif and b.gif        sounds a b   the same for sounds
+//   names A B      one Imatxt press per name          select 0 2   click, Ctrl+click…
+//   remove picture / sound / name   the remove buttons
+//   up / down      Alt+Up / Alt+Down on the table     menu up / menu down / menu remove
+//   delete         the Delete key on the table        edit 1 X     F2 on row 1's name, X, Return
+// A step ending in "sí" or "no" is asked a question, answered so.
+void ResourcesPageTest::rowEdits_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("each column fills its first gaps, then adds rows") << QStringList{
+        "pictures a b => *a.gif|| / *b.gif||",
+        "sounds a => *a.gif|a.wav| / b.gif||",
+        "names ANA BEA CARLOS => a.gif|a.wav|ANA / b.gif||BEA / *||CARLOS",
+        "sounds b c => a.gif|a.wav|ANA / *b.gif|b.wav|BEA / *|c.wav|CARLOS",
+    };
+    QTest::newRow("a removed picture leaves a gap the next one fills") << QStringList{
+        "pictures a b c => *a.gif|| / *b.gif|| / *c.gif||",
+        "select 1 => a.gif|| / *b.gif|| / c.gif||",
+        "remove picture => a.gif|| / *|| / c.gif||",
+        "pictures d => a.gif|| / *d.gif|| / c.gif||",
+    };
+    QTest::newRow("removes in several rows leave the other columns") << QStringList{
+        "pictures a b c => *a.gif|| / *b.gif|| / *c.gif||",
+        "sounds a b c => *a.gif|a.wav| / *b.gif|b.wav| / *c.gif|c.wav|",
+        "names ANA BEA CARLOS => a.gif|a.wav|ANA / b.gif|b.wav|BEA / *c.gif|c.wav|CARLOS",
+        "select 0 2 => *a.gif|a.wav|ANA / b.gif|b.wav|BEA / *c.gif|c.wav|CARLOS",
+        "remove sound => *a.gif||ANA / b.gif|b.wav|BEA / *c.gif||CARLOS",
+        "remove name => *a.gif|| / b.gif|b.wav|BEA / *c.gif||",
+        "sounds d e => *a.gif|d.wav| / b.gif|b.wav|BEA / *c.gif|e.wav|",
+    };
+    QTest::newRow("nothing selected, nothing removed or moved") << QStringList{
+        "pictures a b => *a.gif|| / *b.gif||", "select => a.gif|| / b.gif||",
+        "remove picture => a.gif|| / b.gif||", "remove sound => a.gif|| / b.gif||",
+        "remove name => a.gif|| / b.gif||",    "delete => a.gif|| / b.gif||",
+        "menu remove => a.gif|| / b.gif||",    "up => a.gif|| / b.gif||",
+        "menu down => a.gif|| / b.gif||",
+    };
+    QTest::newRow("Alt+Up and Alt+Down move the selected rows whole, and they stay selected")
+        << QStringList{
+               "pictures a b c d => *a.gif|| / *b.gif|| / *c.gif|| / *d.gif||",
+               "names ANA BEA CARLOS DAVID => "
+               "a.gif||ANA / b.gif||BEA / c.gif||CARLOS / *d.gif||DAVID",
+               "select 2 3 => a.gif||ANA / b.gif||BEA / *c.gif||CARLOS / *d.gif||DAVID",
+               "up => a.gif||ANA / *c.gif||CARLOS / *d.gif||DAVID / b.gif||BEA",
+               "up => *c.gif||CARLOS / *d.gif||DAVID / a.gif||ANA / b.gif||BEA",
+               "up => *c.gif||CARLOS / *d.gif||DAVID / a.gif||ANA / b.gif||BEA",
+               "down => a.gif||ANA / *c.gif||CARLOS / *d.gif||DAVID / b.gif||BEA",
+               "select 0 => *a.gif||ANA / c.gif||CARLOS / d.gif||DAVID / b.gif||BEA",
+               "down => c.gif||CARLOS / *a.gif||ANA / d.gif||DAVID / b.gif||BEA",
+               "down => c.gif||CARLOS / d.gif||DAVID / *a.gif||ANA / b.gif||BEA",
+               "down => c.gif||CARLOS / d.gif||DAVID / b.gif||BEA / *a.gif||ANA",
+               "down => c.gif||CARLOS / d.gif||DAVID / b.gif||BEA / *a.gif||ANA",
+           };
+    QTest::newRow("the row menu moves and removes the selected rows") << QStringList{
+        "names ANA BEA CARLOS DAVID => ||ANA / ||BEA / ||CARLOS / *||DAVID",
+        "select 0 1 => *||ANA / *||BEA / ||CARLOS / ||DAVID",
+        "menu down => ||CARLOS / *||ANA / *||BEA / ||DAVID",
+        "menu up => *||ANA / *||BEA / ||CARLOS / ||DAVID",
+        "menu remove sí => ||CARLOS / ||DAVID",
+        "names EVA => ||CARLOS / ||DAVID / *||EVA",
+    };
+    QTest::newRow("Delete removes whole rows") << QStringList{
+        "pictures a b c => *a.gif|| / *b.gif|| / *c.gif||",
+        "sounds a b c => *a.gif|a.wav| / *b.gif|b.wav| / *c.gif|c.wav|",
+        "select 1 => a.gif|a.wav| / *b.gif|b.wav| / c.gif|c.wav|",
+        "delete no => a.gif|a.wav| / *b.gif|b.wav| / c.gif|c.wav|",
+        "delete sí => a.gif|a.wav| / c.gif|c.wav|",
+        "select 1 => a.gif|a.wav| / *c.gif|c.wav|",
+        "delete sí => a.gif|a.wav|",
+    };
+    QTest::newRow("a name edited in place") << QStringList{
+        "pictures a b => *a.gif|| / *b.gif||",
+        "names ANA => *a.gif||ANA / b.gif||",
+        "edit 1 BEA => a.gif||ANA / *b.gif||BEA",
+        "edit 0 ANABEL => *a.gif||ANABEL / b.gif||BEA",
+    };
+    QTest::newRow("an edit after a move reaches the moved row") << QStringList{
+        "names ANA BEA CARLOS => ||ANA / ||BEA / *||CARLOS",
+        "select 0 => *||ANA / ||BEA / ||CARLOS",
+        "down => ||BEA / *||ANA / ||CARLOS",
+        "edit 1 ANABEL => ||BEA / *||ANABEL / ||CARLOS",
+    };
+}
+
+void ResourcesPageTest::rowEdits()
+{
+    QFETCH(QStringList, script);
+    Resources r;
+    for (const QString &line : script) {
+        const QString step = line.section(QStringLiteral(" => "), 0, 0);
+        const QString after = line.section(QStringLiteral(" => "), 1);
+        QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // The answer to the question the step asks.
+        if (words.last() == "sí" || words.last() == "no")
+            r.f.platform.askAnswers.enqueue(words.takeLast() == "sí");
+        const QString verb = words[0];
+        const QStringList rest = words.mid(1);
+        if (verb == "pictures" || verb == "sounds") {
+            QStringList paths;
+            for (const QString &stem : rest)
+                paths << r.source(stem + (verb == "pictures" ? ".gif" : ".wav"), stem.toUtf8());
+            r.pick(paths, verb == "pictures");
+        } else if (verb == "names") {
+            for (const QString &name : rest)
+                r.addName(name);
+        } else if (verb == "select") {
+            QList<int> rows;
+            for (const QString &row : rest)
+                rows << row.toInt();
+            r.select(rows);
+        } else if (step == "remove picture") {
+            r.pressButton("Imaeliima", "Image2");
+        } else if (step == "remove sound") {
+            r.pressButton("Imaelisoni", "Image4");
+        } else if (step == "remove name") {
+            r.pressButton("Imaelitxt", "Image6");
+        } else if (verb == "up" || verb == "down") {
+            r.key(verb == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+        } else if (verb == "delete") {
+            r.key(Qt::Key_Delete);
+        } else if (verb == "menu") {
+            const char *name = rest[0] == "up"     ? "moveRowsUp"
+                               : rest[0] == "down" ? "moveRowsDown"
+                                                   : "removeRows";
+            QAction *action = r.action(name);
+            QVERIFY2(action, name);
+            QVERIFY(r.table()->actions().contains(action));
+            action->trigger();
+        } else if (verb == "edit") {
+            QVERIFY2(r.editName(rest[0].toInt(), QStringLiteral("F2"), rest[1]), qPrintable(step));
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+        WizardFixture::settle();
+
+        const QString shown = r.shownRows().join(QStringLiteral(" / "));
+        QVERIFY2(shown == after,
+                 qPrintable(QStringLiteral("after «%1»: %2, not %3").arg(step, shown, after)));
+        QCOMPARE(r.stateRows().join(QStringLiteral(" / ")), unstarred(after));
+        QVERIFY(r.filesInDestination().isEmpty());
+        QVERIFY2(r.f.platform.messages.isEmpty(), qPrintable(r.f.platform.messages.value(0).text));
+        QVERIFY2(r.f.platform.unexpected.isEmpty(), qPrintable(r.f.platform.unexpected.value(0)));
+        QVERIFY2(r.f.platform.askAnswers.isEmpty(), qPrintable("no question after " + step));
+        QVERIFY(r.f.wizard->isOpen(PageId::Resources) && r.page()->isVisible());
+    }
+}
+
+// The remove buttons empty the cell in its row: a visible gap, the row and the rows after it
+// where they were; the draft's copy of a picture or sound no row uses any more goes.
+void ResourcesPageTest::aRemoveLeavesAGapAndItsFileGoes()
+{
+    Resources r;
+    const QString shared = r.source(QStringLiteral("naranja.gif"), "naranja");
+    r.pick({shared, r.source(QStringLiteral("limon.gif"), "limon"), shared}, true);
+    r.pick({r.source(QStringLiteral("a.wav")), r.source(QStringLiteral("b.wav")),
+            r.source(QStringLiteral("c.wav"))},
+           false);
+    QCOMPARE(r.f.state.rows.size(), 3);
+    const DraftRows before = r.f.state.rows;
+    // The same file picked twice is two copies: each row owns its own.
+    QVERIFY(before[0].picture.file != before[2].picture.file);
+    QCOMPARE(r.draftFiles().size(), 6);
+
+    r.select({0, 1});
+    r.pressButton("Imaeliima", "Image2");
+    QVERIFY(r.f.control(PageId::Resources, "Imaeliima")->isVisible());
+    QCOMPARE(r.table()->rowCount(), 3);
+    for (int row : {0, 1}) {
+        QVERIFY(r.f.state.rows[row].picture.isEmpty());
+        QCOMPARE(r.f.state.rows[row].sound, before[row].sound);
+        QCOMPARE(r.table()->item(row, PictureColumn)->text(), QStringLiteral("(sin imagen)"));
+        QCOMPARE(r.table()->item(row, PictureColumn)->foreground().color(), AsideGrey);
+        QVERIFY(!QFile::exists(r.draftPath(before[row].picture)));
+    }
+    QCOMPARE(r.f.state.rows[2], before[2]);
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[2].picture)),
+             teacherFile(QStringLiteral("naranja.gif"), "naranja"));
+    QCOMPARE(r.draftFiles().size(), 4);
+
+    // A sound's gap offers the voice right there.
+    r.select({2});
+    r.pressButton("Imaelisoni", "Image4");
+    QVERIFY(r.f.state.rows[2].sound.isEmpty());
+    QVERIFY(r.table()->cellWidget(2, SoundColumn));
+    QVERIFY(r.table()->cellWidget(2, SoundColumn)->findChild<QToolButton *>("speakButton"));
+    QVERIFY(!QFile::exists(r.draftPath(before[2].sound)));
+    QCOMPARE(r.draftFiles().size(), 3);
+    QVERIFY(r.filesInDestination().isEmpty());
+}
+
+// Whole rows go only when the teacher says so, the safe answer keeping them; rows with nothing
+// in them go without a question.
+void ResourcesPageTest::removingRowsAsksFirst_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("byKey"); // Delete, or the row menu
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("namesAfter");
+    QTest::newRow("one row, No") << "PSN PSN PSN" << QList<int>{1} << true << false
+                                 << "¿Quieres quitar la fila 2 con su imagen, su sonido y su "
+                                    "nombre?"
+                                 << "R1 R2 R3";
+    QTest::newRow("two rows, Sí") << "PSN PSN PSN" << QList<int>{0, 2} << false << true
+                                  << "¿Quieres quitar las filas 1 y 3 con su imagen, su sonido y "
+                                     "su nombre?"
+                                  << "R2";
+    QTest::newRow("three rows, Sí") << "PSN P-- -S- PSN" << QList<int>{0, 1, 2} << true << true
+                                    << "¿Quieres quitar las filas 1, 2 y 3 con su imagen, su "
+                                       "sonido y su nombre?"
+                                    << "R4";
+    QTest::newRow("an empty row among them is not named")
+        << "PSN --- PSN" << QList<int>{1, 2} << true << true
+        << "¿Quieres quitar la fila 3 con su imagen, su sonido y su nombre?"
+        << "R1";
+    QTest::newRow("only empty rows: no question")
+        << "--- PSN ---" << QList<int>{0, 2} << true << false << QString() << "R2";
+}
+
+void ResourcesPageTest::removingRowsAsksFirst()
+{
+    QFETCH(QString, rows);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, byKey);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, namesAfter);
+    Resources r(4, rows);
+    const DraftRows before = r.f.state.rows;
+    r.select(selected);
+    if (!question.isEmpty())
+        r.f.platform.askAnswers.enqueue(answer);
+    if (byKey)
+        r.key(Qt::Key_Delete);
+    else
+        r.action("removeRows")->trigger();
+
+    QCOMPARE(r.f.platform.questions.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty()) {
+        QCOMPARE(r.f.platform.questions[0].text, question);
+        QCOMPARE(r.f.platform.questions[0].safe, Platform::SafeAnswer::No);
+    }
+    QStringList names;
+    for (const QString &name : r.f.rowNames())
+        if (!name.isEmpty())
+            names << name;
+    QCOMPARE(names.join(QLatin1Char(' ')), namesAfter);
+    QCOMPARE(r.stateRows(), r.shownRows().replaceInStrings(QStringLiteral("*"), QString()));
+    if (!answer && !question.isEmpty()) {
+        QCOMPARE(r.f.state.rows, before);
+        QCOMPARE(r.selectedRows(), selected);
+    } else {
+        // The files of the rows that went leave the draft.
+        for (const int row : selected)
+            for (const DraftMedia *media : {&before[row].picture, &before[row].sound})
+                if (!media->isEmpty())
+                    QVERIFY(!QFile::exists(r.draftPath(*media)));
+    }
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+}
+
+// Whatever the teacher does on the page, the package folder, with a package already in it,
+// stays as it was until the build.
+void ResourcesPageTest::nothingIsWrittenIntoTheDestination()
+{
+    Resources r;
+    QVERIFY(writeFile(QDir(r.destination).filePath("viejo.gif"), teacherFile("viejo.gif")));
+    QVERIFY(writeFile(QDir(r.destination).filePath("Nombrtxt.txt"), "VIEJO\r\n"));
+    const auto before = test::snapshot(pathFromUtf8(r.destination.toStdString()));
+
+    r.pick({r.source("a.gif"), r.source("viejo.gif", "otro"), fixture("large.gif")}, true);
+    r.pick({r.source("a.wav"), fixture("tone.mp3")}, false);
+    r.addName(QStringLiteral("ANA"));
+    r.select({1});
+    r.pressButton("Imaeliima", "Image2");
+    r.key(Qt::Key_Up, Qt::AltModifier);
+    QVERIFY(r.editName(0, QStringLiteral("F2"), QStringLiteral("BEA")));
+    r.f.platform.fileAnswers.enqueue({fixture("rotated.jpg")});
+    r.action("replacePicture")->trigger();
+    r.addName(QStringLiteral("CARLOS"));
+    r.addName(QStringLiteral("DAVID"));
+    // Row 3 has a name and no sound: the computer's voice says it.
+    QVERIFY(r.f.state.rows[2].sound.isEmpty());
+    auto *speak = r.table()->cellWidget(2, SoundColumn)->findChild<QToolButton *>("speakButton");
+    QVERIFY(speak && speak->isEnabled());
+    speak->click();
+    r.select({0});
+    r.f.platform.askAnswers.enqueue(true);
+    r.key(Qt::Key_Delete);
+
+    QCOMPARE(r.stateRows(),
+             QStringList({"a.gif|a.wav|ANA", "large.bmp|CARLOS.wav|CARLOS", "||DAVID"}));
+    QCOMPARE(test::snapshot(pathFromUtf8(r.destination.toStdString())), before);
+    // Every file a row names is in the draft's media folder.
+    for (const DraftRow &row : r.f.state.rows)
+        for (const DraftMedia *media : {&row.picture, &row.sound})
+            if (!media->isEmpty())
+                QVERIFY2(QFileInfo(r.draftPath(*media)).isFile() &&
+                             QFileInfo(r.draftPath(*media)).absolutePath() ==
+                                 QFileInfo(r.f.wizard->draft().mediaFolder()).absoluteFilePath(),
+                         qPrintable(media->file));
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+}
+
+void ResourcesPageTest::namesAreEditedInPlace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("end");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("F2") << "F2"
+                        << "BEATRIZ" << Qt::Key_Return << "BEATRIZ";
+    QTest::newRow("F2 on the picture") << "F2 on the picture"
+                                       << "Beatriz" << Qt::Key_Return << "Beatriz";
+    QTest::newRow("double click") << "double click"
+                                  << "Bea" << Qt::Key_Return << "Bea";
+    QTest::newRow("Return") << "Return"
+                            << "bea" << Qt::Key_Enter << "bea";
+    QTest::newRow("accent apart from its letter")
+        << "F2" << QStringLiteral("N\u0303u") << Qt::Key_Return << QStringLiteral("\u00D1u");
+    QTest::newRow("emptied") << "F2"
+                             << "" << Qt::Key_Return << "";
+    QTest::newRow("Escape leaves it") << "F2"
+                                      << "OTRA" << Qt::Key_Escape << "R2";
+}
+
+void ResourcesPageTest::namesAreEditedInPlace()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, end);
+    QFETCH(QString, name);
+    Resources r(4, QStringLiteral("PSN PSN PSN"));
+    const DraftRows before = r.f.state.rows;
+
+    QVERIFY(r.editName(1, how, typed, end));
+    QCOMPARE(r.f.rowNames(), QStringList({"R1", name, "R3"}));
+    QCOMPARE(r.table()->item(1, NameColumn)->text(), name);
+    // Only the name changed.
+    QCOMPARE(r.f.state.rows[1].picture, before[1].picture);
+    QCOMPARE(r.f.state.rows[1].sound, before[1].sound);
+    QCOMPARE(r.f.state.rows[0], before[0]);
+    QCOMPARE(r.f.state.rows[2], before[2]);
+    if (end != Qt::Key_Escape) {
+        const std::optional<WizardState> saved = r.f.wizard->draft().load();
+        QVERIFY(saved);
+        QCOMPARE(saved->rows, r.f.state.rows);
+    }
+    // Neither the page's Return (Adelante) nor anything else ran.
+    QVERIFY(r.page()->isVisible());
+    QVERIFY(!r.f.wizard->isOpen(PageId::Build));
+    QVERIFY(r.f.platform.messages.isEmpty());
+    QVERIFY(r.f.platform.questions.isEmpty());
+    QVERIFY(r.f.platform.cues.isEmpty());
+}
+
+// The teacher types a name in place and, before Return, does something else: what was typed
+// goes to the row it was typed in, wherever that row is then, and no other row is renamed.
+void ResourcesPageTest::aNameBeingTypedGoesToItsRow_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Alt+Up") << "Alt+Up";
+    QTest::newRow("Alt+Down") << "Alt+Down";
+    QTest::newRow("remove picture") << "remove picture";
+    QTest::newRow("Adelante") << "Adelante";
+}
+
+void ResourcesPageTest::aNameBeingTypedGoesToItsRow()
+{
+    QFETCH(QString, then);
+    Resources r(3, QStringLiteral("PSN PS- PSN"));
+    r.select({1});
+    QLineEdit *editor = r.openNameEditor(1, QStringLiteral("F2"));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("BEA"));
+    if (then == "Alt+Up" || then == "Alt+Down")
+        QTest::keyClick(editor, then == "Alt+Up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+    else if (then == "remove picture")
+        r.pressButton("Imaeliima", "Image2");
+    else
+        r.press("Labadelante");
+    WizardFixture::settle();
+    WizardFixture::settle();
+    // Return on the editor if it is still open.
+    for (QLineEdit *open : r.table()->findChildren<QLineEdit *>())
+        if (open->isVisible())
+            QTest::keyClick(open, Qt::Key_Return);
+    WizardFixture::settle();
+    WizardFixture::settle();
+
+    QStringList bySound;
+    for (const DraftRow &row : r.f.state.rows)
+        bySound << row.sound.name + QLatin1Char(':') + row.name;
+    bySound.sort();
+    QVERIFY2(bySound == QStringList({"r1.wav:R1", "r2.wav:BEA", "r3.wav:R3"}),
+             qPrintable(bySound.join(QStringLiteral(", "))));
+    QCOMPARE(r.stateRows(), r.shownRows().replaceInStrings(QStringLiteral("*"), QString()));
+    if (then == "Adelante") {
+        // The typed name completes the row: nothing is missing.
+        QVERIFY2(r.f.platform.messages.isEmpty(), qPrintable(r.f.platform.messages.value(0).text));
+        QVERIFY2(r.f.platform.questions.isEmpty(),
+                 qPrintable(r.f.platform.questions.value(0).text));
+        QVERIFY(r.leftForward());
+    }
+}
+
+void ResourcesPageTest::replaceARowsPictureOrSound()
+{
+    Resources r(4, QStringLiteral("PSN PSN PSN"));
+    const DraftRows before = r.f.state.rows;
+    QAction *replacePicture = r.action("replacePicture");
+    QAction *replaceSound = r.action("replaceSound");
+    QVERIFY(replacePicture && replaceSound);
+    QCOMPARE(r.table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(r.table()->actions().contains(replacePicture));
+    QVERIFY(r.table()->actions().contains(replaceSound));
+
+    r.select({1});
+    QVERIFY(replacePicture->isEnabled());
+    // One picture for one row: a second one picked is left.
+    r.f.platform.fileAnswers.enqueue(
+        {r.source(QStringLiteral("nueva.gif"), "nueva"), r.source(QStringLiteral("otra.gif"))});
+    replacePicture->trigger();
+    QCOMPARE(r.f.platform.fileFilters.last(), mediaDialogFilter(MediaKind::Picture));
+    QCOMPARE(r.stateRows(),
+             QStringList({"r1.gif|r1.wav|R1", "nueva.gif|r2.wav|R2", "r3.gif|r3.wav|R3"}));
+    QCOMPARE(r.shownRows()[1], QStringLiteral("*nueva.gif|r2.wav|R2"));
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[1].picture)),
+             teacherFile(QStringLiteral("nueva.gif"), "nueva"));
+    QVERIFY(!QFile::exists(r.draftPath(before[1].picture)));
+    QCOMPARE(r.f.state.rows[0], before[0]);
+    QCOMPARE(r.f.state.rows[2], before[2]);
+
+    // A converted sound says so in its cell, not in a box.
+    r.f.platform.fileAnswers.enqueue({fixture("tone.mp3")});
+    replaceSound->trigger();
+    QCOMPARE(r.f.platform.fileFilters.last(), mediaDialogFilter(MediaKind::Sound));
+    QCOMPARE(r.f.state.rows[1].sound.name, QStringLiteral("tone.wav"));
+    QVERIFY(playerPlays(
+        readSoundInfo(pathFromUtf8(r.draftPath(r.f.state.rows[1].sound).toStdString()))));
+    QVERIFY2(r.table()->item(1, SoundColumn)->toolTip().contains(QStringLiteral("tone.mp3")),
+             qPrintable(r.table()->item(1, SoundColumn)->toolTip()));
+    QVERIFY(!QFile::exists(r.draftPath(before[1].sound)));
+    QVERIFY(r.f.platform.messages.isEmpty());
+
+    // Cancelled, or refused: the row keeps what it had.
+    const DraftRows replaced = r.f.state.rows;
+    r.f.platform.fileAnswers.enqueue({});
+    replacePicture->trigger();
+    r.f.platform.fileAnswers.enqueue({fixture("damaged.jpg")});
+    replacePicture->trigger();
+    QCOMPARE(r.f.state.rows, replaced);
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY(r.f.platform.messages[0].text.contains(QStringLiteral("damaged.jpg")));
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+}
+
+// Rows past the count are kept, greyed and unnumbered; being aside goes with the place, not
+// with the row.
+void ResourcesPageTest::rowsBeyondTheCountAreAside()
+{
+    Resources r(2, QStringLiteral("PSN PSN PSN -S-"));
+    const auto header = [&r](int row) {
+        return r.table()->verticalHeaderItem(row)->text();
+    };
+    const auto grey = [&r](int row, int column) {
+        return r.table()->item(row, column)->foreground().color() == AsideGrey;
+    };
+    QCOMPARE(r.table()->rowCount(), 4);
+    QCOMPARE(header(0), QStringLiteral("1"));
+    QCOMPARE(header(1), QStringLiteral("2"));
+    QCOMPARE(header(2), QStringLiteral("–"));
+    QCOMPARE(header(3), QStringLiteral("–"));
+    for (int column : {PictureColumn, SoundColumn, NameColumn}) {
+        QVERIFY(!grey(0, column) && !grey(1, column));
+        QVERIFY(grey(2, column));
+    }
+    QVERIFY(r.table()->item(2, NameColumn)->toolTip().contains(QStringLiteral("Aparte")));
+
+    r.select({2});
+    r.key(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(r.f.rowNames(), QStringList({"R1", "R3", "R2", ""}));
+    QCOMPARE(header(1), QStringLiteral("2"));
+    QCOMPARE(header(2), QStringLiteral("–"));
+    QVERIFY(!grey(1, NameColumn));
+    QVERIFY(grey(2, NameColumn));
+    QVERIFY(!r.table()->item(1, NameColumn)->toolTip().contains(QStringLiteral("Aparte")));
+
+    // Aside, a row's picture still shows as the player will show it.
+    QToolTip::hideText();
+    r.table()->setFocus();
+    r.table()->setCurrentCell(2, PictureColumn);
+    QTest::keyClick(r.table(), Qt::Key_Return);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(
+                 QUrl::fromLocalFile(r.draftPath(r.f.state.rows[2].picture)).toString()),
+             qPrintable(QToolTip::text()));
+}
+
+// Forward with the rows as given ("PSN" a complete row; see Resources) and the answer to a
+// question, if one is asked: the message or question shown, whether the page is left, and
+// the count and row order afterwards.
 void ResourcesPageTest::forwardCheck_data()
 {
-    QTest::addColumn<int>("pictures");
-    QTest::addColumn<int>("sounds");
-    QTest::addColumn<int>("names");
-    QTest::addColumn<QStringList>("titles");
-    QTest::newRow("4 3 5") << 4 << 3 << 5 << QStringList{"Sonidos", "Textos"};
-    QTest::newRow("5 4 4") << 5 << 4 << 4 << QStringList{"Imágenes"};
-    QTest::newRow("0 0 0") << 0 << 0 << 0 << QStringList{"Imágenes", "Sonidos", "Textos"};
-    QTest::newRow("4 4 4") << 4 << 4 << 4 << QStringList{};
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("answer"); // "sí", "no", or none queued
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<QString>("orderAfter");
+
+    const QString askRest = QStringLiteral("las filas completas? Las demás quedarán aparte, sin "
+                                           "perderse.");
+    QTest::newRow("complete") << 4 << "PSN PSN PSN PSN"
+                              << "" << QString() << QString() << true << 4 << "R1 R2 R3 R4";
+    QTest::newRow("an incomplete row aside does not count")
+        << 4 << "PSN PSN PSN PSN PS-"
+        << "" << QString() << QString() << true << 4 << "R1 R2 R3 R4 -";
+    QTest::newRow("nothing yet")
+        << 4 << ""
+        << ""
+        << "Para un paquete de cuatro nombres falta algo:\nFilas 1 a 4: no hay nada todavía."
+        << QString() << false << 4 << "";
+    QTest::newRow("each row says what it lacks")
+        << 4 << "P-N -S- --- PSN"
+        << ""
+        << "Para un paquete de cuatro nombres falta algo:\nFila 1: falta el sonido.\nFila 2: "
+           "faltan la imagen y el nombre.\nFila 3: está vacía."
+        << QString() << false << 4 << "R1 - - R4";
+    QTest::newRow("complete rows not a count: no offer")
+        << 8 << "PSN PSN PSN PSN PSN"
+        << ""
+        << "Para un paquete de ocho nombres falta algo:\nFilas 6 a 8: no hay nada todavía."
+        << QString() << false << 8 << "R1 R2 R3 R4 R5";
+    const QString lacksSound =
+        QStringLiteral("Para un paquete de cuatro nombres falta algo:\nFila 3: falta el sonido."
+                       "\n\nTienes 3 filas completas. ¿Quieres que el paquete sea de tres "
+                       "nombres, con ") +
+        askRest;
+    QTest::newRow("a row lacks its sound, offer refused")
+        << 4 << "PSN PSN P-N PSN"
+        << "no" << QString() << lacksSound << false << 4 << "R1 R2 R3 R4";
+    QTest::newRow("a row lacks its sound, offer taken")
+        << 4 << "PSN PSN P-N PSN"
+        << "sí" << QString() << lacksSound << true << 3 << "R1 R2 R4 R3";
+    QTest::newRow("the last row missing, offer refused")
+        << 4 << "PSN PSN PSN"
+        << "no" << QString()
+        << "Para un paquete de cuatro nombres falta algo:\nFila 4: no hay nada todavía.\n\n"
+           "Tienes 3 filas completas. ¿Quieres que el paquete sea de tres nombres, con todas "
+           "las filas?"
+        << false << 4 << "R1 R2 R3";
+    QTest::newRow("rows missing, offer taken")
+        << 6 << "PSN PSN PSN PSN"
+        << "sí" << QString()
+        << "Para un paquete de seis nombres falta algo:\nFilas 5 a 6: no hay nada todavía.\n\n"
+           "Tienes 4 filas completas. ¿Quieres que el paquete sea de cuatro nombres, con todas "
+           "las filas?"
+        << true << 4 << "R1 R2 R3 R4";
+    QTest::newRow("as many complete rows as the count, one incomplete among them")
+        << 2 << "PSN PS- PSN"
+        << "sí" << QString()
+        << QStringLiteral("Para un paquete de dos nombres falta algo:\nFila 2: falta el "
+                          "nombre.\n\nTienes 2 filas completas. ¿Quieres hacer el paquete con ") +
+               askRest
+        << true << 2 << "R1 R3 -";
+    const QString moreComplete = QStringLiteral(
+        "Tienes 3 filas completas y el paquete es de dos nombres. ¿Quieres que el paquete sea de "
+        "tres nombres, con todas las filas?");
+    QTest::newRow("more complete rows than the count, taken")
+        << 2 << "PSN PSN PSN"
+        << "sí" << QString() << moreComplete << true << 3 << "R1 R2 R3";
+    QTest::newRow("more complete rows than the count, refused")
+        << 2 << "PSN PSN PSN"
+        << "no" << QString() << moreComplete << true << 2 << "R1 R2 R3";
+    QTest::newRow("more complete rows than the count, an incomplete one among them")
+        << 2 << "PSN PSN PS- PSN"
+        << "sí" << QString()
+        << QStringLiteral("Tienes 3 filas completas y el paquete es de dos nombres. ¿Quieres "
+                          "que el paquete sea de tres nombres, con ") +
+               askRest
+        << true << 3 << "R1 R2 R4 -";
+    QTest::newRow("more complete rows, not a count: no question")
+        << 4 << "PSN PSN PSN PSN PSN"
+        << "" << QString() << QString() << true << 4 << "R1 R2 R3 R4 R5";
 }
 
 void ResourcesPageTest::forwardCheck()
 {
-    QFETCH(int, pictures);
-    QFETCH(int, sounds);
-    QFETCH(int, names);
-    QFETCH(QStringList, titles);
-    Resources r;
-    r.fill(pictures, sounds, names);
-    r.press("Labadelante");
-
-    const struct
-    {
-        const char *title;
-        const char *text;
-        Platform::Icon icon;
-    } expected[] = {
-        {"Imágenes", "Recuerda que necesitas cuatro imágenes", Platform::Icon::Information},
-        {"Sonidos", "Recuerda que necesitas cuatro sonidos", Platform::Icon::Question},
-        {"Textos", "Recuerda que necesitas cuatro nombres", Platform::Icon::Warning},
-    };
-    QStringList shown;
-    for (const auto &message : r.f.platform.messages) {
-        shown << message.title;
-        for (const auto &wanted : expected) {
-            if (message.title == QString::fromUtf8(wanted.title)) {
-                QCOMPARE(message.text, QString::fromUtf8(wanted.text));
-                QCOMPARE(message.icon, wanted.icon);
-            }
-        }
-    }
-    QCOMPARE(shown, titles);
-
-    const bool passed = titles.isEmpty();
-    QVERIFY(r.f.wizard->isOpen(PageId::Resources));
-    QCOMPARE(r.page()->isHidden(), passed);
-    QCOMPARE(r.f.wizard->isOpen(PageId::Build), passed);
-    QCOMPARE(r.f.platform.cues.size(), passed ? 1 : 0);
-    QCOMPARE(r.entries("List1").size(), pictures);
-    QCOMPARE(r.entries("List2").size(), sounds);
-    QCOMPARE(r.entries("List3").size(), names);
-    QCOMPARE(r.filesInDestination().size(), pictures + sounds);
-}
-
-void ResourcesPageTest::passedCheckHidesThePageWithItsLists()
-{
-    Resources r(2, "dos");
-    r.addPicture(r.source(QStringLiteral("naranja.gif")));
-    r.addPicture(r.source(QStringLiteral("limón.bmp")));
-    r.addSound(r.source(QStringLiteral("naranja.wav")));
-    r.addSound(r.source(QStringLiteral("limón.wav")));
-    r.addName(QStringLiteral("NARANJA"));
-    r.addName(QStringLiteral("limón"));
-    r.press("Labadelante");
-    QVERIFY(r.f.lastCueIs(Cue::Forward));
-    QVERIFY(r.page()->isHidden());
-
-    QCOMPARE(r.f.state.pictureFiles, QStringList({"naranja.gif", "limón.bmp"}));
-    QCOMPARE(r.f.state.soundFiles, QStringList({"naranja.wav", "limón.wav"}));
-    QCOMPARE(r.f.state.names, QStringList({"NARANJA", "limón"}));
-
-    // Back from the build page shows the same page, lists intact.
-    r.f.wizard->move(*r.f.page(PageId::Build), Trigger::Back);
-    WizardFixture::settle();
-    QVERIFY(r.page()->isVisible());
-    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "limón.bmp"}));
-    QCOMPARE(r.entries("List3"), QStringList({"NARANJA", "limón"}));
-    QCOMPARE(r.f.control<QLabel>(PageId::Resources, "Label5")->text(), "dos");
-}
-
-void ResourcesPageTest::backAndForwardAgainGivesEmptyLists()
-{
-    Resources r;
-    r.fill(1, 1, 1);
-    r.f.platform.askAnswers.enqueue(true);
-    r.press("Labatras");
-    QVERIFY(r.f.lastCueIs(Cue::Back));
-    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Requirements});
-    WizardFixture::press(r.f.control(PageId::Requirements, "Labadelante"));
-    WizardFixture::settle();
-    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Resources});
-    QVERIFY(r.entries("List1").isEmpty());
-    QVERIFY(r.entries("List2").isEmpty());
-    QVERIFY(r.entries("List3").isEmpty());
-    QCOMPARE(r.filesInDestination(), QStringList({"imagen0.gif", "sonido0.wav"}));
-}
-
-void ResourcesPageTest::stopClosesThePage()
-{
-    Resources r;
-    r.fill(1, 0, 0);
-    r.f.platform.askAnswers.enqueue(true);
-    r.press("Labstop");
-    QVERIFY(r.f.lastCueIs(Cue::Back));
-    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
-    QCOMPARE(r.filesInDestination(), QStringList{"imagen0.gif"});
-}
-
-// One misclick must not throw away the gathered lists: with entries, Atrás and STOP ask first,
-// and No stays with everything as it was; with none, they go without asking.
-void ResourcesPageTest::leavingWithEntriesAsksFirst_data()
-{
-    QTest::addColumn<QString>("hotspot");
-    QTest::addColumn<int>("names");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<QString>("question");
-    QTest::addColumn<PageId>("next");
-    const QString back =
-        QStringLiteral("Si vuelves atrás perderás las listas. ¿Quieres volver atrás?");
-    const QString stop =
-        QStringLiteral("Si terminas ahora perderás las listas. ¿Quieres terminar?");
-    QTest::newRow("back, No") << "Labatras" << 1 << false << back << PageId::Resources;
-    QTest::newRow("back, Sí") << "Labatras" << 1 << true << back << PageId::Requirements;
-    QTest::newRow("back, empty") << "Labatras" << 0 << false << QString() << PageId::Requirements;
-    QTest::newRow("stop, No") << "Labstop" << 1 << false << stop << PageId::Resources;
-    QTest::newRow("stop, Sí") << "Labstop" << 1 << true << stop << PageId::QuitReminder;
-    QTest::newRow("stop, empty") << "Labstop" << 0 << false << QString() << PageId::QuitReminder;
-}
-
-void ResourcesPageTest::leavingWithEntriesAsksFirst()
-{
-    QFETCH(QString, hotspot);
-    QFETCH(int, names);
-    QFETCH(bool, answer);
+    QFETCH(int, count);
+    QFETCH(QString, rows);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
     QFETCH(QString, question);
-    QFETCH(PageId, next);
-    Resources r;
-    r.fill(0, 0, names);
-    if (!question.isEmpty())
-        r.f.platform.askAnswers.enqueue(answer);
-    r.press(hotspot.toLatin1().constData());
+    QFETCH(bool, left);
+    QFETCH(int, countAfter);
+    QFETCH(QString, orderAfter);
+    Resources r(count, rows);
+    const DraftRows before = r.f.state.rows;
+    if (!answer.isEmpty())
+        r.f.platform.askAnswers.enqueue(answer == QStringLiteral("sí"));
+    r.press("Labadelante");
 
+    QCOMPARE(r.f.platform.messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(r.f.platform.messages[0].text, message);
+        QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+        QCOMPARE(r.f.platform.messages[0].title, QStringLiteral("Tornavela"));
+    }
     QCOMPARE(r.f.platform.questions.size(), question.isEmpty() ? 0 : 1);
     if (!question.isEmpty()) {
         QCOMPARE(r.f.platform.questions[0].text, question);
         QCOMPARE(r.f.platform.questions[0].title, QStringLiteral("Tornavela"));
     }
-    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{next});
-    if (next == PageId::Resources) {
-        QVERIFY(r.page()->isVisible());
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+
+    QCOMPARE(r.leftForward(), left);
+    QVERIFY(r.f.wizard->isOpen(PageId::Resources));
+    QCOMPARE(r.page()->isVisible(), !left);
+    if (!left)
         QVERIFY(r.f.platform.cues.isEmpty());
-        QCOMPARE(r.entries("List3"), QStringList{"nombre 0"});
-        QCOMPARE(r.f.state.names, QStringList{"nombre 0"});
+    QCOMPARE(r.f.state.namesCount, countAfter);
+    QCOMPARE(r.f.state.namesCountWord, countWord(countAfter));
+    QCOMPARE(r.f.control<QLabel>(PageId::Resources, "Label5")->text(), countWord(countAfter));
+    QStringList names;
+    for (const QString &name : r.f.rowNames())
+        names << (name.isEmpty() ? QStringLiteral("-") : name);
+    QCOMPARE(names.join(QLatin1Char(' ')), orderAfter);
+    // Rows are put in another order, never lost or changed.
+    QCOMPARE(r.f.state.rows.size(), before.size());
+    for (const DraftRow &row : before)
+        QVERIFY(r.f.state.rows.contains(row));
+    if (left) {
+        const std::optional<WizardState> saved = r.f.wizard->draft().load();
+        QVERIFY(saved);
+        QCOMPARE(saved->rows, r.f.state.rows);
     }
+    // The table marks the rows aside by the count now.
+    for (int row = 0; row < r.table()->rowCount(); ++row)
+        QCOMPARE(r.table()->verticalHeaderItem(row)->text() == QStringLiteral("–"),
+                 row >= countAfter);
+    QVERIFY(r.filesInDestination().isEmpty());
 }
 
-void ResourcesPageTest::failedCopyAddsNothing_data()
+// Nothing is lost by going back or stopping: the rows stay in the draft, without a question.
+void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking_data()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("unreadable file") << "unreadable";
-    QTest::newRow("package folder gone") << "no destination";
-    QTest::newRow("package folder read-only") << "read-only destination";
+    QTest::addColumn<QString>("hotspot");
+    QTest::addColumn<PageId>("next");
+    QTest::newRow("back") << "Labatras" << PageId::Requirements;
+    QTest::newRow("stop") << "Labstop" << PageId::QuitReminder;
 }
 
-void ResourcesPageTest::failedCopyAddsNothing()
+void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking()
 {
-    QFETCH(QString, fault);
-    Resources r;
-    QString path = r.source(QStringLiteral("naranja.gif"), "nueva");
-    // An earlier copy of that name must survive the failed one.
-    const QString copy = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
-    QVERIFY(writeFile(copy, teacherFile("naranja.gif", "anterior")));
+    QFETCH(QString, hotspot);
+    QFETCH(PageId, next);
+    Resources r(4, QStringLiteral("PSN -SN P--"));
+    const DraftRows rows = r.f.state.rows;
+    r.press(hotspot.toLatin1().constData());
 
-    if (fault == "missing") {
-        path = QDir::toNativeSeparators(r.root.filePath(QStringLiteral("naranja.gif")));
-    } else if (fault == "folder") {
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QDir().mkpath(path));
-    } else if (fault == "unreadable") {
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        if (QFile(path).open(QIODevice::ReadOnly))
-            QSKIP("this user reads files without read permission");
-    } else if (fault == "no destination") {
-        r.f.state.destinationFolder = r.root.filePath(QStringLiteral("borrada"));
-    } else if (fault == "read-only destination") {
-        QVERIFY(
-            QFile::setPermissions(r.destination, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(QDir(r.destination).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("this user writes into read-only folders");
-        }
-    }
-
-    r.addPicture(path);
-    QFile::setPermissions(r.destination,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(r.entries("List1").isEmpty());
-    QCOMPARE(r.f.platform.messages.size(), 1);
-    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("naranja.gif")),
-             qPrintable(r.f.platform.messages[0].text));
-    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
-    // No half file, no stray temporary file, the earlier copy untouched.
-    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-    QCOMPARE(contentOf(copy), teacherFile("naranja.gif", "anterior"));
-    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
-}
-
-void ResourcesPageTest::fileFromThePackageFolderIsLeftAlone()
-{
-    Resources r;
-    const QByteArray content = teacherFile("naranja.gif", QByteArray(64 * 1024, 'x'));
-    const QString inPlace = QDir(r.destination).filePath(QStringLiteral("naranja.gif"));
-    QVERIFY(writeFile(inPlace, content));
-    r.addPicture(QDir::toNativeSeparators(inPlace));
-    // Reached through another spelling of the same folder as well.
-    r.addPicture(QDir::toNativeSeparators(r.destination + QStringLiteral("/./naranja.gif")));
+    QVERIFY(r.f.platform.questions.isEmpty());
     QVERIFY(r.f.platform.messages.isEmpty());
-    QCOMPARE(r.entries("List1"), QStringList({"naranja.gif", "naranja.gif"}));
-    QCOMPARE(r.filesInDestination(), QStringList{"naranja.gif"});
-    QCOMPARE(contentOf(inPlace), content);
+    QVERIFY(r.f.lastCueIs(Cue::Back));
+    QCOMPARE(r.f.wizard->openPages(), QList<PageId>{next});
+    QCOMPARE(r.f.state.rows, rows);
+    const std::optional<WizardState> saved = r.f.wizard->draft().load();
+    QVERIFY(saved);
+    QCOMPARE(saved->rows, rows);
+    for (const DraftRow &row : rows)
+        for (const DraftMedia *media : {&row.picture, &row.sound})
+            if (!media->isEmpty())
+                QVERIFY(QFile::exists(r.draftPath(*media)));
+    QVERIFY(r.filesInDestination().isEmpty());
+
+    if (next == PageId::Requirements) {
+        // Forward again: the same rows.
+        WizardFixture::press(r.f.control(PageId::Requirements, "Labadelante"));
+        WizardFixture::settle();
+        QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Resources});
+        const QStringList expected{"r1.gif|r1.wav|R1", "|r2.wav|R2", "r3.gif||"};
+        QCOMPARE(r.stateRows(), expected);
+        QCOMPARE(r.shownRows().replaceInStrings(QStringLiteral("*"), QString()), expected);
+    }
 }
 
-// The example entries stand each over the middle of its list, in whatever typeface the page
-// got: within half a blank of it.
-void ResourcesPageTest::exampleRowStandsOverTheLists()
+// The example words stand each over the middle of its heading, in whatever typeface the page
+// got (within half a blank), and each heading over its column of the table.
+void ResourcesPageTest::exampleRowStandsOverTheColumns()
 {
     Resources r;
     auto *row = r.f.control<QLabel>(PageId::Resources, "Label6");
@@ -711,8 +1261,8 @@ void ResourcesPageTest::exampleRowStandsOverTheLists()
     const struct
     {
         const char *word;
-        const char *list;
-    } columns[] = {{"naranja.wav", "List2"}, {"NARANJA", "List3"}};
+        const char *heading;
+    } columns[] = {{"naranja.wav", "Label3"}, {"NARANJA", "Label4"}};
     QVERIFY(text.startsWith(QStringLiteral("naranja.gif ")));
     for (const auto &column : columns) {
         const QString word = QString::fromLatin1(column.word);
@@ -720,29 +1270,43 @@ void ResourcesPageTest::exampleRowStandsOverTheLists()
         QVERIFY2(at > 0, column.word);
         const int middle = row->x() + metrics.horizontalAdvance(text.left(at)) +
                            metrics.horizontalAdvance(word) / 2;
-        const int listMiddle = r.list(column.list)->geometry().center().x();
-        QVERIFY2(
-            std::abs(middle - listMiddle) <= blank / 2 + 1,
-            qPrintable(QStringLiteral("%1: %2 against %3").arg(word).arg(middle).arg(listMiddle)));
+        const int headingMiddle =
+            r.f.control(PageId::Resources, column.heading)->geometry().center().x();
+        QVERIFY2(std::abs(middle - headingMiddle) <= blank / 2 + 1,
+                 qPrintable(
+                     QStringLiteral("%1: %2 against %3").arg(word).arg(middle).arg(headingMiddle)));
     }
     QVERIFY(metrics.horizontalAdvance(text) <= row->width());
+
+    QTableWidget *table = r.table();
+    const char *headings[] = {"Label2", "Label3", "Label4"};
+    for (int column : {PictureColumn, SoundColumn, NameColumn}) {
+        const int left = table->viewport()
+                             ->mapTo(r.page(), QPoint(table->columnViewportPosition(column), 0))
+                             .x();
+        const int right =
+            column == NameColumn
+                ? table->viewport()->mapTo(r.page(), QPoint(0, 0)).x() + table->viewport()->width()
+                : left + table->columnWidth(column);
+        const int middle =
+            r.f.control(PageId::Resources, headings[column])->geometry().center().x();
+        QVERIFY2(left < middle && middle < right,
+                 qPrintable(QStringLiteral("%1: %2 outside %3..%4")
+                                .arg(QLatin1String(headings[column]))
+                                .arg(middle)
+                                .arg(left)
+                                .arg(right)));
+    }
 }
 
-const QDir MediaFixtures(QStringLiteral(TORNAVELA_MEDIA_FIXTURES));
-
-QString fixture(const char *name)
+PictureInfo pictureIn(const Resources &r, const DraftMedia &media)
 {
-    return QDir::toNativeSeparators(MediaFixtures.filePath(QLatin1String(name)));
+    return readPictureInfo(pathFromUtf8(r.draftPath(media).toStdString()));
 }
 
-PictureInfo pictureIn(const Resources &r, const QString &name)
+SoundInfo soundIn(const Resources &r, const DraftMedia &media)
 {
-    return readPictureInfo(pathFromUtf8(QDir(r.destination).filePath(name).toStdString()));
-}
-
-SoundInfo soundIn(const Resources &r, const QString &name)
-{
-    return readSoundInfo(pathFromUtf8(QDir(r.destination).filePath(name).toStdString()));
+    return readSoundInfo(pathFromUtf8(r.draftPath(media).toStdString()));
 }
 
 // Several phone photos in one pick: each becomes a picture the player shows, in the order
@@ -755,19 +1319,19 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
                                       fixture("large.gif")});
     r.pressButton("imaimag", "Image1");
 
-    const QStringList expected{"transparent.bmp", "small.gif", "rotated.bmp", "large.bmp"};
-    QCOMPARE(r.entries("List1"), expected);
-    QCOMPARE(r.f.state.pictureFiles, expected);
-    QCOMPARE(r.filesInDestination(),
-             QStringList({"large.bmp", "rotated.bmp", "small.gif", "transparent.bmp"}));
-    for (const QString &name : expected) {
-        const PictureInfo picture = pictureIn(r, name);
-        QVERIFY2(playerShows(picture), qPrintable(name));
+    QCOMPARE(r.stateRows(),
+             QStringList({"transparent.bmp||", "small.gif||", "rotated.bmp||", "large.bmp||"}));
+    QCOMPARE(r.draftFiles().size(), 4);
+    for (const DraftRow &row : r.f.state.rows) {
+        const PictureInfo picture = pictureIn(r, row.picture);
+        QVERIFY2(playerShows(picture), qPrintable(row.picture.name));
         QVERIFY(picture.width_ <= PlayerPictureWidth && picture.height_ <= PlayerPictureHeight);
+        QVERIFY(row.picture.file.endsWith(QLatin1Char('.') + QFileInfo(row.picture.name).suffix()));
     }
     // Turned by its EXIF tag: taller than wide.
-    QVERIFY(pictureIn(r, "rotated.bmp").height_ > pictureIn(r, "rotated.bmp").width_);
-    QCOMPARE(contentOf(QDir(r.destination).filePath("small.gif")), contentOf(fixture("small.gif")));
+    const PictureInfo rotated = pictureIn(r, r.f.state.rows[2].picture);
+    QVERIFY(rotated.height_ > rotated.width_);
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[1].picture)), contentOf(fixture("small.gif")));
 
     QCOMPARE(r.f.platform.messages.size(), 2);
     const auto &refused = r.f.platform.messages[0];
@@ -780,131 +1344,182 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
         QVERIFY2(converted.text.contains(QString::fromUtf8(line)), qPrintable(converted.text));
     QVERIFY(!converted.text.contains(QStringLiteral("small.gif")));
 
-    // Each entry says what was done to it, under a thumbnail of the copy.
-    const QString tip = r.list("List1")->item(0)->toolTip();
+    // Each picture says what was done to it, under the copy as the player will show it.
+    const QString tip = r.table()->item(0, PictureColumn)->toolTip();
     QVERIFY2(
         tip.contains(QStringLiteral("<img src=")) &&
-            tip.contains(
-                QUrl::fromLocalFile(QDir(r.destination).filePath("transparent.bmp")).toString()) &&
+            tip.contains(QUrl::fromLocalFile(r.draftPath(r.f.state.rows[0].picture)).toString()) &&
             tip.contains(QStringLiteral("transparent.png")),
         qPrintable(tip));
-    QVERIFY(!r.list("List1")->item(1)->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(!r.table()->item(1, PictureColumn)->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(r.filesInDestination().isEmpty());
     QVERIFY(r.f.platform.unexpected.isEmpty());
 }
 
 void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
 {
     Resources r;
-    for (const char *name : {"tone.mp3", "tone.ogg", "tone.flac", "adpcm.wav"}) {
-        r.f.platform.fileAnswers.enqueue({fixture(name)});
-        r.pressButton("Imasoni", "Image3");
-    }
-    r.f.platform.fileAnswers.enqueue(
-        {fixture("pcm.wav"), fixture("voice.m4a"), fixture("melody.mid")});
-    r.pressButton("Imasoni", "Image3");
+    for (const char *name : {"tone.mp3", "tone.ogg", "tone.flac", "adpcm.wav"})
+        r.pick({fixture(name)}, false);
+    r.pick({fixture("pcm.wav"), fixture("voice.m4a"), fixture("melody.mid")}, false);
 
-    const QStringList expected{"tone.wav",  "tone-2.wav", "tone-3.wav",
-                               "adpcm.wav", "pcm.wav",    "melody.mid"};
-    QCOMPARE(r.entries("List2"), expected);
-    for (const QString &name : expected.first(4)) {
-        const SoundInfo sound = soundIn(r, name);
-        QVERIFY2(playerPlays(sound), qPrintable(name));
+    QCOMPARE(r.stateRows(), QStringList({"|tone.wav|", "|tone.wav|", "|tone.wav|", "|adpcm.wav|",
+                                         "|pcm.wav|", "|melody.mid|"}));
+    QCOMPARE(r.draftFiles().size(), 6);
+    for (int row = 0; row < 4; ++row) {
+        const SoundInfo sound = soundIn(r, r.f.state.rows[row].sound);
+        QVERIFY2(playerPlays(sound), qPrintable(r.f.state.rows[row].sound.name));
         QCOMPARE(sound.formatTag_, 1);
         QCOMPARE(sound.channels_, 1);
         QCOMPARE(sound.sampleRate_, 22050u);
         QCOMPARE(sound.bitsPerSample_, 16);
     }
-    for (const char *name : {"pcm.wav", "melody.mid"})
-        QCOMPARE(contentOf(QDir(r.destination).filePath(QLatin1String(name))),
-                 contentOf(fixture(name)));
-    // A single converted file is told in its entry, not in a box.
-    QVERIFY(r.list("List2")->item(0)->toolTip().contains(QStringLiteral("tone.mp3")));
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[4].sound)), contentOf(fixture("pcm.wav")));
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[5].sound)), contentOf(fixture("melody.mid")));
+    // A single converted file is told in its cell, not in a box.
+    QVERIFY(r.table()->item(0, SoundColumn)->toolTip().contains(QStringLiteral("tone.mp3")));
     QCOMPARE(r.f.platform.messages.size(), 1);
     QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
     QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("voice.m4a")) &&
                  r.f.platform.messages[0].text.contains(QStringLiteral("MP3")),
-             qPrintable(r.f.platform.messages[0].text));
+             qPrintable(r.f.platform.messages.value(0).text));
+    QVERIFY(r.filesInDestination().isEmpty());
 }
 
-void ResourcesPageTest::theNextNameWithoutASoundGetsAVoice()
+// A row without a sound offers the computer's voice and a recording in its sound cell, once
+// it has a name to say.
+void ResourcesPageTest::aRowWithoutASoundGetsAVoice()
 {
     Resources r;
-    auto *speak = r.page()->findChild<QAction *>(QStringLiteral("speakNextName"));
-    auto *record = r.page()->findChild<QAction *>(QStringLiteral("recordNextName"));
-    QVERIFY(speak && record);
-    QCOMPARE(r.list("List2")->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QVERIFY(r.list("List2")->actions().contains(speak));
-    // No name waits for a sound yet.
-    QVERIFY(!speak->isEnabled() && !record->isEnabled());
-
-    r.addName(QStringLiteral("Ñandú grande"));
+    const auto button = [&r](int row, const char *name) -> QToolButton * {
+        QWidget *cell = r.table()->cellWidget(row, SoundColumn);
+        return cell ? cell->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+    };
+    r.addPicture(r.source(QStringLiteral("sin nombre.gif")));
+    QVERIFY(button(0, "speakButton") && button(0, "recordButton"));
+    QVERIFY(!button(0, "speakButton")->isEnabled() && !button(0, "recordButton")->isEnabled());
+    // A name written in place is enough.
+    QVERIFY(r.editName(0, QStringLiteral("F2"), QStringLiteral("Ñandú grande")));
+    QVERIFY(button(0, "speakButton") && button(0, "speakButton")->isEnabled());
+    QVERIFY(button(0, "recordButton")->isEnabled());
+    QVERIFY2(button(0, "speakButton")->toolTip().contains(QStringLiteral("«Ñandú grande»")),
+             qPrintable(button(0, "speakButton")->toolTip()));
     r.addName(QStringLiteral("ÁRBOL"));
     r.addName(QStringLiteral("sol"));
-    QVERIFY(speak->isEnabled());
-    QVERIFY2(speak->text().contains(QStringLiteral("«Ñandú grande»")), qPrintable(speak->text()));
-    speak->trigger();
-    QCOMPARE(r.entries("List2"), QStringList{"Nandu_grande.wav"});
-    const SoundInfo spoken = soundIn(r, "Nandu_grande.wav");
-    QVERIFY(playerPlays(spoken));
-    QCOMPARE(spoken.formatTag_, 1);
+
+    button(0, "speakButton")->click();
+    WizardFixture::settle();
+    const DraftMedia spoken = r.f.state.rows[0].sound;
+    QCOMPARE(spoken.name, QStringLiteral("Nandu_grande.wav"));
+    QVERIFY(spoken.note.contains(QStringLiteral("Ñandú grande")));
+    const SoundInfo info = soundIn(r, spoken);
+    QVERIFY(playerPlays(info));
+    QCOMPARE(info.formatTag_, 1);
     // Half a second of 16-bit mono speech at the least.
-    QVERIFY(QFileInfo(QDir(r.destination).filePath("Nandu_grande.wav")).size() >
-            spoken.sampleRate_);
+    QVERIFY(QFileInfo(r.draftPath(spoken)).size() > info.sampleRate_);
+    QVERIFY(!r.table()->cellWidget(0, SoundColumn));
+    QCOMPARE(r.table()->item(0, SoundColumn)->text(), QStringLiteral("Nandu_grande.wav"));
 
     // The teacher's own voice for the next one; a discarded recording adds nothing.
-    QVERIFY(record->text().contains(QStringLiteral("«ÁRBOL»")));
-    record->trigger();
-    QCOMPARE(r.entries("List2").size(), 1);
+    QVERIFY(button(1, "recordButton")->toolTip().contains(QStringLiteral("«ÁRBOL»")));
+    button(1, "recordButton")->click();
+    WizardFixture::settle();
+    QVERIFY(r.f.state.rows[1].sound.isEmpty());
     QCOMPARE(r.f.platform.recordings.size(), 1);
     const QByteArray recording = QByteArray::fromStdString(test::waveBytes(1, 1, 16, "voz"));
     r.f.platform.recordingAnswers.enqueue(recording);
-    record->trigger();
-    QCOMPARE(r.entries("List2"), QStringList({"Nandu_grande.wav", "ARBOL.wav"}));
-    QCOMPARE(contentOf(QDir(r.destination).filePath("ARBOL.wav")), recording);
+    button(1, "recordButton")->click();
+    WizardFixture::settle();
+    QCOMPARE(r.f.state.rows[1].sound.name, QStringLiteral("ARBOL.wav"));
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[1].sound)), recording);
     QVERIFY(r.f.platform.recordings[1].endsWith(QStringLiteral("ARBOL.wav")));
     QVERIFY(!QFile::exists(r.f.platform.recordings[1])); // the scratch copy is gone
 
-    // A picked sound takes the last name's row; then no name is left waiting.
+    // A picked sound takes the row still without one; then no row offers a voice.
     r.addSound(r.source(QStringLiteral("sol.wav")));
-    QVERIFY(!speak->isEnabled() && !record->isEnabled());
-    r.select("List2", 0);
+    QCOMPARE(r.f.state.rows[2].sound.name, QStringLiteral("sol.wav"));
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!r.table()->cellWidget(row, SoundColumn));
+    // Its sound removed, a row offers them again.
+    r.select({0});
     r.pressButton("Imaelisoni", "Image4");
-    QVERIFY(speak->text().contains(QStringLiteral("«sol»")));
+    QVERIFY(button(0, "speakButton") && button(0, "speakButton")->isEnabled());
     QVERIFY(r.f.platform.messages.isEmpty());
+    QVERIFY(r.filesInDestination().isEmpty());
 }
 
-void ResourcesPageTest::entriesShowAndPlay()
+// A double click or Return on a sound plays the draft's copy (MIDI through the desktop); on a
+// picture it shows the picture as the player will.
+void ResourcesPageTest::picturesShowAndSoundsPlay()
 {
     Resources r;
     r.addSound(r.source(QStringLiteral("risa.wav")));
-    r.f.platform.fileAnswers.enqueue({fixture("melody.mid")});
-    r.pressButton("Imasoni", "Image3");
+    r.pick({fixture("melody.mid")}, false);
     r.addPicture(r.source(QStringLiteral("naranja.gif")));
-    QListWidget *sounds = r.list("List2");
-    for (int row : {0, 1}) {
-        const QPoint at = sounds->visualItemRect(sounds->item(row)).center();
-        // The click before the double click, as a mouse gives them.
-        QTest::mouseClick(sounds->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(sounds->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(r.f.platform.cues, QStringList{QDir(r.destination).filePath("risa.wav")});
-    QCOMPARE(r.f.platform.openedDocuments, QStringList{QDir(r.destination).filePath("melody.mid")});
+    const DraftRows rows = r.f.state.rows;
+    r.doubleClick(0, SoundColumn);
+    r.doubleClick(1, SoundColumn);
+    QCOMPARE(r.f.platform.cues, QStringList{r.draftPath(rows[0].sound)});
+    QCOMPARE(r.f.platform.openedDocuments, QStringList{r.draftPath(rows[1].sound)});
     QVERIFY(r.f.platform.messages.isEmpty());
+
+    // A click on the play sign plays it too.
+    const QRect sound = r.cell(0, SoundColumn);
+    QTest::mouseClick(r.table()->viewport(), Qt::LeftButton, {},
+                      QPoint(sound.left() + 8, sound.center().y()));
+    QCOMPARE(r.f.platform.cues.size(), 2);
+    QCOMPARE(r.f.platform.cues.last(), r.draftPath(rows[0].sound));
+
     // Without a program for MIDI the teacher is told, not left with silence.
     r.f.platform.openDocumentResult = false;
-    const QPoint midi = sounds->visualItemRect(sounds->item(1)).center();
-    QTest::mouseClick(sounds->viewport(), Qt::LeftButton, {}, midi);
-    QTest::mouseDClick(sounds->viewport(), Qt::LeftButton, {}, midi);
+    r.doubleClick(1, SoundColumn);
     QCOMPARE(r.f.platform.messages.size(), 1);
     QVERIFY(r.f.platform.messages[0].text.contains(QStringLiteral("«melody.mid»")));
+    r.f.platform.messages.clear();
 
-    // The keyboard too: Enter on the picture shows its thumbnail.
-    QListWidget *pictures = r.list("List1");
-    pictures->setFocus();
-    pictures->setCurrentRow(0);
-    QTest::keyClick(pictures, Qt::Key_Return);
+    // The keyboard too: Return on the sound plays it, on the picture shows it; neither is
+    // the page's Adelante.
+    r.table()->setFocus();
+    r.table()->setCurrentCell(0, SoundColumn);
+    QTest::keyClick(r.table(), Qt::Key_Return);
+    WizardFixture::settle();
+    QCOMPARE(r.f.platform.cues.size(), 3);
+    QToolTip::hideText();
+    r.table()->setCurrentCell(0, PictureColumn);
+    QTest::keyClick(r.table(), Qt::Key_Return);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), pictures->item(0)->toolTip());
+    QCOMPARE(QToolTip::text(), r.table()->item(0, PictureColumn)->toolTip());
+    QVERIFY(
+        QToolTip::text().contains(QUrl::fromLocalFile(r.draftPath(rows[0].picture)).toString()));
+    WizardFixture::settle();
+    QVERIFY2(r.f.platform.messages.isEmpty(), qPrintable(r.f.platform.messages.value(0).text));
+    QVERIFY(r.f.platform.questions.isEmpty());
+    QVERIFY(r.page()->isVisible());
+    QVERIFY(!r.f.wizard->isOpen(PageId::Build));
+    QCOMPARE(r.f.platform.cues.size(), 3);
+    QVERIFY(r.f.state.rows == rows);
+}
+
+// The sound cell's tip invites a double click, and the play sign plays on a click: a double
+// click on the sign is still one request, not a sound started again and again (for MIDI, the
+// desktop's player opened several times).
+void ResourcesPageTest::aDoubleClickOnThePlaySignPlaysOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("WAV") << "risa.wav";
+    QTest::newRow("MIDI") << "melody.mid";
+}
+
+void ResourcesPageTest::aDoubleClickOnThePlaySignPlaysOnce()
+{
+    QFETCH(QString, file);
+    Resources r;
+    r.addSound(file.endsWith(QStringLiteral(".mid")) ? fixture("melody.mid") : r.source(file));
+    QCOMPARE(r.f.state.rows.size(), 1);
+    const QRect sound = r.cell(0, SoundColumn);
+    r.doubleClickAt(QPoint(sound.left() + 8, sound.center().y()));
+    const QStringList played = r.f.platform.cues + r.f.platform.openedDocuments;
+    QCOMPARE(played, QStringList{r.draftPath(r.f.state.rows[0].sound)});
 }
 
 QTEST_MAIN(ResourcesPageTest)
