@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Tornavela.
+# Installs the Debian packages needed to build, run and test Tornavela; with "run", only those
+# needed to build and run the wizard and the command.
 # Packages already present are skipped, so a second run installs nothing.
 set -euo pipefail
 
+# What building and running the wizard and the command needs (scripts/run.sh asks for these
+# alone: install-deps.sh run).
 packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
-    libfontconfig-dev libcli11-dev libgtest-dev googletest libbenchmark-dev libutf8proc-dev
-    fonts-cantarell appstream desktop-file-utils dpkg-dev file lintian scdoc
-    # the package index's file type in the install test
-    shared-mime-info libglib2.0-bin
+    libfontconfig-dev libcli11-dev libutf8proc-dev fonts-cantarell
     libsndfile1-dev libsamplerate0-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
-    # the media benchmark's references, run as programs
-    imagemagick sox libsox-fmt-mp3
-    # the command for Windows: cross compiler, Wine to test it, makensis for its installer
-    g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
+if [ "${1:-}" != run ]; then
+    packages+=(
+        # tests, benchmarks, manual pages, the naming check
+        libgtest-dev googletest libbenchmark-dev scdoc clang-tidy
+        appstream desktop-file-utils dpkg-dev file lintian
+        # the package index's file type in the install test
+        shared-mime-info libglib2.0-bin
+        # the media benchmark's references, run as programs
+        imagemagick sox libsox-fmt-mp3
+        # the command for Windows: cross compiler, Wine to test it, makensis for its installer
+        g++-mingw-w64-x86-64-posix wine wine64 nsis
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
