@@ -1,5 +1,6 @@
 #include "app/font_warm_up.h"
 #include "app/qt_platform.h"
+#include "app/version.h"
 #include "app/wizard.h"
 #include "pages/all_pages.h"
 

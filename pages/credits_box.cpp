@@ -3,6 +3,7 @@
 #include "app/app_folder.h"
 #include "app/platform.h"
 #include "app/press_label.h"
+#include "app/version.h"
 #include "app/wizard.h"
 
 #include <QPushButton>
@@ -20,7 +21,7 @@ PageFrame creditsFrame()
 
 // clang-format off
 const LabelSpec Labels[] = {
-    {.name = "Label3", .at = {3840, 1200, 495, 255}, .text = QStringLiteral("V 1.0"), .style = TextStyle::Small, .ground = Ground::White},
+    {.name = "Label3", .at = {3840, 1200, 495, 255}, .text = QStringLiteral("V " TORNAVELA_SHORT_VERSION), .style = TextStyle::Small, .ground = Ground::White},
     {.name = "Label1", .at = {1320, 1680, 2895, 255}, .text = QStringLiteral("Equipo Tornavela, 2026"), .style = TextStyle::Small, .ground = Ground::White},
 };
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "app/label_fitting.h"
 #include "app/press_label.h"
+#include "app/version.h"
 
 #include <QLabel>
 
@@ -31,7 +32,7 @@ const LabelSpec Labels[] = {
     // title and the version, whose ends reach into it.
     {.name = "Label2", .at = {6840, 120, 855, 1095}, .text = QString(), .ground = Ground::White},
     {.name = "lblTitle", .at = {480, 120, 6915, 465}, .text = QStringLiteral("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.name = "lblVersion", .at = {6120, 600, 1125, 225}, .text = QStringLiteral("Versión 1.0"), .style = TextStyle::Version, .ground = Ground::Highlight},
+    {.name = "lblVersion", .at = {6120, 600, 1125, 225}, .text = QStringLiteral("Versión " TORNAVELA_SHORT_VERSION), .style = TextStyle::Version, .ground = Ground::Highlight},
     {.name = "lblDescription", .at = {240, 720, 5325, 1410}, .text = QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
                     "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
                     "oral o escrita con la imagen."), .wrap = true},

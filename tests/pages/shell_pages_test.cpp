@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/page.h"
 #include "app/pictures.h"
+#include "app/version.h"
 #include "wizard_fixture.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
 
         {PageId::Introduction, "lblTitle", 480, 120, 6915, 465, "QLabel",
          QStringLiteral("Programa que realiza actividades para Zuvo 3.0")},
-        {PageId::Introduction, "lblVersion", 6120, 600, 1125, 225, "QLabel", QStringLiteral("Versión 1.0")},
+        {PageId::Introduction, "lblVersion", 6120, 600, 1125, 225, "QLabel", QStringLiteral("Versión " TORNAVELA_SHORT_VERSION)},
         {PageId::Introduction, "lblDescription", 240, 720, 5325, 1410, "QLabel",
          QStringLiteral("Este programa te permite generar un conjunto de actividades para el "
                         "programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando "
@@ -168,7 +169,7 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
         {PageId::Introduction, "Labstop", 0, 4440, 855, 735, "tornavela::PressLabel"},
 
         {PageId::Credits, "Image2", 480, 240, 3840, 1020, "QLabel"},
-        {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V 1.0")},
+        {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V " TORNAVELA_SHORT_VERSION)},
         {PageId::Credits, "Label1", 1320, 1680, 2895, 255, "QLabel"},
         {PageId::Credits, "Image1", 720, 1800, 480, 480, "QLabel"},
         {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "tornavela::PressLabel",
