@@ -52,8 +52,8 @@ std::string findProgram(std::initializer_list<const char *> names)
 
 struct Finished
 {
-    int status_ = -1;
-    rusage usage_{};
+    int status = -1;
+    rusage usage{};
 };
 
 Finished run(const std::vector<std::string> &arguments)
@@ -68,7 +68,7 @@ Finished run(const std::vector<std::string> &arguments)
     Finished finished;
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        wait4(child, &finished.status_, 0, &finished.usage_);
+        wait4(child, &finished.status, 0, &finished.usage);
     posix_spawn_file_actions_destroy(&actions);
     return finished;
 }
@@ -85,19 +85,19 @@ std::string withQuarterTurn(const std::string &jpeg)
 
 struct Inputs
 {
-    fs::path folder_ = fs::temp_directory_path() / "tornavela-media-bench";
-    fs::path photo_ = folder_ / "foto.jpg";
-    fs::path song_ = folder_ / "grabacion.mp3";
-    std::vector<fs::path> photos_;
+    fs::path folder = fs::temp_directory_path() / "tornavela-media-bench";
+    fs::path photo = folder / "foto.jpg";
+    fs::path song = folder / "grabacion.mp3";
+    std::vector<fs::path> photos;
 
     Inputs()
     {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
         makePhoto();
         makeSong();
     }
-    ~Inputs() { fs::remove_all(folder_); }
+    ~Inputs() { fs::remove_all(folder); }
 
     // Smooth shading with sensor noise: a JPEG of about the size a phone writes.
     void makePhoto()
@@ -112,12 +112,12 @@ struct Inputs
                                ((x + y) / 28 + noise) % 256);
             }
         }
-        image.save(QString::fromStdString(photo_.string()), "JPEG", 90);
-        std::ifstream in(photo_, std::ios::binary);
+        image.save(QString::fromStdString(photo.string()), "JPEG", 90);
+        std::ifstream in(photo, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         for (int k = 0; k < PhotoCount; ++k) {
-            photos_.push_back(folder_ / ("foto" + std::to_string(k) + ".jpg"));
-            std::ofstream(photos_.back(), std::ios::binary)
+            photos.push_back(folder / ("foto" + std::to_string(k) + ".jpg"));
+            std::ofstream(photos.back(), std::ios::binary)
                 << (k % 2 ? withQuarterTurn(bytes) : bytes);
         }
     }
@@ -129,7 +129,7 @@ struct Inputs
         format.samplerate = 44100;
         format.channels = 2;
         format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-        SNDFILE *song = sf_open(song_.c_str(), SFM_WRITE, &format);
+        SNDFILE *song = sf_open(song.c_str(), SFM_WRITE, &format);
         if (!song)
             return;
         std::mt19937 random(11);
@@ -154,73 +154,73 @@ Inputs &inputs()
     return made;
 }
 
-void BM_PreparePhoto(benchmark::State &state)
+void bmPreparePhoto(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(preparePicture(inputs().photo_));
+        benchmark::DoNotOptimize(preparePicture(inputs().photo));
 }
-BENCHMARK(BM_PreparePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmPreparePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImageMagickPhoto(benchmark::State &state)
+void bmImageMagickPhoto(benchmark::State &state)
 {
     const std::string convert = findProgram({"convert-im6.q16", "convert"});
     if (convert.empty()) {
         state.SkipWithError("ImageMagick (convert) is not installed");
         return;
     }
-    const std::string output = (inputs().folder_ / "magick.bmp").string();
+    const std::string output = (inputs().folder / "magick.bmp").string();
     for (auto _ : state) {
         const Finished done =
-            run({convert, inputs().photo_.string(), "-auto-orient", "-resize", "148x84", output});
-        if (done.status_ != 0)
+            run({convert, inputs().photo.string(), "-auto-orient", "-resize", "148x84", output});
+        if (done.status != 0)
             state.SkipWithError("convert failed");
     }
 }
-BENCHMARK(BM_ImageMagickPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmImageMagickPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PrepareMinuteOfMp3(benchmark::State &state)
+void bmPrepareMinuteOfMp3(benchmark::State &state)
 {
-    if (!fs::exists(inputs().song_)) {
+    if (!fs::exists(inputs().song)) {
         state.SkipWithError("libsndfile cannot write MP3 here");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(prepareSound(inputs().song_));
+        benchmark::DoNotOptimize(prepareSound(inputs().song));
 }
-BENCHMARK(BM_PrepareMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmPrepareMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SoxMinuteOfMp3(benchmark::State &state)
+void bmSoxMinuteOfMp3(benchmark::State &state)
 {
     const std::string sox = findProgram({"sox"});
-    if (sox.empty() || !fs::exists(inputs().song_)) {
+    if (sox.empty() || !fs::exists(inputs().song)) {
         state.SkipWithError("sox is not installed, or there is no MP3 to read");
         return;
     }
-    const std::string output = (inputs().folder_ / "sox.wav").string();
+    const std::string output = (inputs().folder / "sox.wav").string();
     for (auto _ : state) {
         const Finished done =
-            run({sox, inputs().song_.string(), "-r", "22050", "-c", "1", "-b", "16", output});
-        if (done.status_ != 0)
+            run({sox, inputs().song.string(), "-r", "22050", "-c", "1", "-b", "16", output});
+        if (done.status != 0)
             state.SkipWithError("sox failed (is libsox-fmt-mp3 installed?)");
     }
 }
-BENCHMARK(BM_SoxMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmSoxMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Twelve photos one after another in a process of their own, whose peak resident memory the
 // system reports when it ends: nothing of this benchmark's own inputs counts.
-void BM_TwelvePhotosPeakMemory(benchmark::State &state)
+void bmTwelvePhotosPeakMemory(benchmark::State &state)
 {
     std::vector<std::string> arguments{"/proc/self/exe", PreparePhotosFlag};
-    for (const fs::path &photo : inputs().photos_)
+    for (const fs::path &photo : inputs().photos)
         arguments.push_back(photo.string());
     for (auto _ : state) {
         const Finished done = run(arguments);
-        if (done.status_ != 0)
+        if (done.status != 0)
             state.SkipWithError("preparing the photos failed");
-        state.counters["peak_MB"] = double(done.usage_.ru_maxrss) / 1024.0;
+        state.counters["peak_MB"] = double(done.usage.ru_maxrss) / 1024.0;
     }
 }
-BENCHMARK(BM_TwelvePhotosPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(bmTwelvePhotosPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int preparePhotos(int count, char **files)
 {

@@ -215,29 +215,29 @@ std::string differenceText(const std::vector<std::string> &actual,
 
 std::string pictureFault(const PictureInfo &info)
 {
-    if (info.format_ == PictureFormat::Unknown)
+    if (info.format == PictureFormat::Unknown)
         return "no es GIF ni BMP, las imágenes que muestra el reproductor";
-    if (info.width_ <= 0 || info.height_ <= 0)
+    if (info.width <= 0 || info.height <= 0)
         return "está dañada: no dice su tamaño";
-    if (info.width_ > PlayerPictureWidth || info.height_ > PlayerPictureHeight)
-        return "mide " + std::to_string(info.width_) + " × " + std::to_string(info.height_) +
+    if (info.width > PlayerPictureWidth || info.height > PlayerPictureHeight)
+        return "mide " + std::to_string(info.width) + " × " + std::to_string(info.height) +
                " píxeles; el reproductor muestra hasta " + std::to_string(PlayerPictureWidth) +
                " × " + std::to_string(PlayerPictureHeight);
-    return "es un BMP de un tipo que el reproductor no muestra (" + std::to_string(info.bitCount_) +
-           " bits, compresión " + std::to_string(info.compression_) + ")";
+    return "es un BMP de un tipo que el reproductor no muestra (" + std::to_string(info.bitCount) +
+           " bits, compresión " + std::to_string(info.compression) + ")";
 }
 
 std::string soundFault(const SoundInfo &info)
 {
-    if (info.format_ == SoundFormat::Unknown)
+    if (info.format == SoundFormat::Unknown)
         return "no es WAV PCM ni MIDI, los sonidos que reproduce el reproductor";
-    if (info.formatTag_ != 1 && info.formatTag_ != 0)
-        return "es un WAV que no es PCM (formato " + std::to_string(info.formatTag_) +
+    if (info.formatTag != 1 && info.formatTag != 0)
+        return "es un WAV que no es PCM (formato " + std::to_string(info.formatTag) +
                "): el reproductor no lo reproduce";
-    if (info.formatTag_ == 0 || !info.hasData_ || info.sampleRate_ == 0)
+    if (info.formatTag == 0 || !info.hasData || info.sampleRate == 0)
         return "es un WAV dañado o sin sonido";
-    return "es un WAV PCM de " + std::to_string(info.bitsPerSample_) + " bits y " +
-           std::to_string(info.channels_) + (info.channels_ == 1 ? " canal" : " canales") +
+    return "es un WAV PCM de " + std::to_string(info.bitsPerSample) + " bits y " +
+           std::to_string(info.channels) + (info.channels == 1 ? " canal" : " canales") +
            ": el reproductor solo reproduce 8 o 16 bits, mono o estéreo";
 }
 

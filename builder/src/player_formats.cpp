@@ -85,10 +85,10 @@ PictureInfo readGif(const unsigned char *head)
 {
     // The logical screen descriptor follows the six-byte signature.
     PictureInfo info;
-    info.width_ = littleEndian16(head + 6);
-    info.height_ = littleEndian16(head + 8);
-    if (info.width_ > 0 && info.height_ > 0)
-        info.format_ = PictureFormat::Gif;
+    info.width = littleEndian16(head + 6);
+    info.height = littleEndian16(head + 8);
+    if (info.width > 0 && info.height > 0)
+        info.format = PictureFormat::Gif;
     return info;
 }
 
@@ -112,13 +112,13 @@ PictureInfo readBmp(const unsigned char *head)
         return {};
 
     PictureInfo info;
-    info.format_ = PictureFormat::Bmp;
-    info.width_ = width;
+    info.format = PictureFormat::Bmp;
+    info.width = width;
     // In 64 bits, so that the most negative height has a magnitude.
-    info.height_ = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    info.topDown_ = height < 0;
-    info.bitCount_ = littleEndian16(head + 28);
-    info.compression_ = littleEndian32(head + 30);
+    info.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    info.topDown = height < 0;
+    info.bitCount = littleEndian16(head + 28);
+    info.compression = littleEndian32(head + 30);
     return info;
 }
 
@@ -141,25 +141,25 @@ constexpr std::array<unsigned char, 14> StandardSubformatTail{
 void readWaveFormat(const unsigned char *body, std::uint32_t size, SoundInfo &info)
 {
     constexpr std::uint16_t Extensible = 0xFFFE;
-    info.formatTag_ = littleEndian16(body);
-    info.channels_ = littleEndian16(body + 2);
-    info.sampleRate_ = littleEndian32(body + 4);
-    info.bitsPerSample_ = littleEndian16(body + 14);
-    if (info.formatTag_ != Extensible)
+    info.formatTag = littleEndian16(body);
+    info.channels = littleEndian16(body + 2);
+    info.sampleRate = littleEndian32(body + 4);
+    info.bitsPerSample = littleEndian16(body + 14);
+    if (info.formatTag != Extensible)
         return;
     // cbSize (at 16) must cover the valid bits, channel mask and subformat GUID (22 bytes).
     const unsigned char *subformat = body + 24;
     if (size >= 40 && littleEndian16(body + 16) >= 22 &&
         std::equal(StandardSubformatTail.begin(), StandardSubformatTail.end(), subformat + 2))
-        info.formatTag_ = littleEndian16(subformat);
+        info.formatTag = littleEndian16(subformat);
     else
-        info.formatTag_ = 0;
+        info.formatTag = 0;
 }
 
 SoundInfo readWave(ByteSource &source)
 {
     SoundInfo info;
-    info.format_ = SoundFormat::Wav;
+    info.format = SoundFormat::Wav;
     // A hostile file could hold millions of empty chunks; real ones have a handful.
     constexpr int MaxChunks = 4096;
     std::uint64_t offset = 12;
@@ -177,7 +177,7 @@ SoundInfo readWave(ByteSource &source)
             readWaveFormat(body.data(), size, info);
             formatSeen = true;
         } else if (startsWith(header.data(), "data")) {
-            info.hasData_ = formatSeen;
+            info.hasData = formatSeen;
             break;
         }
         // Chunks are padded to an even length.
@@ -196,7 +196,7 @@ SoundInfo readSound(ByteSource &source)
         const unsigned midiFormat = static_cast<unsigned>(head[8] << 8 | head[9]);
         const unsigned tracks = static_cast<unsigned>(head[10] << 8 | head[11]);
         if (midiFormat <= 2 && tracks > 0)
-            return {.format_ = SoundFormat::Midi};
+            return {.format = SoundFormat::Midi};
     }
     return {};
 }
@@ -229,26 +229,26 @@ SoundInfo readSoundInfo(const std::filesystem::path &file)
 
 bool playerShows(const PictureInfo &info)
 {
-    const bool fits = info.width_ > 0 && info.width_ <= PlayerPictureWidth && info.height_ > 0 &&
-                      info.height_ <= PlayerPictureHeight;
+    const bool fits = info.width > 0 && info.width <= PlayerPictureWidth && info.height > 0 &&
+                      info.height <= PlayerPictureHeight;
     if (!fits)
         return false;
-    if (info.format_ == PictureFormat::Gif)
+    if (info.format == PictureFormat::Gif)
         return true;
-    if (info.format_ != PictureFormat::Bmp)
+    if (info.format != PictureFormat::Bmp)
         return false;
     // Only the combinations Windows has always drawn: run-length rows cannot run top-down, and
     // BMPs that wrap a JPEG or PNG (compression 4 and 5) are for printers.
-    switch (info.compression_) {
+    switch (info.compression) {
     case 0: // BI_RGB
-        return info.bitCount_ == 1 || info.bitCount_ == 4 || info.bitCount_ == 8 ||
-               info.bitCount_ == 16 || info.bitCount_ == 24 || info.bitCount_ == 32;
+        return info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 ||
+               info.bitCount == 16 || info.bitCount == 24 || info.bitCount == 32;
     case 1: // BI_RLE8
-        return info.bitCount_ == 8 && !info.topDown_;
+        return info.bitCount == 8 && !info.topDown;
     case 2: // BI_RLE4
-        return info.bitCount_ == 4 && !info.topDown_;
+        return info.bitCount == 4 && !info.topDown;
     case 3: // BI_BITFIELDS
-        return info.bitCount_ == 16 || info.bitCount_ == 32;
+        return info.bitCount == 16 || info.bitCount == 32;
     default:
         return false;
     }
@@ -256,13 +256,13 @@ bool playerShows(const PictureInfo &info)
 
 bool playerPlays(const SoundInfo &info)
 {
-    if (info.format_ == SoundFormat::Midi)
+    if (info.format == SoundFormat::Midi)
         return true;
     // Plain PCM is defined for 8 and 16 bits, mono or stereo; anything wider needs a newer
     // Windows than the player was written for.
-    return info.format_ == SoundFormat::Wav && info.formatTag_ == 1 && info.hasData_ &&
-           (info.channels_ == 1 || info.channels_ == 2) && info.sampleRate_ > 0 &&
-           (info.bitsPerSample_ == 8 || info.bitsPerSample_ == 16);
+    return info.format == SoundFormat::Wav && info.formatTag == 1 && info.hasData &&
+           (info.channels == 1 || info.channels == 2) && info.sampleRate > 0 &&
+           (info.bitsPerSample == 8 || info.bitsPerSample == 16);
 }
 
 } // namespace tornavela

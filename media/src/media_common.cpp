@@ -35,7 +35,7 @@ namespace {
 struct MemoryFile
 {
     std::string bytes;
-    sf_count_t position_ = 0;
+    sf_count_t position = 0;
 };
 
 MemoryFile &memory(void *data)
@@ -52,40 +52,40 @@ sf_count_t memorySeek(sf_count_t offset, int whence, void *data)
 {
     MemoryFile &file = memory(data);
     const sf_count_t base = whence == SEEK_SET   ? 0
-                            : whence == SEEK_CUR ? file.position_
+                            : whence == SEEK_CUR ? file.position
                                                  : static_cast<sf_count_t>(file.bytes.size());
     if (base + offset < 0)
         return -1;
-    file.position_ = base + offset;
-    return file.position_;
+    file.position = base + offset;
+    return file.position;
 }
 
 sf_count_t memoryRead(void *target, sf_count_t count, void *data)
 {
     MemoryFile &file = memory(data);
     const auto size = static_cast<sf_count_t>(file.bytes.size());
-    const sf_count_t available = std::clamp<sf_count_t>(size - file.position_, 0, count);
+    const sf_count_t available = std::clamp<sf_count_t>(size - file.position, 0, count);
     if (available == 0)
         return 0;
-    std::memcpy(target, file.bytes.data() + file.position_, static_cast<std::size_t>(available));
-    file.position_ += available;
+    std::memcpy(target, file.bytes.data() + file.position, static_cast<std::size_t>(available));
+    file.position += available;
     return available;
 }
 
 sf_count_t memoryWrite(const void *source, sf_count_t count, void *data)
 {
     MemoryFile &file = memory(data);
-    const auto end = static_cast<std::size_t>(file.position_ + count);
+    const auto end = static_cast<std::size_t>(file.position + count);
     if (end > file.bytes.size())
         file.bytes.resize(end);
-    std::memcpy(file.bytes.data() + file.position_, source, static_cast<std::size_t>(count));
-    file.position_ += count;
+    std::memcpy(file.bytes.data() + file.position, source, static_cast<std::size_t>(count));
+    file.position += count;
     return count;
 }
 
 sf_count_t memoryTell(void *data)
 {
-    return memory(data).position_;
+    return memory(data).position;
 }
 
 } // namespace

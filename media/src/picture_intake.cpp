@@ -137,8 +137,8 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const auto head = std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
     const PictureInfo info = readPictureInfo(head);
-    const bool namedAsIs = (info.format_ == PictureFormat::Gif && hasExtension(source, {"gif"})) ||
-                           (info.format_ == PictureFormat::Bmp && hasExtension(source, {"bmp"}));
+    const bool namedAsIs = (info.format == PictureFormat::Gif && hasExtension(source, {"gif"})) ||
+                           (info.format == PictureFormat::Bmp && hasExtension(source, {"bmp"}));
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -26,8 +26,8 @@ const char *const SupportedSounds = "Se admiten sonidos WAV, MP3, OGG, Opus, FLA
 // on every platform the same way std::filesystem opens it.
 struct SourceFile
 {
-    std::ifstream stream_;
-    sf_count_t length_ = 0;
+    std::ifstream stream;
+    sf_count_t length = 0;
 };
 
 SourceFile &source(void *data)
@@ -37,19 +37,19 @@ SourceFile &source(void *data)
 
 sf_count_t sourceLength(void *data)
 {
-    return source(data).length_;
+    return source(data).length;
 }
 
 sf_count_t sourceTell(void *data)
 {
-    std::ifstream &stream = source(data).stream_;
+    std::ifstream &stream = source(data).stream;
     stream.clear();
     return static_cast<sf_count_t>(stream.tellg());
 }
 
 sf_count_t sourceSeek(sf_count_t offset, int whence, void *data)
 {
-    std::ifstream &stream = source(data).stream_;
+    std::ifstream &stream = source(data).stream;
     stream.clear();
     const auto way = whence == SEEK_SET   ? std::ios::beg
                      : whence == SEEK_CUR ? std::ios::cur
@@ -60,7 +60,7 @@ sf_count_t sourceSeek(sf_count_t offset, int whence, void *data)
 
 sf_count_t sourceRead(void *target, sf_count_t count, void *data)
 {
-    std::ifstream &stream = source(data).stream_;
+    std::ifstream &stream = source(data).stream;
     stream.read(static_cast<char *>(target), static_cast<std::streamsize>(count));
     return static_cast<sf_count_t>(stream.gcount());
 }
@@ -193,17 +193,17 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
 {
     const SoundInfo info = readSoundInfo(sourcePath);
     const bool namedAsIs =
-        (info.format_ == SoundFormat::Wav && hasExtension(sourcePath, {"wav"})) ||
-        (info.format_ == SoundFormat::Midi && hasExtension(sourcePath, {"mid", "midi"}));
+        (info.format == SoundFormat::Wav && hasExtension(sourcePath, {"wav"})) ||
+        (info.format == SoundFormat::Midi && hasExtension(sourcePath, {"mid", "midi"}));
     if (playerPlays(info) && namedAsIs)
         return {.action = PreparedMedia::Action::CopyUnchanged,
                 .fileName = pathToUtf8(sourcePath.filename())};
 
     SourceFile file;
     std::error_code error;
-    file.length_ = static_cast<sf_count_t>(std::filesystem::file_size(sourcePath, error));
-    file.stream_.open(sourcePath, std::ios::binary);
-    if (error || !file.stream_)
+    file.length = static_cast<sf_count_t>(std::filesystem::file_size(sourcePath, error));
+    file.stream.open(sourcePath, std::ios::binary);
+    if (error || !file.stream)
         throw BuildError("No se puede leer el sonido " + quotedPath(sourcePath) + ".");
     SF_VIRTUAL_IO io{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
     SF_INFO format{};

@@ -17,35 +17,35 @@ using Bytes = std::vector<unsigned char>;
 // Little helpers to lay out headers field by field, as the format documents list them.
 struct Writer
 {
-    Bytes bytes_;
+    Bytes bytes;
 
     Writer &text(const std::string &value)
     {
-        bytes_.insert(bytes_.end(), value.begin(), value.end());
+        bytes.insert(bytes.end(), value.begin(), value.end());
         return *this;
     }
     Writer &le16(std::uint32_t value)
     {
-        bytes_.push_back(static_cast<unsigned char>(value));
-        bytes_.push_back(static_cast<unsigned char>(value >> 8));
+        bytes.push_back(static_cast<unsigned char>(value));
+        bytes.push_back(static_cast<unsigned char>(value >> 8));
         return *this;
     }
     Writer &le32(std::uint32_t value) { return le16(value & 0xFFFF).le16(value >> 16); }
     Writer &be16(std::uint32_t value)
     {
-        bytes_.push_back(static_cast<unsigned char>(value >> 8));
-        bytes_.push_back(static_cast<unsigned char>(value));
+        bytes.push_back(static_cast<unsigned char>(value >> 8));
+        bytes.push_back(static_cast<unsigned char>(value));
         return *this;
     }
     Writer &be32(std::uint32_t value) { return be16(value >> 16).be16(value & 0xFFFF); }
     Writer &raw(const Bytes &value)
     {
-        bytes_.insert(bytes_.end(), value.begin(), value.end());
+        bytes.insert(bytes.end(), value.begin(), value.end());
         return *this;
     }
     Writer &zeros(std::size_t count)
     {
-        bytes_.insert(bytes_.end(), count, 0);
+        bytes.insert(bytes.end(), count, 0);
         return *this;
     }
 };
@@ -53,34 +53,34 @@ struct Writer
 Bytes gif(const std::string &signature, std::uint32_t width, std::uint32_t height)
 {
     // Screen descriptor flags, background colour and aspect ratio, then the trailer.
-    return Writer{}.text(signature).le16(width).le16(height).zeros(3).text(";").bytes_;
+    return Writer{}.text(signature).le16(width).le16(height).zeros(3).text(";").bytes;
 }
 
 struct BmpHeader
 {
-    std::int32_t width_ = 100;
-    std::int32_t height_ = 50;
-    std::uint32_t headerSize_ = 40;
-    std::uint32_t bitCount_ = 24;
-    std::uint32_t compression_ = 0;
-    std::uint32_t pixelOffset_ = 0; // 0: just after the headers
+    std::int32_t width = 100;
+    std::int32_t height = 50;
+    std::uint32_t headerSize = 40;
+    std::uint32_t bitCount = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t pixelOffset = 0; // 0: just after the headers
 };
 
 Bytes bmp(const BmpHeader &header)
 {
     const std::uint32_t offset =
-        header.pixelOffset_ != 0 ? header.pixelOffset_ : 14 + header.headerSize_;
+        header.pixelOffset != 0 ? header.pixelOffset : 14 + header.headerSize;
     Writer out;
     out.text("BM").le32(offset + 16).le32(0).le32(offset);
-    out.le32(header.headerSize_)
-        .le32(static_cast<std::uint32_t>(header.width_))
-        .le32(static_cast<std::uint32_t>(header.height_))
+    out.le32(header.headerSize)
+        .le32(static_cast<std::uint32_t>(header.width))
+        .le32(static_cast<std::uint32_t>(header.height))
         .le16(1)
-        .le16(header.bitCount_)
-        .le32(header.compression_);
-    if (header.headerSize_ > 20)
-        out.zeros(header.headerSize_ - 20);
-    return out.zeros(16).bytes_;
+        .le16(header.bitCount)
+        .le32(header.compression);
+    if (header.headerSize > 20)
+        out.zeros(header.headerSize - 20);
+    return out.zeros(16).bytes;
 }
 
 struct PictureCase
@@ -101,15 +101,15 @@ TEST_P(PictureInfoTest, ReadsTheHeaderAndJudgesIt)
 {
     const PictureCase &test = GetParam();
     const PictureInfo info = readPictureInfo(test.bytes);
-    EXPECT_EQ(info.format_, test.format);
+    EXPECT_EQ(info.format, test.format);
     if (test.format != PictureFormat::Unknown) {
-        EXPECT_EQ(info.width_, test.width);
-        EXPECT_EQ(info.height_, test.height);
+        EXPECT_EQ(info.width, test.width);
+        EXPECT_EQ(info.height, test.height);
     }
     EXPECT_EQ(playerShows(info), test.shows);
 }
 
-const BmpHeader TopDown{.height_ = -50};
+const BmpHeader TopDown{.height = -50};
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, PictureInfoTest,
@@ -125,83 +125,83 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         PictureCase{"bmp24", bmp({}), PictureFormat::Bmp, 100, 50, true},
         PictureCase{"bmpTopDown", bmp(TopDown), PictureFormat::Bmp, 100, 50, true},
-        PictureCase{"bmpAtLimit", bmp({.width_ = 148, .height_ = 84}), PictureFormat::Bmp, 148, 84,
+        PictureCase{"bmpAtLimit", bmp({.width = 148, .height = 84}), PictureFormat::Bmp, 148, 84,
                     true},
-        PictureCase{"bmpTooLarge", bmp({.width_ = 200, .height_ = 100}), PictureFormat::Bmp, 200,
+        PictureCase{"bmpTooLarge", bmp({.width = 200, .height = 100}), PictureFormat::Bmp, 200,
                     100, false},
-        PictureCase{"bmpRle8", bmp({.bitCount_ = 8, .compression_ = 1}), PictureFormat::Bmp, 100,
+        PictureCase{"bmpRle8", bmp({.bitCount = 8, .compression = 1}), PictureFormat::Bmp, 100,
                     50, true},
-        PictureCase{"bmpRle4TopDown", bmp({.height_ = -50, .bitCount_ = 4, .compression_ = 2}),
+        PictureCase{"bmpRle4TopDown", bmp({.height = -50, .bitCount = 4, .compression = 2}),
                     PictureFormat::Bmp, 100, 50, false},
-        PictureCase{"bmpRleWithWrongDepth", bmp({.bitCount_ = 24, .compression_ = 1}),
+        PictureCase{"bmpRleWithWrongDepth", bmp({.bitCount = 24, .compression = 1}),
                     PictureFormat::Bmp, 100, 50, false},
-        PictureCase{"bmpWrappingJpeg", bmp({.compression_ = 4}), PictureFormat::Bmp, 100, 50,
+        PictureCase{"bmpWrappingJpeg", bmp({.compression = 4}), PictureFormat::Bmp, 100, 50,
                     false},
-        PictureCase{"bmpV5Bitfields", bmp({.headerSize_ = 124, .bitCount_ = 32, .compression_ = 3}),
+        PictureCase{"bmpV5Bitfields", bmp({.headerSize = 124, .bitCount = 32, .compression = 3}),
                     PictureFormat::Bmp, 100, 50, true},
-        PictureCase{"bmpOddBitCount", bmp({.bitCount_ = 7}), PictureFormat::Bmp, 100, 50, false},
-        PictureCase{"bmpMostNegativeHeight", bmp({.height_ = INT32_MIN}), PictureFormat::Bmp, 100,
+        PictureCase{"bmpOddBitCount", bmp({.bitCount = 7}), PictureFormat::Bmp, 100, 50, false},
+        PictureCase{"bmpMostNegativeHeight", bmp({.height = INT32_MIN}), PictureFormat::Bmp, 100,
                     2147483648LL, false},
-        PictureCase{"bmpNegativeWidth", bmp({.width_ = -5}), PictureFormat::Unknown, 0, 0, false},
-        PictureCase{"bmpZeroHeight", bmp({.height_ = 0}), PictureFormat::Unknown, 0, 0, false},
-        PictureCase{"bmpOs2Header", bmp({.headerSize_ = 12}), PictureFormat::Unknown, 0, 0, false},
-        PictureCase{"bmpPixelsInsideHeader", bmp({.pixelOffset_ = 20}), PictureFormat::Unknown, 0,
+        PictureCase{"bmpNegativeWidth", bmp({.width = -5}), PictureFormat::Unknown, 0, 0, false},
+        PictureCase{"bmpZeroHeight", bmp({.height = 0}), PictureFormat::Unknown, 0, 0, false},
+        PictureCase{"bmpOs2Header", bmp({.headerSize = 12}), PictureFormat::Unknown, 0, 0, false},
+        PictureCase{"bmpPixelsInsideHeader", bmp({.pixelOffset = 20}), PictureFormat::Unknown, 0,
                     0, false},
         PictureCase{"png",
-                    Writer{}.raw({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}).zeros(60).bytes_,
+                    Writer{}.raw({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}).zeros(60).bytes,
                     PictureFormat::Unknown, 0, 0, false},
         PictureCase{"empty", Bytes{}, PictureFormat::Unknown, 0, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct WaveLayout
 {
-    std::uint32_t formatTag_ = 1;
-    std::uint32_t channels_ = 1;
-    std::uint32_t sampleRate_ = 22050;
-    std::uint32_t bitsPerSample_ = 16;
-    Bytes extension_ = {};    // bytes after the 16 plain fmt bytes
-    Bytes chunksBefore_ = {}; // whole chunks between "WAVE" and "fmt "
-    bool dataFirst_ = false;
-    bool withData_ = true;
+    std::uint32_t formatTag = 1;
+    std::uint32_t channels = 1;
+    std::uint32_t sampleRate = 22050;
+    std::uint32_t bitsPerSample = 16;
+    Bytes extension = {};    // bytes after the 16 plain fmt bytes
+    Bytes chunksBefore = {}; // whole chunks between "WAVE" and "fmt "
+    bool dataFirst = false;
+    bool withData = true;
 };
 
 Bytes fmtChunk(const WaveLayout &layout)
 {
-    const std::uint32_t blockAlign = layout.channels_ * layout.bitsPerSample_ / 8;
+    const std::uint32_t blockAlign = layout.channels * layout.bitsPerSample / 8;
     return Writer{}
         .text("fmt ")
-        .le32(static_cast<std::uint32_t>(16 + layout.extension_.size()))
-        .le16(layout.formatTag_)
-        .le16(layout.channels_)
-        .le32(layout.sampleRate_)
-        .le32(layout.sampleRate_ * blockAlign)
+        .le32(static_cast<std::uint32_t>(16 + layout.extension.size()))
+        .le16(layout.formatTag)
+        .le16(layout.channels)
+        .le32(layout.sampleRate)
+        .le32(layout.sampleRate * blockAlign)
         .le16(blockAlign)
-        .le16(layout.bitsPerSample_)
-        .raw(layout.extension_)
-        .bytes_;
+        .le16(layout.bitsPerSample)
+        .raw(layout.extension)
+        .bytes;
 }
 
 Bytes wave(const WaveLayout &layout)
 {
-    const Bytes data = Writer{}.text("data").le32(4).zeros(4).bytes_;
+    const Bytes data = Writer{}.text("data").le32(4).zeros(4).bytes;
     Writer body;
-    body.text("WAVE").raw(layout.chunksBefore_);
-    if (layout.dataFirst_)
+    body.text("WAVE").raw(layout.chunksBefore);
+    if (layout.dataFirst)
         body.raw(data);
     body.raw(fmtChunk(layout));
-    if (layout.withData_ && !layout.dataFirst_)
+    if (layout.withData && !layout.dataFirst)
         body.raw(data);
     return Writer{}
         .text("RIFF")
-        .le32(static_cast<std::uint32_t>(body.bytes_.size()))
-        .raw(body.bytes_)
-        .bytes_;
+        .le32(static_cast<std::uint32_t>(body.bytes.size()))
+        .raw(body.bytes)
+        .bytes;
 }
 
 // cbSize, valid bits, channel mask, then the subformat GUID.
 Bytes extensible(std::uint32_t subformatTag, const Bytes &guidTail)
 {
-    return Writer{}.le16(22).le16(16).le32(4).le16(subformatTag).raw(guidTail).bytes_;
+    return Writer{}.le16(22).le16(16).le32(4).le16(subformatTag).raw(guidTail).bytes;
 }
 
 const Bytes StandardTail{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
@@ -209,12 +209,12 @@ const Bytes StandardTail{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
 const Bytes OtherTail{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                       0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x72};
 // An odd-sized chunk is followed by a pad byte that is not counted in its size.
-const Bytes OddListChunk = Writer{}.text("LIST").le32(3).text("abc").zeros(1).bytes_;
-const Bytes EndlessChunk = Writer{}.text("JUNK").le32(0xFFFFFFFF).zeros(8).bytes_;
+const Bytes OddListChunk = Writer{}.text("LIST").le32(3).text("abc").zeros(1).bytes;
+const Bytes EndlessChunk = Writer{}.text("JUNK").le32(0xFFFFFFFF).zeros(8).bytes;
 
 Bytes midi(std::uint32_t headerLength, std::uint32_t format, std::uint32_t tracks)
 {
-    return Writer{}.text("MThd").be32(headerLength).be16(format).be16(tracks).be16(96).bytes_;
+    return Writer{}.text("MThd").be32(headerLength).be16(format).be16(tracks).be16(96).bytes;
 }
 
 struct SoundCase
@@ -234,9 +234,9 @@ TEST_P(SoundInfoTest, ReadsTheHeaderAndJudgesIt)
 {
     const SoundCase &test = GetParam();
     const SoundInfo info = readSoundInfo(test.bytes);
-    EXPECT_EQ(info.format_, test.format);
+    EXPECT_EQ(info.format, test.format);
     if (test.format == SoundFormat::Wav) {
-        EXPECT_EQ(info.formatTag_, test.formatTag);
+        EXPECT_EQ(info.formatTag, test.formatTag);
     }
     EXPECT_EQ(playerPlays(info), test.plays);
 }
@@ -245,38 +245,38 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, SoundInfoTest,
     testing::Values(
         SoundCase{"pcm16Mono", wave({}), SoundFormat::Wav, 1, true},
-        SoundCase{"pcm8Stereo", wave({.channels_ = 2, .bitsPerSample_ = 8}), SoundFormat::Wav, 1,
+        SoundCase{"pcm8Stereo", wave({.channels = 2, .bitsPerSample = 8}), SoundFormat::Wav, 1,
                   true},
-        SoundCase{"pcmAfterOddChunk", wave({.chunksBefore_ = OddListChunk}), SoundFormat::Wav, 1,
+        SoundCase{"pcmAfterOddChunk", wave({.chunksBefore = OddListChunk}), SoundFormat::Wav, 1,
                   true},
-        SoundCase{"pcm24", wave({.bitsPerSample_ = 24}), SoundFormat::Wav, 1, false},
-        SoundCase{"pcmSixChannels", wave({.channels_ = 6}), SoundFormat::Wav, 1, false},
-        SoundCase{"pcmZeroRate", wave({.sampleRate_ = 0}), SoundFormat::Wav, 1, false},
-        SoundCase{"float", wave({.formatTag_ = 3, .bitsPerSample_ = 32}), SoundFormat::Wav, 3,
+        SoundCase{"pcm24", wave({.bitsPerSample = 24}), SoundFormat::Wav, 1, false},
+        SoundCase{"pcmSixChannels", wave({.channels = 6}), SoundFormat::Wav, 1, false},
+        SoundCase{"pcmZeroRate", wave({.sampleRate = 0}), SoundFormat::Wav, 1, false},
+        SoundCase{"float", wave({.formatTag = 3, .bitsPerSample = 32}), SoundFormat::Wav, 3,
                   false},
-        SoundCase{"imaAdpcm", wave({.formatTag_ = 0x11, .bitsPerSample_ = 4}), SoundFormat::Wav,
+        SoundCase{"imaAdpcm", wave({.formatTag = 0x11, .bitsPerSample = 4}), SoundFormat::Wav,
                   0x11, false},
         SoundCase{"extensiblePcm",
-                  wave({.formatTag_ = 0xFFFE, .extension_ = extensible(1, StandardTail)}),
+                  wave({.formatTag = 0xFFFE, .extension = extensible(1, StandardTail)}),
                   SoundFormat::Wav, 1, true},
         SoundCase{"extensibleFloat",
-                  wave({.formatTag_ = 0xFFFE,
-                        .bitsPerSample_ = 32,
-                        .extension_ = extensible(3, StandardTail)}),
+                  wave({.formatTag = 0xFFFE,
+                        .bitsPerSample = 32,
+                        .extension = extensible(3, StandardTail)}),
                   SoundFormat::Wav, 3, false},
         SoundCase{"extensibleForeignGuid",
-                  wave({.formatTag_ = 0xFFFE, .extension_ = extensible(1, OtherTail)}),
+                  wave({.formatTag = 0xFFFE, .extension = extensible(1, OtherTail)}),
                   SoundFormat::Wav, 0, false},
         SoundCase{"extensibleWithoutSubformat",
-                  wave({.formatTag_ = 0xFFFE, .extension_ = Writer{}.le16(0).bytes_}),
+                  wave({.formatTag = 0xFFFE, .extension = Writer{}.le16(0).bytes}),
                   SoundFormat::Wav, 0, false},
-        SoundCase{"dataBeforeFormat", wave({.dataFirst_ = true}), SoundFormat::Wav, 0, false},
-        SoundCase{"noData", wave({.withData_ = false}), SoundFormat::Wav, 1, false},
-        SoundCase{"endlessChunkFirst", wave({.chunksBefore_ = EndlessChunk}), SoundFormat::Wav, 0,
+        SoundCase{"dataBeforeFormat", wave({.dataFirst = true}), SoundFormat::Wav, 0, false},
+        SoundCase{"noData", wave({.withData = false}), SoundFormat::Wav, 1, false},
+        SoundCase{"endlessChunkFirst", wave({.chunksBefore = EndlessChunk}), SoundFormat::Wav, 0,
                   false},
-        SoundCase{"riffOfAnotherKind", Writer{}.text("RIFF").le32(4).text("AVI ").bytes_,
+        SoundCase{"riffOfAnotherKind", Writer{}.text("RIFF").le32(4).text("AVI ").bytes,
                   SoundFormat::Unknown, 0, false},
-        SoundCase{"bigEndianRifx", Writer{}.text("RIFX").le32(4).text("WAVE").bytes_,
+        SoundCase{"bigEndianRifx", Writer{}.text("RIFX").le32(4).text("WAVE").bytes,
                   SoundFormat::Unknown, 0, false},
         SoundCase{"midiFormat0", midi(6, 0, 1), SoundFormat::Midi, 0, true},
         SoundCase{"midiFormat1", midi(6, 1, 3), SoundFormat::Midi, 0, true},
@@ -289,11 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayerFormats, ReadsThePcmFieldsOfTheFormatChunk)
 {
     const SoundInfo info =
-        readSoundInfo(wave({.channels_ = 2, .sampleRate_ = 44100, .bitsPerSample_ = 8}));
-    EXPECT_EQ(info.channels_, 2);
-    EXPECT_EQ(info.sampleRate_, 44100u);
-    EXPECT_EQ(info.bitsPerSample_, 8);
-    EXPECT_TRUE(info.hasData_);
+        readSoundInfo(wave({.channels = 2, .sampleRate = 44100, .bitsPerSample = 8}));
+    EXPECT_EQ(info.channels, 2);
+    EXPECT_EQ(info.sampleRate, 44100u);
+    EXPECT_EQ(info.bitsPerSample, 8);
+    EXPECT_TRUE(info.hasData);
 }
 
 // Every prefix is handed over in a buffer of exactly its size, so that the sanitizer build
@@ -301,9 +301,9 @@ TEST(PlayerFormats, ReadsThePcmFieldsOfTheFormatChunk)
 TEST(PlayerFormats, TruncatedHeadsAreNeverAccepted)
 {
     const Bytes files[] = {gif("GIF89a", 20, 20), bmp({}),
-                           wave({.formatTag_ = 0xFFFE,
-                                 .extension_ = extensible(1, StandardTail),
-                                 .chunksBefore_ = OddListChunk}),
+                           wave({.formatTag = 0xFFFE,
+                                 .extension = extensible(1, StandardTail),
+                                 .chunksBefore = OddListChunk}),
                            midi(6, 0, 1)};
     for (const Bytes &file : files) {
         // The picture headers end at byte 10 (GIF) or 54 (BMP); a WAV needs its data header.
@@ -335,13 +335,13 @@ TEST(PlayerFormats, RandomBytesAfterKnownSignaturesAreJudgedSafely)
         const SoundInfo sound = readSoundInfo(bytes);
         if (playerShows(picture)) {
             ++accepted;
-            EXPECT_LE(picture.width_, PlayerPictureWidth);
-            EXPECT_LE(picture.height_, PlayerPictureHeight);
+            EXPECT_LE(picture.width, PlayerPictureWidth);
+            EXPECT_LE(picture.height, PlayerPictureHeight);
         }
-        if (playerPlays(sound) && sound.format_ == SoundFormat::Wav) {
+        if (playerPlays(sound) && sound.format == SoundFormat::Wav) {
             ++accepted;
-            EXPECT_TRUE(sound.hasData_);
-            EXPECT_EQ(sound.formatTag_, 1);
+            EXPECT_TRUE(sound.hasData);
+            EXPECT_EQ(sound.formatTag, 1);
         }
     }
     // Random GIF screens fit now and then; the loop must have judged something true.
@@ -375,24 +375,24 @@ protected:
 // seeking, where the whole-buffer reader would need the whole file in memory.
 TEST_F(PlayerFormatsFile, WalksPastLongChunksInTheFile)
 {
-    const Bytes padding = Writer{}.text("JUNK").le32(1 << 20).zeros(1 << 20).bytes_;
-    const std::filesystem::path file = write("grabación.wav", wave({.chunksBefore_ = padding}));
+    const Bytes padding = Writer{}.text("JUNK").le32(1 << 20).zeros(1 << 20).bytes;
+    const std::filesystem::path file = write("grabación.wav", wave({.chunksBefore = padding}));
     const SoundInfo info = readSoundInfo(file);
-    EXPECT_EQ(info.format_, SoundFormat::Wav);
+    EXPECT_EQ(info.format, SoundFormat::Wav);
     EXPECT_TRUE(playerPlays(info));
 }
 
 TEST_F(PlayerFormatsFile, ReadsPicturesFromFiles)
 {
     EXPECT_TRUE(playerShows(readPictureInfo(write("ñandú.gif", gif("GIF89a", 40, 30)))));
-    EXPECT_FALSE(playerShows(readPictureInfo(write("grande.bmp", bmp({.width_ = 400})))));
+    EXPECT_FALSE(playerShows(readPictureInfo(write("grande.bmp", bmp({.width = 400})))));
 }
 
 TEST_F(PlayerFormatsFile, MissingFileIsUnknown)
 {
-    EXPECT_EQ(readPictureInfo(folder_ / "no-existe.gif").format_, PictureFormat::Unknown);
-    EXPECT_EQ(readSoundInfo(folder_ / "no-existe.wav").format_, SoundFormat::Unknown);
-    EXPECT_EQ(readSoundInfo(folder_).format_, SoundFormat::Unknown);
+    EXPECT_EQ(readPictureInfo(folder_ / "no-existe.gif").format, PictureFormat::Unknown);
+    EXPECT_EQ(readSoundInfo(folder_ / "no-existe.wav").format, SoundFormat::Unknown);
+    EXPECT_EQ(readSoundInfo(folder_).format, SoundFormat::Unknown);
 }
 
 } // namespace

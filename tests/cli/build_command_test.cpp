@@ -705,20 +705,20 @@ TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
         (std::vector<std::string>{"{rotated.bmp}{tone.wav}", "{small.gif}{Nandu_grande.wav}"}));
 
     const PictureInfo picture = readPictureInfo(destination_ / "rotated.bmp");
-    EXPECT_EQ(picture.format_, PictureFormat::Bmp);
+    EXPECT_EQ(picture.format, PictureFormat::Bmp);
     EXPECT_TRUE(playerShows(picture));
-    EXPECT_LE(picture.width_, PlayerPictureWidth);
-    EXPECT_LE(picture.height_, PlayerPictureHeight);
+    EXPECT_LE(picture.width, PlayerPictureWidth);
+    EXPECT_LE(picture.height, PlayerPictureHeight);
     // The fixture is taller than wide once turned by its EXIF tag.
-    EXPECT_GT(picture.height_, picture.width_);
+    EXPECT_GT(picture.height, picture.width);
     EXPECT_EQ(readBytes(destination_ / "small.gif"), readBytes(MediaFixtures / "small.gif"));
 
     const SoundInfo sound = readSoundInfo(destination_ / "tone.wav");
     EXPECT_TRUE(playerPlays(sound));
-    EXPECT_EQ(sound.formatTag_, 1);
-    EXPECT_EQ(sound.channels_, 1);
-    EXPECT_EQ(sound.sampleRate_, 22050u);
-    EXPECT_EQ(sound.bitsPerSample_, 16);
+    EXPECT_EQ(sound.formatTag, 1);
+    EXPECT_EQ(sound.channels, 1);
+    EXPECT_EQ(sound.sampleRate, 22050u);
+    EXPECT_EQ(sound.bitsPerSample, 16);
     const SoundInfo spoken = readSoundInfo(destination_ / "Nandu_grande.wav");
     EXPECT_TRUE(playerPlays(spoken));
     EXPECT_GT(fs::file_size(destination_ / "Nandu_grande.wav"), 10000u);

@@ -1325,12 +1325,12 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
     for (const DraftRow &row : r.f.state.rows) {
         const PictureInfo picture = pictureIn(r, row.picture);
         QVERIFY2(playerShows(picture), qPrintable(row.picture.name));
-        QVERIFY(picture.width_ <= PlayerPictureWidth && picture.height_ <= PlayerPictureHeight);
+        QVERIFY(picture.width <= PlayerPictureWidth && picture.height <= PlayerPictureHeight);
         QVERIFY(row.picture.file.endsWith(QLatin1Char('.') + QFileInfo(row.picture.name).suffix()));
     }
     // Turned by its EXIF tag: taller than wide.
     const PictureInfo rotated = pictureIn(r, r.f.state.rows[2].picture);
-    QVERIFY(rotated.height_ > rotated.width_);
+    QVERIFY(rotated.height > rotated.width);
     QCOMPARE(contentOf(r.draftPath(r.f.state.rows[1].picture)), contentOf(fixture("small.gif")));
 
     QCOMPARE(r.f.platform.messages.size(), 2);
@@ -1369,10 +1369,10 @@ void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
     for (int row = 0; row < 4; ++row) {
         const SoundInfo sound = soundIn(r, r.f.state.rows[row].sound);
         QVERIFY2(playerPlays(sound), qPrintable(r.f.state.rows[row].sound.name));
-        QCOMPARE(sound.formatTag_, 1);
-        QCOMPARE(sound.channels_, 1);
-        QCOMPARE(sound.sampleRate_, 22050u);
-        QCOMPARE(sound.bitsPerSample_, 16);
+        QCOMPARE(sound.formatTag, 1);
+        QCOMPARE(sound.channels, 1);
+        QCOMPARE(sound.sampleRate, 22050u);
+        QCOMPARE(sound.bitsPerSample, 16);
     }
     QCOMPARE(contentOf(r.draftPath(r.f.state.rows[4].sound)), contentOf(fixture("pcm.wav")));
     QCOMPARE(contentOf(r.draftPath(r.f.state.rows[5].sound)), contentOf(fixture("melody.mid")));
@@ -1414,9 +1414,9 @@ void ResourcesPageTest::aRowWithoutASoundGetsAVoice()
     QVERIFY(spoken.note.contains(QStringLiteral("Ñandú grande")));
     const SoundInfo info = soundIn(r, spoken);
     QVERIFY(playerPlays(info));
-    QCOMPARE(info.formatTag_, 1);
+    QCOMPARE(info.formatTag, 1);
     // Half a second of 16-bit mono speech at the least.
-    QVERIFY(QFileInfo(r.draftPath(spoken)).size() > info.sampleRate_);
+    QVERIFY(QFileInfo(r.draftPath(spoken)).size() > info.sampleRate);
     QVERIFY(!r.table()->cellWidget(0, SoundColumn));
     QCOMPARE(r.table()->item(0, SoundColumn)->text(), QStringLiteral("Nandu_grande.wav"));
 

@@ -24,12 +24,12 @@ enum class PictureFormat
 
 struct PictureInfo
 {
-    PictureFormat format_ = PictureFormat::Unknown;
-    std::int64_t width_ = 0;  // pixels
-    std::int64_t height_ = 0; // pixels, always positive; see topDown_
-    bool topDown_ = false;    // BMP: rows stored from the top (a negative height in the header)
-    int bitCount_ = 0;        // BMP: bits per pixel
-    std::uint32_t compression_ = 0; // BMP: 0 BI_RGB, 1 BI_RLE8, 2 BI_RLE4, 3 BI_BITFIELDS ...
+    PictureFormat format = PictureFormat::Unknown;
+    std::int64_t width = 0;  // pixels
+    std::int64_t height = 0; // pixels, always positive; see topDown
+    bool topDown = false;    // BMP: rows stored from the top (a negative height in the header)
+    int bitCount = 0;        // BMP: bits per pixel
+    std::uint32_t compression = 0; // BMP: 0 BI_RGB, 1 BI_RLE8, 2 BI_RLE4, 3 BI_BITFIELDS ...
 };
 
 enum class SoundFormat
@@ -41,14 +41,14 @@ enum class SoundFormat
 
 struct SoundInfo
 {
-    SoundFormat format_ = SoundFormat::Unknown;
+    SoundFormat format = SoundFormat::Unknown;
     // WAV: the format tag of the "fmt " chunk; for WAVE_FORMAT_EXTENSIBLE (0xFFFE), the tag
     // its subformat stands for (1 for PCM), or 0 when the subformat is not a standard one.
-    std::uint16_t formatTag_ = 0;
-    int channels_ = 0;
-    std::uint32_t sampleRate_ = 0;
-    int bitsPerSample_ = 0;
-    bool hasData_ = false; // WAV: a "data" chunk follows the "fmt " chunk
+    std::uint16_t formatTag = 0;
+    int channels = 0;
+    std::uint32_t sampleRate = 0;
+    int bitsPerSample = 0;
+    bool hasData = false; // WAV: a "data" chunk follows the "fmt " chunk
 };
 
 // Both readers take a file's bytes from its start and read nothing beyond the span or the file.
