@@ -18,7 +18,6 @@
 #endif
 
 namespace tornavela::cli {
-namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
@@ -113,22 +112,6 @@ bool isConsole(HANDLE handle)
 
 } // namespace
 
-fs::path executableFolder()
-{
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0)
-            return {};
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            return fs::path(buffer).parent_path();
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
 // The narrow argv of Windows is in the ANSI code page and loses what it cannot hold.
 std::vector<std::string> utf8Arguments(int, char **)
 {
@@ -165,13 +148,6 @@ std::ostream &standardError()
 }
 
 #else
-
-fs::path executableFolder()
-{
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : executable.parent_path();
-}
 
 std::vector<std::string> utf8Arguments(int argc, char **argv)
 {

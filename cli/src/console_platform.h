@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tornavela/executable_folder.h"
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -7,8 +9,7 @@
 
 namespace tornavela::cli {
 
-// The folder of the running executable; empty when the system will not say.
-std::filesystem::path executableFolder();
+using tornavela::executableFolder;
 
 // The command line as UTF-8, whatever the system hands to main().
 std::vector<std::string> utf8Arguments(int argc, char **argv);
