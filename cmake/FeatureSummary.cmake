@@ -13,7 +13,7 @@ endfunction()
 tornavela_feature(Wizard TORNAVELA_BUILD_GUI "tornavela, the wizard"
     "-DTORNAVELA_BUILD_GUI=OFF was given")
 tornavela_feature(Conversions TORNAVELA_BUILD_MEDIA
-    "photos and voice notes converted on the way in, spoken names (a module loaded on the first conversion)"
+    "photos and voice notes converted on the way in, spoken names (the sound libraries in a module loaded on the first sound to convert)"
     "-DTORNAVELA_BUILD_MEDIA=OFF was given; the wizard and the command take only GIF and BMP within 148 x 84, PCM WAV and MIDI, and refuse the rest")
 tornavela_feature(Tests TORNAVELA_BUILD_TESTS "the tests, run by ctest"
     "not asked for (-DTORNAVELA_BUILD_TESTS=ON; the presets ask)")

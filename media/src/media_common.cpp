@@ -10,24 +10,6 @@
 
 namespace tornavela::media {
 
-bool hasExtension(const std::filesystem::path &path,
-                  std::initializer_list<std::string_view> extensions)
-{
-    std::string extension = pathToUtf8(path.extension());
-    if (extension.empty())
-        return false;
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
-    });
-    return std::find(extensions.begin(), extensions.end(), std::string_view(extension).substr(1)) !=
-           extensions.end();
-}
-
-std::string renamed(const std::filesystem::path &source, std::string_view extension)
-{
-    return pathToUtf8(source.stem()) + std::string(extension);
-}
-
 namespace {
 
 // libsndfile writes through these callbacks into memory, so that nothing touches the disk

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tornavela/media_intake.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +19,10 @@ bool hasExtension(const std::filesystem::path &path,
 
 // The source's stem with a new extension, as a bare UTF-8 file name.
 std::string renamed(const std::filesystem::path &source, std::string_view extension);
+
+// A sound the player plays as it is (a PCM WAV named .wav, a MIDI file named .mid or .midi),
+// told from its first bytes alone; nothing when it has to be converted.
+std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source);
 
 // A 16-bit mono PCM WAV file holding the samples; floats lie within -1 to 1 (beyond is
 // clipped).

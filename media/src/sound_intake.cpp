@@ -1,6 +1,6 @@
 #include "media_common.h"
+#include "sound_module.h"
 #include "tornavela/media_intake.h"
-#include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 
 #include <algorithm>
@@ -189,16 +189,8 @@ private:
 
 } // namespace
 
-PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
+PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
 {
-    const SoundInfo info = readSoundInfo(sourcePath);
-    const bool namedAsIs =
-        (info.format == SoundFormat::Wav && hasExtension(sourcePath, {"wav"})) ||
-        (info.format == SoundFormat::Midi && hasExtension(sourcePath, {"mid", "midi"}));
-    if (playerPlays(info) && namedAsIs)
-        return {.action = PreparedMedia::Action::CopyUnchanged,
-                .fileName = pathToUtf8(sourcePath.filename())};
-
     SourceFile file;
     std::error_code error;
     file.length = static_cast<sf_count_t>(std::filesystem::file_size(sourcePath, error));
@@ -242,11 +234,6 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
                     channelsText(format.channels) + ", " + std::to_string(format.samplerate) +
                     " Hz) a WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) +
                     " Hz), " + secondsText + " s"};
-}
-
-std::vector<std::string> soundExtensions()
-{
-    return {"wav", "mp3", "ogg", "oga", "opus", "flac", "mid", "midi"};
 }
 
 } // namespace tornavela

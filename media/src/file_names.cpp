@@ -1,0 +1,39 @@
+#include "media_common.h"
+#include "tornavela/player_formats.h"
+#include "tornavela/utf8_path.h"
+
+#include <algorithm>
+
+namespace tornavela::media {
+
+bool hasExtension(const std::filesystem::path &path,
+                  std::initializer_list<std::string_view> extensions)
+{
+    std::string extension = pathToUtf8(path.extension());
+    if (extension.empty())
+        return false;
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
+    return std::find(extensions.begin(), extensions.end(), std::string_view(extension).substr(1)) !=
+           extensions.end();
+}
+
+std::string renamed(const std::filesystem::path &source, std::string_view extension)
+{
+    return pathToUtf8(source.stem()) + std::string(extension);
+}
+
+std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source)
+{
+    const SoundInfo info = readSoundInfo(source);
+    const bool namedAsIs =
+        (info.format == SoundFormat::Wav && hasExtension(source, {"wav"})) ||
+        (info.format == SoundFormat::Midi && hasExtension(source, {"mid", "midi"}));
+    if (!playerPlays(info) || !namedAsIs)
+        return std::nullopt;
+    return PreparedMedia{.action = PreparedMedia::Action::CopyUnchanged,
+                         .fileName = pathToUtf8(source.filename())};
+}
+
+} // namespace tornavela::media
