@@ -129,8 +129,8 @@ struct Inputs
         format.samplerate = 44100;
         format.channels = 2;
         format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-        SNDFILE *song = sf_open(song.c_str(), SFM_WRITE, &format);
-        if (!song)
+        SNDFILE *writer = sf_open(song.c_str(), SFM_WRITE, &format);
+        if (!writer)
             return;
         std::mt19937 random(11);
         std::vector<float> frames(2 * 4410);
@@ -142,9 +142,9 @@ struct Inputs
                 frames[k] = float(0.4 * std::sin(phase)) + noise;
                 frames[k + 1] = float(0.4 * std::sin(phase * 1.5)) - noise;
             }
-            sf_writef_float(song, frames.data(), 4410);
+            sf_writef_float(writer, frames.data(), 4410);
         }
-        sf_close(song);
+        sf_close(writer);
     }
 };
 
