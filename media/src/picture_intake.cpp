@@ -93,13 +93,16 @@ bool isVectorFormat(const QByteArray &format)
 
 // As Qt does for a named file: the format the extension names if its reader takes the
 // content, else whatever the content looks like. Content alone misjudges formats without a
-// signature (a TGA passes for an icon); the extension alone fails a PNG named ".jpg".
+// signature (a TGA passes for an icon); the extension alone fails a PNG named ".jpg". Asked
+// of the named format's reader alone, so that a GIF loads Qt's GIF plugin and not every image
+// plugin with the libraries each brings (TIFF, WebP, JPEG, MNG ...).
 QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
 {
     const QByteArray named =
         QByteArray::fromStdString(pathToUtf8(source.extension())).mid(1).toLower();
-    if (!named.isEmpty() && QImageReader::supportedImageFormats().contains(named) &&
-        QImageReader(&buffer, named).canRead())
+    QImageReader namedReader(&buffer, named);
+    namedReader.setAutoDetectImageFormat(false);
+    if (!named.isEmpty() && namedReader.canRead())
         return named;
     return QImageReader::imageFormat(&buffer);
 }
