@@ -249,10 +249,10 @@ void checkIncoming(const IncomingFile &file, const MediaKind &kind, std::size_t 
 
 bool hasIndexEnding(std::string_view name)
 {
-    constexpr std::string_view ending = ".pac";
-    if (name.size() < ending.size())
+    constexpr std::string_view Ending = ".pac";
+    if (name.size() < Ending.size())
         return false;
-    return std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
+    return std::equal(Ending.begin(), Ending.end(), name.end() - Ending.size(),
                       [](char wanted, char c) {
                           return wanted == (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
                       });

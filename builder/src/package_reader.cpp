@@ -113,12 +113,13 @@ std::optional<PictureAndSound> bracedPair(std::string_view line)
 
 const NamesCountRow *countFromTitle(std::string_view title)
 {
-    constexpr std::string_view before = "Asociación de ";
-    constexpr std::string_view after = " imágenes con su nombre oral y escrito";
-    if (!title.starts_with(before) || !title.ends_with(after) ||
-        title.size() < before.size() + after.size())
+    constexpr std::string_view TitleStart = "Asociación de ";
+    constexpr std::string_view TitleEnd = " imágenes con su nombre oral y escrito";
+    if (!title.starts_with(TitleStart) || !title.ends_with(TitleEnd) ||
+        title.size() < TitleStart.size() + TitleEnd.size())
         return nullptr;
-    return findNamesCount(title.substr(before.size(), title.size() - before.size() - after.size()));
+    return findNamesCount(
+        title.substr(TitleStart.size(), title.size() - TitleStart.size() - TitleEnd.size()));
 }
 
 // The names in the package's folder, read once. Every file the package names is looked up
