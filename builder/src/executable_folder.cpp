@@ -1,14 +1,9 @@
 #include "tornavela/executable_folder.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+#include "tornavela/windows_header.h"
+
 #include <string>
-#include <windows.h>
 #endif
 
 namespace tornavela {

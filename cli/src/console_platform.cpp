@@ -3,14 +3,7 @@
 #include <iostream>
 
 #ifdef _WIN32
-// MinGW's standard library headers may have defined them already.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "tornavela/windows_header.h"
 // Relies on the types <windows.h> declares.
 #include <algorithm>
 #include <shellapi.h>

@@ -5,13 +5,7 @@
 #include "tornavela/spoken_name.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "tornavela/windows_header.h"
 #else
 #include <dlfcn.h>
 #endif
