@@ -102,9 +102,13 @@ QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
         QByteArray::fromStdString(pathToUtf8(source.extension())).mid(1).toLower();
     QImageReader namedReader(&buffer, named);
     namedReader.setAutoDetectImageFormat(false);
-    if (!named.isEmpty() && namedReader.canRead())
-        return named;
-    return QImageReader::imageFormat(&buffer);
+    const bool namedReads = !named.isEmpty() && namedReader.canRead();
+    // Qt's GIF reader moves past the signature it looked at: the content is judged, and then
+    // read, from the start.
+    buffer.seek(0);
+    const QByteArray format = namedReads ? named : QImageReader::imageFormat(&buffer);
+    buffer.seek(0);
+    return format;
 }
 
 std::string sizeText(QSize size)
