@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "encoding.h"
 #include "package_checks.h"
+#include "package_folder.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/player_formats.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -148,26 +150,39 @@ public:
         error_ = error;
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry &a, const Entry &b) { return a.name < b.name; });
+        // The first in name order answers for a letter case shared by several.
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            byFolded_.emplace(entries_[k].folded, k);
     }
 
     const std::error_code &error() const { return error_; }
 
     const Entry *find(std::string_view name) const
     {
-        const auto exact = std::find_if(entries_.begin(), entries_.end(),
-                                        [name](const Entry &entry) { return entry.name == name; });
-        if (exact != entries_.end())
+        const auto exact = std::lower_bound(
+            entries_.begin(), entries_.end(), name,
+            [](const Entry &entry, std::string_view wanted) { return entry.name < wanted; });
+        if (exact != entries_.end() && exact->name == name)
             return &*exact;
-        const std::string folded = caseFoldedKey(name);
-        const auto other =
-            std::find_if(entries_.begin(), entries_.end(),
-                         [&folded](const Entry &entry) { return entry.folded == folded; });
-        return other == entries_.end() ? nullptr : &*other;
+        const auto other = byFolded_.find(caseFoldedKey(name));
+        return other == byFolded_.end() ? nullptr : &entries_[other->second];
     }
 
 private:
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> byFolded_;
     std::error_code error_;
+};
+
+// What every package in one folder shares, read once however many indexes the folder holds.
+struct FolderFacts
+{
+    explicit FolderFacts(const fs::path &folder)
+        : listing(folder), unfinishedWrite(unfinishedWriteProblem(folder))
+    {}
+
+    FolderListing listing;
+    std::optional<std::string> unfinishedWrite;
 };
 
 struct TextFile
@@ -244,11 +259,15 @@ std::string soundFault(const SoundInfo &info)
 class PackageInspector
 {
 public:
-    explicit PackageInspector(const fs::path &indexPath)
-        : indexPath_(indexPath),
-          folder_(indexPath.has_parent_path() ? indexPath.parent_path() : fs::path(".")),
-          listing_(folder_)
+    PackageInspector(const fs::path &indexPath, const FolderFacts &facts)
+        : indexPath_(indexPath), folder_(folderOf(indexPath)), listing_(facts.listing),
+          unfinishedWrite_(facts.unfinishedWrite)
     {}
+
+    static fs::path folderOf(const fs::path &indexPath)
+    {
+        return indexPath.has_parent_path() ? indexPath.parent_path() : fs::path(".");
+    }
 
     PackageReport run()
     {
@@ -265,6 +284,9 @@ private:
 
     void inspect()
     {
+        // Its files may be half old, half new: everything else said would mislead.
+        if (unfinishedWrite_)
+            problem(*unfinishedWrite_);
         if (listing_.error()) {
             problem("No se puede leer la carpeta " + pathToUtf8(folder_) + ": " +
                     describeFileError(listing_.error()) + ".");
@@ -650,7 +672,8 @@ private:
 
     const fs::path indexPath_;
     const fs::path folder_;
-    const FolderListing listing_;
+    const FolderListing &listing_;
+    const std::optional<std::string> &unfinishedWrite_;
     const NamesCountRow *row_ = nullptr;
     std::vector<std::string> activityNames_; // the index's lines after its header
     std::array<std::optional<TextFile>, 4> listFiles_;
@@ -686,7 +709,8 @@ std::vector<fs::path> findPackageIndexes(const fs::path &folder)
 
 PackageReport checkPackage(const fs::path &indexPath)
 {
-    return PackageInspector(indexPath).run();
+    const FolderFacts facts(PackageInspector::folderOf(indexPath));
+    return PackageInspector(indexPath, facts).run();
 }
 
 std::vector<PackageReport> checkPackageFolder(const fs::path &folder)
@@ -701,9 +725,10 @@ std::vector<PackageReport> checkPackageFolder(const fs::path &folder)
     if (indexes.empty())
         throw BuildError("La carpeta " + pathToUtf8(folder) +
                          " no tiene ningún paquete: no hay ningún archivo «.pac».");
+    const FolderFacts facts(folder);
     std::vector<PackageReport> reports;
     for (const fs::path &index : indexes)
-        reports.push_back(checkPackage(index));
+        reports.push_back(PackageInspector(index, facts).run());
     return reports;
 }
 

@@ -557,6 +557,9 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     const fs::path source = absoluteFolder(single(options.from, "--from"));
     const NamesCountRow *givenRow =
         options.count.empty() ? nullptr : &resolveCount(single(options.count, "--count"));
+    // A build stopped half-way, as its message promised, is completed before the package is
+    // read: otherwise its activities and word lists would disagree.
+    finishInterruptedBuild(source);
     const PackageRequest package = readPackage(onlyPackageIndex(source));
 
     std::vector<Entry> added;

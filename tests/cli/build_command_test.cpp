@@ -1,4 +1,5 @@
 #include "build_command.h"
+#include "file_ops.h"
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/player_formats.h"
@@ -7,6 +8,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tornavela::cli {
 namespace {
@@ -663,6 +668,26 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
          {"--entry", image("gato"), sound("gato"), "GATO"},
          "El paquete es de dos nombres y el nuevo será de dos: no se añaden entradas, pero se han "
          "dado 1 (--entry).\n"},
+        {"a planted journal",
+         [](const fs::path &f) {
+             writeBytes(f / "notas.txt", "de la maestra");
+             writeBytes(f / ".tornavela-journal", "tornavela journal 1\nremove\tnotas.txt\nend\n");
+         },
+         {},
+         "El diario de escritura «" + pathToUtf8(destination_ / ".tornavela-journal") +
+             "» no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
+             "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
+             "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a "
+             "intentarlo.\n"},
+#ifndef _WIN32
+        {"a journal that is a FIFO",
+         [](const fs::path &f) { ASSERT_EQ(mkfifo((f / ".tornavela-journal").c_str(), 0600), 0); },
+         {},
+         "El archivo «" + pathToUtf8(destination_ / ".tornavela-journal") +
+             "» no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
+             "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
+             "intentarlo.\n"},
+#endif
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,6 +708,49 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
         }
     }
 }
+// A build whose rename fails once its journal is in place (a file made immutable) leaves the
+// package half old, half new: --check says so for every index instead of calling one complete,
+// and --from finishes the journal, as the message promised, before it reads the package.
+TEST_F(BuildCommandTest, AHalfWrittenPackageIsReportedByCheckAndFinishedByFrom)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    const std::string folder = pathToUtf8(destination_);
+    // The renamed package's index is the eleventh file put in place; the twelfth fails.
+    auto renames = std::make_shared<int>(0);
+    setWriteStepHook([renames](WriteStep step, const std::string &) {
+        return step == WriteStep::Rename && ++*renames == 12
+                   ? std::make_error_code(std::errc::operation_not_permitted)
+                   : std::error_code();
+    });
+    Result result = Run({"--from", folder, "--package", "Animales"});
+    setWriteStepHook(nullptr);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.ends_with(": no hay permiso. El paquete se completará la próxima vez "
+                                     "que se cree uno en esta carpeta.\n"))
+        << result.err;
+
+    const auto before = snapshot(work_);
+    result = Run({"--check", folder});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string halfWritten =
+        "El paquete está a medio escribir: una creación del paquete se interrumpió y dejó el "
+        "diario de escritura «" +
+        pathToUtf8(destination_ / ".tornavela-journal") +
+        "». Se completará la próxima vez que se cree o se vuelva a crear un paquete en esta "
+        "carpeta.\n";
+    for (const char *index : {"Animales.pac: ", "Nombres.pac: "})
+        EXPECT_NE(result.out.find(index + halfWritten), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("completo"), std::string::npos) << result.out;
+    EXPECT_EQ(snapshot(work_), before);
+
+    result = Run({"--from", folder});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Animales.pac") + "\n");
+    result = Run({"--check", folder});
+    EXPECT_EQ(result.out, "El paquete «Animales» está completo: dos nombres.\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
 #ifdef TORNAVELA_MEDIA_FIXTURES
 const fs::path MediaFixtures = TORNAVELA_MEDIA_FIXTURES;
 
