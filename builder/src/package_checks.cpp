@@ -6,6 +6,7 @@
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 #include "unicode_text.h"
 #include "windows_names.h"
@@ -213,6 +214,12 @@ void checkStockFiles(const fs::path &stockFolder)
         if (!openForReading(file, error))
             throw BuildError("No se puede leer el archivo " + inQuotes(name) + " de la carpeta " +
                              pathToUtf8(stockFolder) + ": " + describeFileError(error) + ".");
+        // Copied unchanged into every package, so a damaged one would break them all.
+        const bool picture = std::string_view(name).ends_with(".gif");
+        if (picture ? !playerShows(readPictureInfo(file)) : !playerPlays(readSoundInfo(file)))
+            throw BuildError("El archivo " + inQuotes(name) + " de la carpeta " +
+                             pathToUtf8(stockFolder) + " está dañado: no es un " +
+                             (picture ? "GIF" : "WAV") + " completo que el reproductor tome.");
     }
 }
 

@@ -232,6 +232,8 @@ std::string pictureFault(const PictureInfo &info)
 {
     if (info.format_ == PictureFormat::Unknown)
         return "no es GIF ni BMP, las imágenes que muestra el reproductor";
+    if (const std::string damage = pictureDamage(info); !damage.empty())
+        return "está dañada: " + damage;
     if (info.width_ <= 0 || info.height_ <= 0)
         return "está dañada: no dice su tamaño";
     if (info.width_ > PlayerPictureWidth || info.height_ > PlayerPictureHeight)
@@ -249,6 +251,8 @@ std::string soundFault(const SoundInfo &info)
     if (info.formatTag_ != 1 && info.formatTag_ != 0)
         return "es un WAV que no es PCM (formato " + std::to_string(info.formatTag_) +
                "): el reproductor no lo reproduce";
+    if (const std::string damage = soundDamage(info); !damage.empty())
+        return "está dañado: " + damage;
     if (info.formatTag_ == 0 || !info.hasData_ || info.sampleRate_ == 0)
         return "es un WAV dañado o sin sonido";
     return "es un WAV PCM de " + std::to_string(info.bitsPerSample_) + " bits y " +

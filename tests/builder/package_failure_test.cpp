@@ -224,6 +224,21 @@ const RefusalCase RefusalCases[] = {
      [](const fs::path &, const fs::path &stock) {
          return "Falta el archivo «Bien3.wav» en la carpeta " + pathToUtf8(stock) + ".";
      }},
+    {"stock picture of no bytes",
+     [](Inputs &in, const fs::path &) { test::writeBytes(in.stockFolder / "Clipbrd.gif", ""); },
+     [](const fs::path &, const fs::path &stock) {
+         return "El archivo «Clipbrd.gif» de la carpeta " + pathToUtf8(stock) +
+                " está dañado: no es un GIF completo que el reproductor tome.";
+     }},
+    {"stock sound cut short",
+     [](Inputs &in, const fs::path &) {
+         const std::string wave = test::readBytes(in.stockFolder / "Estupend.wav");
+         test::writeBytes(in.stockFolder / "Estupend.wav", wave.substr(0, wave.size() - 4));
+     },
+     [](const fs::path &, const fs::path &stock) {
+         return "El archivo «Estupend.wav» de la carpeta " + pathToUtf8(stock) +
+                " está dañado: no es un WAV completo que el reproductor tome.";
+     }},
     {"last stock file missing",
      [](Inputs &in, const fs::path &) { fs::remove(in.stockFolder / "Blkbrd.gif"); },
      [](const fs::path &, const fs::path &stock) {

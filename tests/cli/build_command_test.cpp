@@ -53,13 +53,10 @@ protected:
     }
 
     // Pictures and sounds the player takes, each with bytes of its own. The pictures are whole
-    // GIFs, since the command decodes what it is given; the name rides after the trailer.
+    // GIFs, since the command decodes what it is given; the name rides in a comment.
     static std::string pictureBytes(const std::string &name)
     {
-        static const std::string dot("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00"
-                                     "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
-                                     35);
-        return dot + "GIF " + name;
+        return test::gifBytes(1, 1, "GIF " + name);
     }
     static std::string soundBytes(const std::string &name)
     {
@@ -187,11 +184,12 @@ TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
     fs::create_directories(installed.parent_path());
     fs::rename(executableFolder_, installed);
     fs::create_directory(executableFolder_);
-    writeBytes(installed / "Bien3.wav", "Bien3 instalado");
+    const std::string bien3 = test::waveBytes(1, 1, 16, "Bien3 instalado");
+    writeBytes(installed / "Bien3.wav", bien3);
 
     Result result = Run(twoNames("dos"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), "Bien3 instalado");
+    EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), bien3);
 
     fs::remove(installed / "Clipbrd.gif");
     fs::remove_all(destination_);
