@@ -1,5 +1,7 @@
 #include "tornavela/player_formats.h"
 
+#include "tornavela/utf8_path.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -256,8 +258,8 @@ SoundInfo readWave(ByteSource &source, std::uint32_t riffSize)
             const std::uint64_t dataEnd = offset + 8 + size;
             const auto frameSize = static_cast<std::uint64_t>(
                 std::max(1, info.channels_ * ((info.bitsPerSample_ + 7) / 8)));
-            info.whole_ = riffEnd <= fileSize && dataEnd <= riffEnd && dataEnd <= fileSize &&
-                          size >= frameSize;
+            info.samplesInFile_ = dataEnd <= fileSize && size >= frameSize;
+            info.whole_ = info.samplesInFile_ && riffEnd <= fileSize && dataEnd <= riffEnd;
             break;
         }
         // Chunks are padded to an even length.
@@ -353,6 +355,25 @@ std::string soundDamage(const SoundInfo &info)
         break;
     }
     return {};
+}
+
+std::optional<std::string> damagedPicture(const std::filesystem::path &file,
+                                          const PictureInfo &info)
+{
+    const std::string damage = pictureDamage(info);
+    if (damage.empty())
+        return std::nullopt;
+    return "No se puede usar la imagen " + quotedPath(file) + ": está dañada (" + damage + ").";
+}
+
+std::optional<std::string> damagedSound(const std::filesystem::path &file, const SoundInfo &info)
+{
+    const bool damaged = (info.format_ == SoundFormat::Wav && !info.samplesInFile_) ||
+                         (info.format_ == SoundFormat::Midi && !info.whole_);
+    if (!damaged)
+        return std::nullopt;
+    return "No se puede usar el sonido " + quotedPath(file) + ": está dañado (" +
+           soundDamage(info) + ").";
 }
 
 bool playerShows(const PictureInfo &info)

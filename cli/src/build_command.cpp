@@ -373,7 +373,10 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
     return incomingFrom(source, preparePicture(source), note);
 #else
     (void)note;
-    if (!playerShows(readPictureInfo(source)))
+    const PictureInfo info = readPictureInfo(source);
+    if (const auto damaged = damagedPicture(source, info))
+        throw BuildError(*damaged);
+    if (!playerShows(info))
         throw BuildError("La imagen " + quotedPath(source) +
                          " no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
                          "el reproductor; esta versión de tornavela-build no convierte imágenes.");
@@ -403,7 +406,10 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 #if TORNAVELA_HAS_MEDIA
     return incomingFrom(source, prepareSound(source), notes.sound);
 #else
-    if (!playerPlays(readSoundInfo(source)))
+    const SoundInfo info = readSoundInfo(source);
+    if (const auto damaged = damagedSound(source, info))
+        throw BuildError(*damaged);
+    if (!playerPlays(info))
         throw BuildError("El sonido " + quotedPath(source) +
                          " no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
                          "de tornavela-build no convierte sonidos.");

@@ -224,8 +224,30 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite el reproductor; "
         "esta versión de tornavela-build no convierte imágenes.";
 #endif
+    // Damaged past a good start: taken for whole, they were copied and the build succeeded.
+    const std::string gif = test::gifBytes(20, 20, "cortada");
+    writeBytes(work_ / "fotos" / "cortada.gif", gif.substr(0, gif.size() / 2));
+    writeBytes(work_ / "sonidos" / "vacio.wav", test::waveBytes(1, 1, 16));
+    writeBytes(work_ / "sonidos" / "basura.mid",
+               std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "basura");
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+        {"GIF cut in its frame",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("cortada"), sound("luna"), "LUNA"},
+         "No se puede usar la imagen «" + image("cortada") +
+             "»: está dañada (el GIF se corta o le faltan bloques)."},
+        {"WAV header without samples",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("vacio"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "No se puede usar el sonido «" + sound("vacio") +
+             "»: está dañado (el WAV no tiene sonido, se corta antes de terminar o sus tamaños no "
+             "cuadran con el archivo)."},
+        {"MIDI header followed by garbage",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), pathToUtf8(work_ / "sonidos" / "basura.mid"), "LUNA"},
+         "No se puede usar el sonido «" + pathToUtf8(work_ / "sonidos" / "basura.mid") +
+             "»: está dañado (el MIDI se corta o le faltan pistas)."},
 #ifndef TORNAVELA_MEDIA_FIXTURES
         // Built without the conversions, the command takes only what the player does.
         {"photo the player cannot show",

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"empty.wav", ""},
                     // A PCM header whose data chunk was cut off with its header.
                     RefusedCase{"cut.wav", PcmWave.substr(0, 38)},
+                    RefusedCase{"cutInItsSamples.wav", PcmWave.substr(0, 60)},
+                    RefusedCase{"headerWithoutSamples.wav", waveBytes(1, 1, 16)},
+                    RefusedCase{"garbage.mid",
+                                readBytes(fixture("melody.mid")).substr(0, 14) + "basura"},
                     RefusedCase{"missing.ogg", "<none>"}),
     [](const auto &info) {
         const std::string name = info.param.name;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -53,6 +54,10 @@ struct SoundInfo
     std::uint32_t sampleRate_ = 0;
     int bitsPerSample_ = 0;
     bool hasData_ = false; // WAV: a "data" chunk follows the "fmt " chunk
+    // WAV: the data chunk holds a sample at least and ends within the file. Without it the
+    // sound is cut short or empty; with it, a WAV that is not whole only has a RIFF size that
+    // lies, and its sound can be read and written again.
+    bool samplesInFile_ = false;
     // WAV: the RIFF size and every chunk up to the data's end lie within the file, and the data
     // holds a sample at least. MIDI: as many tracks as the header says, each within the file.
     bool whole_ = false;
@@ -74,6 +79,12 @@ SoundInfo readSoundInfo(const std::filesystem::path &file);
 // or "está dañado: " in a message; empty when it is whole or of no known format.
 std::string pictureDamage(const PictureInfo &info);
 std::string soundDamage(const SoundInfo &info);
+
+// The refusal of a damaged picture or sound, naming the file as given; nothing when it is not
+// damaged. A WAV whose RIFF size alone is wrong still holds its whole sound and is not.
+std::optional<std::string> damagedPicture(const std::filesystem::path &file,
+                                          const PictureInfo &info);
+std::optional<std::string> damagedSound(const std::filesystem::path &file, const SoundInfo &info);
 
 // A whole GIF or an uncompressed or run-length BMP that fits within 148 x 84.
 bool playerShows(const PictureInfo &info);
