@@ -292,7 +292,7 @@ private:
         if (unfinishedWrite_)
             problem(*unfinishedWrite_);
         if (listing_.error()) {
-            problem("No se puede leer la carpeta " + pathToUtf8(folder_) + ": " +
+            problem("No se puede leer la carpeta " + shownPath(folder_) + ": " +
                     describeFileError(listing_.error()) + ".");
             return;
         }
@@ -705,7 +705,7 @@ std::vector<fs::path> findPackageIndexes(const fs::path &folder)
             indexes.push_back(it->path());
     }
     if (error)
-        throw BuildError("No se puede leer la carpeta " + pathToUtf8(folder) + ": " +
+        throw BuildError("No se puede leer la carpeta " + shownPath(folder) + ": " +
                          describeFileError(error) + ".");
     std::sort(indexes.begin(), indexes.end());
     return indexes;
@@ -722,12 +722,12 @@ std::vector<PackageReport> checkPackageFolder(const fs::path &folder)
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found)
-        throw BuildError("No existe la carpeta " + pathToUtf8(folder) + ".");
+        throw BuildError("No existe la carpeta " + shownPath(folder) + ".");
     if (!error && !fs::is_directory(status))
-        throw BuildError("No es una carpeta: " + pathToUtf8(folder));
+        throw BuildError("No es una carpeta: " + shownPath(folder));
     const std::vector<fs::path> indexes = findPackageIndexes(folder);
     if (indexes.empty())
-        throw BuildError("La carpeta " + pathToUtf8(folder) +
+        throw BuildError("La carpeta " + shownPath(folder) +
                          " no tiene ningún paquete: no hay ningún archivo «.pac».");
     const FolderFacts facts(folder);
     std::vector<PackageReport> reports;

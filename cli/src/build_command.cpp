@@ -324,7 +324,7 @@ bool prepareDestination(const fs::path &folder)
     }
     fs::create_directories(folder, error);
     if (error)
-        throw BuildError("No se ha podido crear la carpeta " + pathToUtf8(folder) + ": " +
+        throw BuildError("No se ha podido crear la carpeta " + shownPath(folder) + ": " +
                          describeFileError(error) + ".");
     return true;
 }
@@ -441,7 +441,7 @@ void tellCopies(const PackageRequest &request, const std::vector<EntryNotes> &no
 {
     const auto tell = [&err](const IncomingFile &file, const std::string &note,
                              const std::string &name, const char *noun) {
-        const std::string shown = pathToUtf8(file.source);
+        const std::string shown = shownPath(file.source);
         if (!note.empty())
             err << noun << " «" << shown << "» se ha escrito como «" << name << "»: " << note
                 << ".\n";
@@ -542,14 +542,13 @@ fs::path onlyPackageIndex(const fs::path &folder)
 {
     const std::vector<fs::path> indexes = findPackageIndexes(folder);
     if (indexes.empty())
-        throw BuildError("La carpeta " + pathToUtf8(folder) +
-                         " no contiene ningún paquete (.pac).");
+        throw BuildError("La carpeta " + shownPath(folder) + " no contiene ningún paquete (.pac).");
     if (indexes.size() > 1) {
         std::string names;
         for (const fs::path &index : indexes)
             names += (names.empty() ? "" : ", ") + quotedPath(index.filename());
-        throw BuildError("La carpeta " + pathToUtf8(folder) + " contiene varios paquetes (" +
-                         names + "); --from necesita una carpeta con uno solo.");
+        throw BuildError("La carpeta " + shownPath(folder) + " contiene varios paquetes (" + names +
+                         "); --from necesita una carpeta con uno solo.");
     }
     return indexes.front();
 }
@@ -643,13 +642,13 @@ int check(const Options &options, std::ostream &out)
     bool sound = true;
     for (const PackageReport &report : reports) {
         if (report.problems.empty() && report.request) {
-            out << "El paquete «" << pathToUtf8(report.indexPath.stem())
+            out << "El paquete «" << shownPath(report.indexPath.stem())
                 << "» está completo: " << report.request->count.word << " nombres.\n";
             continue;
         }
         sound = false;
         const std::string prefix =
-            reports.size() > 1 ? pathToUtf8(report.indexPath.filename()) + ": " : "";
+            reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
         for (const std::string &problem : report.problems)
             out << prefix << problem << '\n';
     }

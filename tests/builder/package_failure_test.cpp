@@ -129,7 +129,7 @@ const RefusalCase RefusalCases[] = {
     {"name with emoji", [](Inputs &in, const fs::path &) { in.lists.names[0] = "SOL 😀"; },
      says("El nombre 1 («SOL 😀») contiene el carácter «😀» (U+1F600)" + Unsavable)},
     {"name not UTF-8", [](Inputs &in, const fs::path &) { in.lists.names[1] = "ni\xF1o"; },
-     says("El nombre 2 contiene bytes que no forman texto UTF-8 válido.")},
+     says("El nombre 2 («ni\\xF1o») contiene bytes que no forman texto UTF-8 válido.")},
     {"image in a folder",
      [](Inputs &in, const fs::path &) { in.lists.pictureFiles[1] = "fotos/sol.gif"; },
      says("El archivo de imagen 2 («fotos/sol.gif») debe ser un nombre de archivo, sin carpeta.")},

@@ -230,8 +230,25 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
     writeBytes(work_ / "sonidos" / "vacio.wav", test::waveBytes(1, 1, 16));
     writeBytes(work_ / "sonidos" / "basura.mid",
                std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "basura");
+#ifndef _WIN32
+    // A name from a Latin-1 disk: not UTF-8, as a path here may be.
+    const std::string latin1 = pathToUtf8(work_ / "fotos") + "/ni\xF1o.gif";
+    writeBytes(pathFromUtf8(latin1), pictureBytes("niño"));
+#endif
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+        {"picture given with a separator at its end",
+         {"--out", out, "--count", "2", "--entry", image("sol") + "/", sound("sol"), "SOL",
+          "--entry", image("luna"), sound("luna"), "LUNA"},
+         "El archivo de imagen 1 («" + image("sol") +
+             "/») no nombra ningún archivo: no tiene nombre tras la última barra."},
+#ifndef _WIN32
+        {"picture named with a byte that is not UTF-8",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          latin1, sound("luna"), "LUNA"},
+         "El archivo de imagen 2 («" + pathToUtf8(work_ / "fotos") +
+             "/ni\\xF1o.gif») tiene un nombre con bytes que no forman texto UTF-8 válido."},
+#endif
         {"GIF cut in its frame",
          {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
           image("cortada"), sound("luna"), "LUNA"},
