@@ -553,6 +553,10 @@ TEST_F(BuildCommandTest, AnEntriesFileThatCannotMakeAPackageIsRefusedNamingTheLi
          "fotos/sol.gif\tsonidos/sol.wav\tNI\xD1O\n",
          {},
          "La línea 1 de " + shown + " no es texto UTF-8."},
+        {"a path cut by a NUL byte",
+         line + std::string("fotos/luna.gif\0.txt\tsonidos/luna.wav\tLUNA\n", 42),
+         {},
+         "La línea 2 de " + shown + " contiene un carácter nulo."},
         {"only comments",
          "# nada\n\n",
          {},
@@ -794,6 +798,19 @@ const fs::path MediaFixtures = TORNAVELA_MEDIA_FIXTURES;
 std::string fixture(const char *name)
 {
     return pathToUtf8(MediaFixtures / name);
+}
+
+// "-" as the sound of a listed entry is the computer's voice, as with --entry, not a file.
+TEST_F(BuildCommandTest, AnEntriesFileGivesANameTheComputersVoiceWithADash)
+{
+    const fs::path list = work_ / "lista.txt";
+    writeBytes(list, "fotos/sol.gif\t-\tSOL\nfotos/luna.gif\tsonidos/luna.wav\tLUNA\n");
+    const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list)});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "El nombre «SOL» se ha escrito como «SOL.wav»: dicho con la voz del "
+                          "ordenador.\n");
+    EXPECT_EQ(readLines(destination_ / "Sonitxt.txt"),
+              (std::vector<std::string>{"{SOL.wav}", "{luna.wav}"}));
 }
 
 // A phone photo and a voice note become what the player takes, named after the originals; a
