@@ -4,6 +4,7 @@
 #include "tornavela/build_error.h"
 #include "tornavela/utf8_path.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -425,7 +426,8 @@ FileBytes readFileBytes(const fs::path &path, std::uintmax_t limit)
 FileBytes readFileBytes(std::FILE *file, std::uintmax_t limit)
 {
     FileBytes result;
-    std::vector<char> buffer(64 * 1024);
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
     for (;;) {
         errno = 0;
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file);
@@ -445,7 +447,8 @@ FileBytes readFileBytes(std::FILE *file, std::uintmax_t limit)
 
 std::error_code copyContent(std::FILE *in, TemporaryFile &out)
 {
-    std::vector<char> buffer(64 * 1024);
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
     for (;;) {
         errno = 0;
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in);

@@ -7,6 +7,7 @@
 #include "tornavela/utf8_path.h"
 #include "windows_names.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -100,7 +101,8 @@ bool hasContent(std::FILE *file, std::uintmax_t size, std::uint64_t checksum)
 {
     Checksum sum;
     std::uintmax_t total = 0;
-    std::vector<char> buffer(64 * 1024);
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
     while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file)) {
         total += read;
         if (total > size)
