@@ -101,6 +101,9 @@ QByteArray formatOf(QBuffer &buffer, const std::filesystem::path &source)
     if (!named.isEmpty() && QImageReader::supportedImageFormats().contains(named) &&
         QImageReader(&buffer, named).canRead())
         return named;
+    // Qt's GIF reader moves past the signature it looked at: the content is judged from the
+    // start, or a PNG named ".gif" passes for nothing at all.
+    buffer.seek(0);
     return QImageReader::imageFormat(&buffer);
 }
 

@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MadeCase{"oneTooHigh.bmp", "BMP", {148, 85}, Action::WriteConverted, {146, 84}},
                     MadeCase{"capitals.BMP", "BMP", {30, 30}, Action::CopyUnchanged, {}},
                     MadeCase{"bmpNamedJpeg.jpg", "BMP", {30, 30}, Action::WriteConverted, {30, 30}},
+                    MadeCase{"pngNamedGif.gif", "PNG", {10, 7}, Action::WriteConverted, {10, 7}},
                     MadeCase{"smallPng.png", "PNG", {10, 7}, Action::WriteConverted, {10, 7}},
                     MadeCase{"photo.jpg", "JPEG", {1600, 1200}, Action::WriteConverted, {112, 84}},
                     MadeCase{"tall.jpg", "JPEG", {300, 1000}, Action::WriteConverted, {25, 84}},
