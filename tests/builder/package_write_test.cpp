@@ -279,6 +279,16 @@ Journal journalPutting(const std::string &target, const std::string &content)
             .removals = {}};
 }
 
+#ifndef _WIN32
+// Opened as a file, a FIFO blocks until someone writes to it: the build would wait for ever.
+std::function<void(const fs::path &, const fs::path &)> fifoNamed(std::string_view name)
+{
+    return [name](const fs::path &folder, const fs::path &) {
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+    };
+}
+#endif
+
 const PlantedCase PlantedCases[] = {
     {"journal of an earlier form removing a teacher's file",
      [](const fs::path &folder, const fs::path &) {
@@ -349,11 +359,7 @@ const PlantedCase PlantedCases[] = {
      },
      JournalFileName, "pondría otro archivo en lugar de «notas.txt», que no es de ningún paquete"},
 #ifndef _WIN32
-    {"journal that is a FIFO",
-     [](const fs::path &folder, const fs::path &) {
-         ASSERT_EQ(mkfifo((folder / JournalFileName).c_str(), 0600), 0);
-     },
-     JournalFileName, ""},
+    {"journal that is a FIFO", fifoNamed(JournalFileName), JournalFileName, ""},
     {"journal that is a link to a FIFO",
      [](const fs::path &folder, const fs::path &outside) {
          ASSERT_EQ(mkfifo((outside / "tuberia").c_str(), 0600), 0);
@@ -373,11 +379,7 @@ const PlantedCase PlantedCases[] = {
          writeJournal(folder, journalText(journalPutting("Acti1.ass", "nuevo")));
      },
      JournalFileName, "«" + StagedActivity + "» no es un archivo normal"},
-    {"lock that is a FIFO",
-     [](const fs::path &folder, const fs::path &) {
-         ASSERT_EQ(mkfifo((folder / LockFileName).c_str(), 0600), 0);
-     },
-     LockFileName, ""},
+    {"lock that is a FIFO", fifoNamed(LockFileName), LockFileName, ""},
     {"lock that is a link to nowhere outside the folder",
      [](const fs::path &folder, const fs::path &outside) {
          fs::create_symlink(outside / "creado", folder / LockFileName);
