@@ -107,6 +107,20 @@ TEST(SoundIntake, PcmContentUnderAnotherNameIsRewrittenAsWave)
     EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
 }
 
+// A recorder that never went back to fix its RIFF size leaves a whole sound behind a header
+// that lies: the player may stop early, so the sound is written again with true sizes.
+TEST(SoundIntake, AWaveWhoseRiffSizeLiesIsWrittenAgain)
+{
+    TempFolder folder;
+    std::string bytes = readBytes(fixture("pcm.wav"));
+    bytes.replace(4, 4, littleEndianBytes(0xFFFFFFFF, 4));
+    writeBytes(folder.path() / "grabadora.wav", bytes);
+    const PreparedMedia prepared = prepareSound(folder.path() / "grabadora.wav");
+    EXPECT_EQ(prepared.action, Action::WriteConverted);
+    EXPECT_EQ(prepared.fileName, "grabadora.wav");
+    EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
+}
+
 class RefusedSound : public testing::TestWithParam<RefusedCase>
 {
 };
