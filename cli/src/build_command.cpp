@@ -270,10 +270,11 @@ struct PreparedEntry
     EntryNotes notes = {};
 };
 
+// A path ending in a separator names a folder, though Windows finds the file before it.
 bool isFile(const fs::path &path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return path.has_filename() && fs::is_regular_file(path, error);
 }
 
 #if TORNAVELA_HAS_MEDIA

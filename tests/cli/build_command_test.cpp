@@ -240,8 +240,8 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         {"picture given with a separator at its end",
          {"--out", out, "--count", "2", "--entry", image("sol") + "/", sound("sol"), "SOL",
           "--entry", image("luna"), sound("luna"), "LUNA"},
-         "El archivo de imagen 1 («" + image("sol") +
-             "/») no nombra ningún archivo: no tiene nombre tras la última barra."},
+         "El archivo de imagen 1 («" + pathToUtf8(pathFromUtf8(image("sol") + "/")) +
+             "») no nombra ningún archivo: no tiene nombre tras la última barra."},
 #ifndef _WIN32
         {"picture named with a byte that is not UTF-8",
          {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
