@@ -792,6 +792,46 @@ TEST_F(BuildCommandTest, AHalfWrittenPackageIsReportedByCheckAndFinishedByFrom)
     EXPECT_EQ(result.exitCode, 0);
 }
 
+// --check reads what a folder holds without following it: a planted journal, or one that is a
+// FIFO (which would block the reading for ever), is named, and nothing is changed.
+TEST_F(BuildCommandTest, CheckNamesAJournalItWillNotFollow)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    const fs::path journal = destination_ / ".tornavela-journal";
+    const std::string named = "«" + pathToUtf8(journal) + "»";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> plant;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a planted journal",
+         [&] { writeBytes(journal, "tornavela journal 1\nremove\tnotas.txt\nend\n"); },
+         "El diario de escritura " + named +
+             " no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
+             "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
+             "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a intentarlo."},
+#ifndef _WIN32
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+         "El archivo " + named +
+             " no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
+             "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
+             "intentarlo."},
+#endif
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(journal);
+        c.plant();
+        const auto before = snapshot(work_);
+        const Result result = Run({"--check", pathToUtf8(destination_)});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, c.problem + "\n");
+        EXPECT_EQ(snapshot(work_), before);
+    }
+}
+
 #ifdef TORNAVELA_MEDIA_FIXTURES
 const fs::path MediaFixtures = TORNAVELA_MEDIA_FIXTURES;
 
