@@ -337,6 +337,22 @@ const PlantedCase PlantedCases[] = {
          writeJournal(folder, journalText(journal));
      },
      JournalFileName, NotOurs},
+    {"journal removing an index on a drive",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder,
+                      journalText({.buildId = BuildId, .renames = {}, .removals = {"C:Otro.pac"}}));
+     },
+     JournalFileName, NotOurs},
+    {"journal putting a file in a Windows folder",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder, journalText(journalPutting("a\\b.ass", "nuevo")));
+     },
+     JournalFileName, NotOurs},
+    {"journal putting a file over a device",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder, journalText(journalPutting("CON", "nuevo")));
+     },
+     JournalFileName, NotOurs},
     {"temporary file whose content is not the one recorded",
      [](const fs::path &folder, const fs::path &) {
          test::writeBytes(folder / StagedActivity, "otro!");
