@@ -15,6 +15,8 @@ packages=(
     imagemagick sox libsox-fmt-mp3
     # the command for Windows: cross compiler, Wine to test it, makensis for its installer
     g++-mingw-w64-x86-64-posix wine wine64 nsis
+    # fuzzing the readers (scripts/fuzz.sh)
+    clang libfuzzer-14-dev
 )
 
 missing=()

@@ -116,6 +116,12 @@ std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
     return placement.name;
 }
 
+void finishInterruptedBuild(const fs::path &folder, std::chrono::milliseconds lockWait)
+{
+    const FolderLock lock(folder, lockWait);
+    recoverFolder(folder);
+}
+
 PackageResult buildPackage(const PackageRequest &request)
 {
     checkDestinationFolder(request.folder);

@@ -1,5 +1,6 @@
 #include "build_command.h"
 
+#include "entries_file.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
@@ -36,12 +37,6 @@ constexpr std::array<std::string_view, 11> OptionNames = {
     "--out",   "--count",   "--package", "--stock", "--entry", "--entries",
     "--check", "--replace", "--from",    "--help",  "-h"};
 
-// A SOUND given as this is the name said by the computer's voice.
-constexpr std::string_view SpokenSound = "-";
-
-// A list of entries is a few lines a name; anything much larger is some other file.
-constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
-
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
 {
@@ -58,13 +53,6 @@ public:
     {
         return std::string(UsageText);
     }
-};
-
-struct Entry
-{
-    std::string image;
-    std::string sound;
-    std::string name;
 };
 
 struct Options
@@ -228,70 +216,6 @@ void appendEntryOptions(std::vector<Entry> &entries, const std::vector<std::stri
         entries.push_back({values[i], values[i + 1], values[i + 2]});
 }
 
-std::vector<std::string> splitAtTabs(std::string_view line)
-{
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.emplace_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
-        if (tab == line.npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-// A file written by hand or by a script: LF or CR LF line ends, a byte-order mark from some
-// editors. A name keeps its blanks, as with --entry; only a line that is blank all through
-// is skipped.
-std::vector<Entry> readEntriesFile(const std::string &fileName)
-{
-    const fs::path file = pathFromUtf8(fileName);
-    const std::string shown = inQuotes(fileName);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        throw BuildError("No se encuentra el archivo de entradas " + shown + ".");
-    FileBytes entriesFile = readFileBytes(file, LargestEntriesFile);
-    if (entriesFile.tooLarge)
-        throw BuildError("El archivo de entradas " + shown +
-                         " es demasiado grande para ser una lista de nombres.");
-    if (entriesFile.error)
-        throw BuildError("No se puede leer el archivo de entradas " + shown + ".");
-    std::string text = std::move(entriesFile.bytes);
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-
-    // Paths are taken from the file's own folder, so a file and its pictures can move together
-    // and a script gives the same package from any working folder.
-    const fs::path base = file.parent_path();
-    const auto resolved = [&base](const std::string &field) {
-        const fs::path path = pathFromUtf8(field);
-        return path.is_relative() ? pathToUtf8(base / path) : field;
-    };
-    std::vector<Entry> entries;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        const std::string where = "La línea " + std::to_string(number) + " de " + shown;
-        if (!isValidUtf8(line))
-            throw BuildError(where + " no es texto UTF-8.");
-        if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos)
-            continue;
-        const std::vector<std::string> fields = splitAtTabs(line);
-        if (fields.size() != 3 || fields[0].empty() || fields[1].empty())
-            throw BuildError(where + " ha de dar la imagen, el sonido y el nombre, separados por "
-                                     "tabuladores.");
-        entries.push_back({resolved(fields[0]), resolved(fields[1]), fields[2]});
-    }
-    if (entries.empty())
-        throw BuildError("El archivo de entradas " + shown + " no da ningún nombre.");
-    return entries;
-}
-
 std::string entryCountText(std::size_t count)
 {
     return count == 1 ? "Se ha dado 1 entrada"
@@ -324,7 +248,7 @@ bool prepareDestination(const fs::path &folder)
     }
     fs::create_directories(folder, error);
     if (error)
-        throw BuildError("No se ha podido crear la carpeta " + pathToUtf8(folder) + ": " +
+        throw BuildError("No se ha podido crear la carpeta " + shownPath(folder) + ": " +
                          describeFileError(error) + ".");
     return true;
 }
@@ -346,10 +270,11 @@ struct PreparedEntry
     EntryNotes notes = {};
 };
 
+// A path ending in a separator names a folder, though Windows finds the file before it.
 bool isFile(const fs::path &path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return path.has_filename() && fs::is_regular_file(path, error);
 }
 
 #if TORNAVELA_HAS_MEDIA
@@ -373,7 +298,10 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
     return incomingFrom(source, preparePicture(source), note);
 #else
     (void)note;
-    if (!playerShows(readPictureInfo(source)))
+    const PictureInfo info = readPictureInfo(source);
+    if (const auto damaged = damagedPicture(source, info))
+        throw BuildError(*damaged);
+    if (!playerShows(info))
         throw BuildError("La imagen " + quotedPath(source) +
                          " no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
                          "el reproductor; esta versión de tornavela-build no convierte imágenes.");
@@ -403,7 +331,10 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 #if TORNAVELA_HAS_MEDIA
     return incomingFrom(source, prepareSound(source), notes.sound);
 #else
-    if (!playerPlays(readSoundInfo(source)))
+    const SoundInfo info = readSoundInfo(source);
+    if (const auto damaged = damagedSound(source, info))
+        throw BuildError(*damaged);
+    if (!playerPlays(info))
         throw BuildError("El sonido " + quotedPath(source) +
                          " no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
                          "de tornavela-build no convierte sonidos.");
@@ -435,7 +366,7 @@ void tellCopies(const PackageRequest &request, const std::vector<EntryNotes> &no
 {
     const auto tell = [&err](const IncomingFile &file, const std::string &note,
                              const std::string &name, const char *noun) {
-        const std::string shown = pathToUtf8(file.source);
+        const std::string shown = shownPath(file.source);
         if (!note.empty())
             err << noun << " «" << shown << "» se ha escrito como «" << name << "»: " << note
                 << ".\n";
@@ -536,14 +467,13 @@ fs::path onlyPackageIndex(const fs::path &folder)
 {
     const std::vector<fs::path> indexes = findPackageIndexes(folder);
     if (indexes.empty())
-        throw BuildError("La carpeta " + pathToUtf8(folder) +
-                         " no contiene ningún paquete (.pac).");
+        throw BuildError("La carpeta " + shownPath(folder) + " no contiene ningún paquete (.pac).");
     if (indexes.size() > 1) {
         std::string names;
         for (const fs::path &index : indexes)
             names += (names.empty() ? "" : ", ") + quotedPath(index.filename());
-        throw BuildError("La carpeta " + pathToUtf8(folder) + " contiene varios paquetes (" +
-                         names + "); --from necesita una carpeta con uno solo.");
+        throw BuildError("La carpeta " + shownPath(folder) + " contiene varios paquetes (" + names +
+                         "); --from necesita una carpeta con uno solo.");
     }
     return indexes.front();
 }
@@ -557,6 +487,9 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     const fs::path source = absoluteFolder(single(options.from, "--from"));
     const NamesCountRow *givenRow =
         options.count.empty() ? nullptr : &resolveCount(single(options.count, "--count"));
+    // A build stopped half-way, as its message promised, is completed before the package is
+    // read: otherwise its activities and word lists would disagree.
+    finishInterruptedBuild(source);
     const PackageRequest package = readPackage(onlyPackageIndex(source));
 
     std::vector<Entry> added;
@@ -634,13 +567,13 @@ int check(const Options &options, std::ostream &out)
     bool sound = true;
     for (const PackageReport &report : reports) {
         if (report.problems.empty() && report.request) {
-            out << "El paquete «" << pathToUtf8(report.indexPath.stem())
+            out << "El paquete «" << shownPath(report.indexPath.stem())
                 << "» está completo: " << report.request->count.word << " nombres.\n";
             continue;
         }
         sound = false;
         const std::string prefix =
-            reports.size() > 1 ? pathToUtf8(report.indexPath.filename()) + ": " : "";
+            reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
         for (const std::string &problem : report.problems)
             out << prefix << problem << '\n';
     }

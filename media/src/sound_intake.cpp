@@ -1,3 +1,4 @@
+#include "decoder_messages.h"
 #include "media_common.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
@@ -192,6 +193,9 @@ private:
 PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
 {
     const SoundInfo info = readSoundInfo(sourcePath);
+    // A WAV whose RIFF size alone is wrong still holds its sound, which is written again below.
+    if (const auto damaged = damagedSound(sourcePath, info))
+        throw BuildError(*damaged);
     const bool namedAsIs =
         (info.format_ == SoundFormat::Wav && hasExtension(sourcePath, {"wav"})) ||
         (info.format_ == SoundFormat::Midi && hasExtension(sourcePath, {"mid", "midi"}));
@@ -206,6 +210,7 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
     if (error || !file.stream_)
         throw BuildError("No se puede leer el sonido " + quotedPath(sourcePath) + ".");
     SF_VIRTUAL_IO io{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
+    DecoderMessages decoder;
     SF_INFO format{};
     const std::unique_ptr<SNDFILE, SoundCloser> sound(
         sf_open_virtual(&io, SFM_READ, &format, &file));
@@ -226,7 +231,7 @@ PreparedMedia prepareSound(const std::filesystem::path &sourcePath)
                              " minutos; para una actividad basta con unos segundos.");
         resampler.push(block.data(), static_cast<std::size_t>(count), format.channels);
     }
-    if (framesRead == 0)
+    if (framesRead == 0 || sf_error(sound.get()) != SF_ERR_NO_ERROR || decoder.toldOfDamage())
         throw BuildError("El sonido " + quotedPath(sourcePath) +
                          " no contiene sonido o está dañado.");
     resampler.finish();

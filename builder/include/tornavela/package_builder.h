@@ -91,6 +91,13 @@ std::string effectivePackageName(std::string_view requested);
 // undone by the next one in that folder. Builds into one folder take turns (a lock file).
 PackageResult buildPackage(const PackageRequest &request);
 
+// What a build into the folder does first: with the folder locked, completes a build that was
+// stopped after its journal was in place, or clears what one stopped before left. Throws
+// BuildError when that fails, or when the folder holds a journal that is not a build's own (which
+// is then left as it is). Whatever reads a package in order to write it again starts here.
+void finishInterruptedBuild(const std::filesystem::path &folder,
+                            std::chrono::milliseconds lockWait = DefaultLockWait);
+
 // The checks buildPackage makes before writing anything; each throws BuildError naming the
 // first culprit. checkPackageContents needs no destination folder, so a caller that has to
 // make the folder first (the command line) can refuse without leaving one behind.
