@@ -31,8 +31,7 @@ struct Result
 
 const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
 
-// A journal in the form of an earlier version, planted in a folder, and what it gets; and what a
-// FIFO in the place of a journal gets.
+// A journal in the form of an earlier version, planted in a folder, and what it gets.
 const std::string PlantedJournal = "tornavela journal 1\nremove\tnotas.txt\nend\n";
 
 std::string plantedJournalMessage(const fs::path &journal)
@@ -43,6 +42,8 @@ std::string plantedJournalMessage(const fs::path &journal)
            "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a intentarlo.";
 }
 
+#ifndef _WIN32
+// Windows has no FIFOs to plant.
 std::string notRegularMessage(const fs::path &file)
 {
     return "El archivo «" + pathToUtf8(file) +
@@ -50,6 +51,7 @@ std::string notRegularMessage(const fs::path &file)
            "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
            "intentarlo.";
 }
+#endif
 
 // A teacher's pictures and sounds spread over two folders, and an executable's folder with the
 // stock files beside it.
