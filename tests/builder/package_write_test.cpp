@@ -289,6 +289,15 @@ std::function<void(const fs::path &, const fs::path &)> fifoNamed(std::string_vi
 }
 #endif
 
+// A journal in our form whose one line removes the named file, planted beside a teacher's file.
+std::function<void(const fs::path &, const fs::path &)> journalRemoving(std::string name)
+{
+    return [name](const fs::path &folder, const fs::path &) {
+        test::writeBytes(folder / "notas.txt", "de la maestra");
+        writeJournal(folder, journalText({.buildId = BuildId, .renames = {}, .removals = {name}}));
+    };
+}
+
 const PlantedCase PlantedCases[] = {
     {"journal of an earlier form removing a teacher's file",
      [](const fs::path &folder, const fs::path &) {
@@ -319,17 +328,9 @@ const PlantedCase PlantedCases[] = {
          writeJournal(folder, journalText(journal));
      },
      JournalFileName, NotOurs},
-    {"journal removing a file that is no index",
-     [](const fs::path &folder, const fs::path &) {
-         writeJournal(folder,
-                      journalText({.buildId = BuildId, .renames = {}, .removals = {"notas.txt"}}));
-     },
-     JournalFileName, NotOurs},
-    {"journal removing an index outside the folder",
-     [](const fs::path &folder, const fs::path &) {
-         writeJournal(
-             folder, journalText({.buildId = BuildId, .renames = {}, .removals = {"../Otro.pac"}}));
-     },
+    {"journal removing a file that is no index", journalRemoving("notas.txt"), JournalFileName,
+     NotOurs},
+    {"journal removing an index outside the folder", journalRemoving("../Otro.pac"),
      JournalFileName, NotOurs},
     {"journal putting a file outside the folder",
      [](const fs::path &folder, const fs::path &) {
@@ -337,12 +338,8 @@ const PlantedCase PlantedCases[] = {
          writeJournal(folder, journalText(journal));
      },
      JournalFileName, NotOurs},
-    {"journal removing an index on a drive",
-     [](const fs::path &folder, const fs::path &) {
-         writeJournal(folder,
-                      journalText({.buildId = BuildId, .renames = {}, .removals = {"C:Otro.pac"}}));
-     },
-     JournalFileName, NotOurs},
+    {"journal removing an index on a drive", journalRemoving("C:Otro.pac"), JournalFileName,
+     NotOurs},
     {"journal putting a file in a Windows folder",
      [](const fs::path &folder, const fs::path &) {
          writeJournal(folder, journalText(journalPutting("a\\b.ass", "nuevo")));

@@ -31,6 +31,28 @@ struct Result
 
 const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
 
+// A journal in the form of an earlier version, planted in a folder, and what it gets.
+const std::string PlantedJournal = "tornavela journal 1\nremove\tnotas.txt\nend\n";
+
+std::string plantedJournalMessage(const fs::path &journal)
+{
+    return "El diario de escritura «" + pathToUtf8(journal) +
+           "» no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
+           "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
+           "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a intentarlo.";
+}
+
+#ifndef _WIN32
+// Windows has no FIFOs to plant.
+std::string notRegularMessage(const fs::path &file)
+{
+    return "El archivo «" + pathToUtf8(file) +
+           "» no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
+           "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
+           "intentarlo.";
+}
+#endif
+
 // A teacher's pictures and sounds spread over two folders, and an executable's folder with the
 // stock files beside it.
 class BuildCommandTest : public ::testing::Test
@@ -712,22 +734,15 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
         {"a planted journal",
          [](const fs::path &f) {
              writeBytes(f / "notas.txt", "de la maestra");
-             writeBytes(f / ".tornavela-journal", "tornavela journal 1\nremove\tnotas.txt\nend\n");
+             writeBytes(f / ".tornavela-journal", PlantedJournal);
          },
          {},
-         "El diario de escritura «" + pathToUtf8(destination_ / ".tornavela-journal") +
-             "» no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
-             "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
-             "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a "
-             "intentarlo.\n"},
+         plantedJournalMessage(destination_ / ".tornavela-journal") + "\n"},
 #ifndef _WIN32
         {"a journal that is a FIFO",
          [](const fs::path &f) { ASSERT_EQ(mkfifo((f / ".tornavela-journal").c_str(), 0600), 0); },
          {},
-         "El archivo «" + pathToUtf8(destination_ / ".tornavela-journal") +
-             "» no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
-             "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
-             "intentarlo.\n"},
+         notRegularMessage(destination_ / ".tornavela-journal") + "\n"},
 #endif
     };
     for (const Case &c : cases) {
@@ -798,7 +813,6 @@ TEST_F(BuildCommandTest, CheckNamesAJournalItWillNotFollow)
 {
     ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
     const fs::path journal = destination_ / ".tornavela-journal";
-    const std::string named = "«" + pathToUtf8(journal) + "»";
     struct Case
     {
         const char *what;
@@ -806,18 +820,11 @@ TEST_F(BuildCommandTest, CheckNamesAJournalItWillNotFollow)
         std::string problem;
     };
     const Case cases[] = {
-        {"a planted journal",
-         [&] { writeBytes(journal, "tornavela journal 1\nremove\tnotas.txt\nend\n"); },
-         "El diario de escritura " + named +
-             " no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
-             "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
-             "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a intentarlo."},
+        {"a planted journal", [&] { writeBytes(journal, PlantedJournal); },
+         plantedJournalMessage(journal)},
 #ifndef _WIN32
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
-         "El archivo " + named +
-             " no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
-             "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
-             "intentarlo."},
+         notRegularMessage(journal)},
 #endif
     };
     for (const Case &c : cases) {
