@@ -163,8 +163,13 @@ inline std::string playerMediaBytes(const std::string &name, const std::string &
         return pixelGifBytes(tail);
     if (endsWith(".bmp"))
         return bmpBytes(100, 60, tail);
-    if (endsWith(".wav"))
-        return waveBytes(1, 1, 16, tail);
+    if (endsWith(".wav")) {
+        // Whole 16-bit samples, at least one: a WAV that stops inside a sample is damaged.
+        std::string samples = tail.empty() ? std::string(2, '\0') : tail;
+        if (samples.size() % 2 != 0)
+            samples += '\0';
+        return waveBytes(1, 1, 16, samples);
+    }
     return tail;
 }
 
