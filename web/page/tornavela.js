@@ -268,18 +268,22 @@
     var entries = readEntries(activity);
     var cells = activity.cellOrder.map(function (k) { return entries[k]; }).filter(Boolean);
     var seen = 0;
+    var wellDone = '¡Muy bien! Pulsa Siguiente para seguir.';
     return grid(activity, cells, function (cell, button, caption) {
+      var last = false;
       if (!button.classList.contains('visto')) {
         button.classList.add('visto');
         seen += 1;
+        last = seen === cells.length;
       }
       if (cell.name !== undefined) {
         caption.textContent = cell.name;
         button.setAttribute('aria-label', cell.name);
-        announce(cell.name);
+        announce(last ? cell.name + '. ' + wellDone : cell.name);
+        return;
       }
       play([cell.sound], function () {
-        if (seen === cells.length) announce('¡Muy bien! Pulsa Siguiente para seguir.');
+        if (last) announce(wellDone);
       });
     })[0];
   }
