@@ -15,7 +15,14 @@ packages=(
     imagemagick sox libsox-fmt-mp3
     # the command for Windows: cross compiler, Wine to test it, makensis for its installer
     g++-mingw-w64-x86-64-posix wine wine64 nsis
+    # the web version: MIDI rendered to WAV, the SCORM zip, and the browser its tests drive
+    libfluidsynth-dev timgm6mb-soundfont libzip-dev chromium
 )
+# The browser tests' npm packages are installed with npm; a Node.js from elsewhere (NodeSource)
+# brings its own npm, and Debian's npm would clash with it.
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -643,9 +643,7 @@ WebVersionOptions webOptions(const fs::path &executableFolder)
 {
     WebVersionOptions options{.pageFolder = defaultWebPageFolder(executableFolder)};
 #if TORNAVELA_HAS_MEDIA
-    options.renderMidi = [](const fs::path &midi) {
-        return renderMidi(midi, defaultSoundFont());
-    };
+    options.renderMidi = renderMidiForWeb;
 #endif
     return options;
 }

@@ -80,4 +80,9 @@ std::optional<std::string> renderMidi(const fs::path &midiFile, const fs::path &
     return media::pcmWave(mono, RenderRate);
 }
 
+std::optional<std::string> renderMidiForWeb(const fs::path &midiFile)
+{
+    return renderMidi(midiFile, defaultSoundFont());
+}
+
 } // namespace tornavela

@@ -334,7 +334,8 @@
         prompt.appendChild(element('span', 'palabra', entry.name));
         announce(activity.messages[0].text + ': ' + entry.name);
       } else {
-        var listen = element('button', 'boton-grande', '🔊 Escuchar');
+        var listen = element('button', 'boton-grande', ' Escuchar');
+        listen.insertBefore($('repetir').querySelector('svg').cloneNode(true), listen.firstChild);
         listen.type = 'button';
         listen.setAttribute('aria-label', 'Escuchar el nombre');
         listen.addEventListener('click', function () { play([entry.sound]); });

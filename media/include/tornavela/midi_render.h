@@ -14,5 +14,7 @@ std::filesystem::path defaultSoundFont();
 // take no MIDI (browsers). Nothing when the file or the font cannot be read.
 std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
                                       const std::filesystem::path &soundFont);
+// The same with the default sound font: how the web version renders a package's MIDI sounds.
+std::optional<std::string> renderMidiForWeb(const std::filesystem::path &midiFile);
 
 } // namespace tornavela
