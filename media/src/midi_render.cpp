@@ -2,7 +2,10 @@
 
 #include "media_common.h"
 #include "tornavela/file_writer.h"
+#include "tornavela/player_formats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fluidsynth.h>
 #include <memory>
 #include <vector>
@@ -18,6 +21,9 @@ constexpr int LongestSeconds = 300;
 // Notes ring on after the file's last event.
 constexpr int ReleaseSeconds = 1;
 constexpr std::uintmax_t LargestMidiFile = 4 * 1024 * 1024;
+// The synthesizer plays a single note far below full scale; the rendering is raised to this
+// peak, as loud as the recorded names.
+constexpr float Peak = 0.8F;
 
 } // namespace
 
@@ -38,7 +44,10 @@ fs::path defaultSoundFont()
 std::optional<std::string> renderMidi(const fs::path &midiFile, const fs::path &soundFont)
 {
     const FileBytes midi = readFileBytes(midiFile, LargestMidiFile);
-    if (midi.error || midi.tooLarge || soundFont.empty())
+    const auto *head = reinterpret_cast<const unsigned char *>(midi.bytes.data());
+    if (midi.error || midi.tooLarge ||
+        readSoundInfo(std::span(head, midi.bytes.size())).format_ != SoundFormat::Midi ||
+        soundFont.empty() || !fluid_is_soundfont(soundFont.string().c_str()))
         return std::nullopt;
     // The synthesizer's own messages would reach the teacher's terminal.
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
@@ -73,10 +82,16 @@ std::optional<std::string> renderMidi(const fs::path &midiFile, const fs::path &
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
            mono.size() < static_cast<std::size_t>(LongestSeconds) * RenderRate)
         render();
-    if (mono.empty())
-        return std::nullopt;
-    for (int i = 0; i < ReleaseSeconds * RenderRate / Block; ++i)
+    for (int i = 0; !mono.empty() && i < ReleaseSeconds * RenderRate / Block; ++i)
         render();
+    float loudest = 0;
+    for (const float sample : mono)
+        loudest = std::max(loudest, std::abs(sample));
+    // A file the synthesizer could not read plays nothing.
+    if (loudest == 0)
+        return std::nullopt;
+    for (float &sample : mono)
+        sample *= Peak / loudest;
     return media::pcmWave(mono, RenderRate);
 }
 

@@ -168,38 +168,22 @@ async function exploreByReading(child) {
   await child.pressButton('siguiente');
 }
 
-// The name is said on arrival; a wrong picture says it again and stays; the right one praises
-// and goes on.
-function pointByEar(k, since) {
+// The name to point at is said on arrival (by ear) or written. A wrong picture says the name
+// again (by ear) or its own name (written) and stays; the right one praises and goes on.
+function point(k, byEar, since) {
   return async (child, next) => {
-    await expectSound(child.frame, Stems[k] + '.wav', since);
-    if (k % 3 === 0) {
+    if (byEar) await expectSound(child.frame, Stems[k] + '.wav', since);
+    if (k % 3 === (byEar ? 0 : 1)) {
+      const other = (k + (byEar ? 1 : 5)) % 12;
       const before = await playedCount(child.frame);
-      await child.pressPicture((k + 1) % 12);
-      await expectSound(child.frame, Stems[k] + '.wav', before);
-      assert.equal((await shown(child.frame)).file, `Acti2${Letters[k]}.ass`);
+      await child.pressPicture(other);
+      await expectSound(child.frame, Stems[byEar ? k : other] + '.wav', before);
+      assert.equal((await shown(child.frame)).file, `Acti${byEar ? 2 : 5}${Letters[k]}.ass`);
       child.wrongFirst += 1;
     }
     const before = await playedCount(child.frame);
     await child.pressPicture(k);
-    await expectSound(child.frame, 'Bien3.wav', before);
-    await waitForActivity(child.frame, next);
-  };
-}
-
-// The written name is shown; a wrong picture says what was pressed; the right one praises.
-function pointByReading(k) {
-  return async (child, next) => {
-    if (k % 3 === 1) {
-      const before = await playedCount(child.frame);
-      await child.pressPicture((k + 5) % 12);
-      await expectSound(child.frame, Stems[(k + 5) % 12] + '.wav', before);
-      assert.equal((await shown(child.frame)).file, `Acti5${Letters[k]}.ass`);
-      child.wrongFirst += 1;
-    }
-    const before = await playedCount(child.frame);
-    await child.pressPicture(k);
-    await expectSound(child.frame, 'Estupend.wav', before);
+    await expectSound(child.frame, byEar ? 'Bien3.wav' : 'Estupend.wav', before);
     await waitForActivity(child.frame, next);
   };
 }
@@ -248,14 +232,14 @@ const Activities = [
   { file: 'Acti1.ass', title: 'Investiga el nombre de las cosas',
     message: 'PULSAMÉ Y SABRÁS MI NOMBRE', grid: Grid, play: exploreByEar },
   ...Stems.map((stem, k) => ({ file: `Acti2${Letters[k]}.ass`, title: 'Señala lo que oyes',
-    message: 'PULSA', grid: Grid, playFrom: (since) => pointByEar(k, since) })),
+    message: 'PULSA', grid: Grid, playFrom: (since) => point(k, true, since) })),
   { file: 'Acti3.ass', title: 'Relaciona nombres con imágenes', message: 'RELACIONA',
     grid: Grid, play: match(true, ['¡BIEN!', 'Bien3.wav']) },
   { file: 'Acti4.ass', title: 'Investiga el nombre escrito de las cosas',
     message: 'PÚLSAME Y LEERÁS MI NOMBRE', grid: Grid, play: exploreByReading },
   ...Names.map((name, k) => ({ file: `Acti5${Letters[k]}.ass`,
     title: 'Señala los objetos que aparecen escritos', message: 'PULSA    ' + name, grid: Grid,
-    play: pointByReading(k) })),
+    play: point(k, false) })),
   { file: 'Acti6.ass', title: 'Relaciona el nombre escrito con el dibujo', message: 'RELACIONA',
     grid: Grid, play: match(false, ['ESTUPENDO', 'Estupend.wav']) },
   { file: 'Fin.ass', title: 'Despedida', message: '', pictures: ['Blkbrd.gif'], last: true,

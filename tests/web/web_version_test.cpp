@@ -7,7 +7,10 @@
 #include "web_writing.h"
 
 #include <gtest/gtest.h>
+
+#if TORNAVELA_HAS_ZIP
 #include <zip.h>
+#endif
 
 namespace tornavela {
 namespace {
@@ -140,6 +143,8 @@ TEST_F(WebVersionTest, DamagedPackageGivesTheReadersMessagesAndWritesNothing)
             expected += (expected.empty() ? "" : "\n") + problem;
         ASSERT_FALSE(expected.empty()) << k;
         for (const bool scorm : {false, true}) {
+            if (scorm && !canWriteScorm())
+                continue;
             try {
                 if (scorm)
                     writeScormPackage(index(), temp_.path() / "web.zip", options());
@@ -191,6 +196,8 @@ TEST_F(WebVersionTest, MissingPageFileIsNamed)
     EXPECT_FALSE(fs::exists(out_));
 }
 
+#if TORNAVELA_HAS_ZIP
+
 std::map<std::string, std::string> zipContents(const fs::path &file)
 {
     std::map<std::string, std::string> contents;
@@ -229,6 +236,8 @@ TEST_F(WebVersionTest, ScormZipHoldsTheWebVersionAndAManifestNamingEveryFile)
     for (const auto &[name, bytes] : folder)
         EXPECT_NE(manifest.find("<file href=\"" + name + "\"/>"), std::string::npos) << name;
 }
+
+#endif
 
 TEST(JsonString, EscapesWhatWouldEndTheStringOrTheScript)
 {

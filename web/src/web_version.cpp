@@ -6,16 +6,13 @@
 #include "tornavela/package_builder.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
 #include "web_writing.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
-
-#ifndef TORNAVELA_DATA_FROM_BINDIR
-#define TORNAVELA_DATA_FROM_BINDIR "../share/tornavela"
-#endif
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -131,8 +128,7 @@ std::string jsonString(std::string_view utf8)
 fs::path defaultWebPageFolder(const fs::path &executableFolder)
 {
     const fs::path beside = executableFolder / "web";
-    const fs::path installed =
-        (executableFolder / TORNAVELA_DATA_FROM_BINDIR / "web").lexically_normal();
+    const fs::path installed = installedDataFolder(executableFolder) / "web";
     std::error_code error;
     if (!fs::is_regular_file(beside / WebPageFiles[0], error) &&
         fs::is_regular_file(installed / WebPageFiles[0], error))
