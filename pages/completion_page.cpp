@@ -48,7 +48,8 @@ const LineSpec Frame[] = {
     {.name = "Line4", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
 };
 
-// The web version, offered between the path box and the closing words.
+// The web version, offered between the path box and the closing words, above the mouse's
+// cable.
 struct WebOffer
 {
     const char *name;
@@ -110,7 +111,7 @@ CompletionPage::CompletionPage(Wizard &wizard)
     const WebOffer offers[] = {
         {.name = "tryWebVersion",
          .left = 840,
-         .top = 2490,
+         .top = 2370,
          .width = 4200,
          .height = 300,
          .text = QStringLiteral("Probar el paquete en el navegador"),
@@ -119,19 +120,19 @@ CompletionPage::CompletionPage(Wizard &wizard)
          .action = &CompletionPage::tryInBrowser},
         {.name = "saveWebFolder",
          .left = 840,
-         .top = 2880,
-         .width = 2880,
+         .top = 2640,
+         .width = 2280,
          .height = 300,
          .text = QStringLiteral("Guardar para tabletas"),
          .description = QStringLiteral("Guarda las actividades como página web en una carpeta, "
                                        "por ejemplo en una memoria USB."),
          .action = &CompletionPage::saveForTablets},
         {.name = "saveScorm",
-         .left = 3840,
-         .top = 2880,
-         .width = 2880,
+         .left = 3240,
+         .top = 2640,
+         .width = 2640,
          .height = 300,
-         .text = QStringLiteral("Guardar para Moodle (SCORM)"),
+         .text = QStringLiteral("Guardar para Moodle"),
          .description = QStringLiteral("Guarda las actividades como paquete SCORM, para subirlas "
                                        "a Moodle o a otra plataforma escolar."),
          .action = &CompletionPage::saveForSchoolPlatform},
