@@ -105,9 +105,7 @@ CompletionPage::CompletionPage(Wizard &wizard)
     path_->setPalette(boxPalette);
     path_->setAccessibleDescription(QStringLiteral("El paquete de actividades creado."));
 
-    makeNavigation({.help = true, .onForward = [this] {
-                        openAndEnd();
-                    }});
+    // Before the navigation, so that Tab reaches them first, in reading order.
     const WebOffer offers[] = {
         {.name = "tryWebVersion",
          .left = 840,
@@ -144,6 +142,9 @@ CompletionPage::CompletionPage(Wizard &wizard)
         connect(link, &PressLabel::pressed, this, offer.action);
     }
 
+    makeNavigation({.help = true, .onForward = [this] {
+                        openAndEnd();
+                    }});
     auto *forward = findChild<QWidget *>(QStringLiteral("Labadelante"));
     forward->setAccessibleDescription(
         QStringLiteral("Abre el paquete de actividades y termina el asistente."));
