@@ -14,15 +14,19 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[i
 milliseconds() { local start end; start=$(date +%s%N); "$@" >/dev/null; end=$(date +%s%N)
                  echo $(((end - start) / 1000000)); }
 
+# The same build with and without the web version, in turns, so that a busy moment of the
+# machine weighs on both; and the web version alone from the package, as --from makes it.
 for run in $(seq 10); do
-    rm -rf "$work/p" "$work/w"
+    rm -rf "$work/p" "$work/w" "$work/q" "$work/v"
     milliseconds bash scripts/build-example.sh "$build" "$work/p" >>"$work/build"
-    milliseconds "$build/bin/tornavela-build" --from "$work/p" --web "$work/w" >>"$work/web"
+    milliseconds bash scripts/build-example.sh "$build" "$work/q" --web "$work/v" >>"$work/both"
+    milliseconds "$build/bin/tornavela-build" --from "$work/p" --web "$work/w" >>"$work/from"
 done
 built=$(median <"$work/build")
-web=$(median <"$work/web")
-echo "package build: ${built} ms; web version from it: ${web} ms" \
-     "($(awk -v a="$web" -v b="$built" 'BEGIN { printf "%.0f", 100 * a / b }') % more)"
+both=$(median <"$work/both")
+echo "package build: ${built} ms; with --web: ${both} ms" \
+     "($(awk -v a="$both" -v b="$built" 'BEGIN { printf "%+.0f", 100 * (a - b) / b }') %);" \
+     "--from DIR --web alone: $(median <"$work/from") ms"
 
 package=$(du -sb "$work/p" | cut -f1)
 folder=$(du -sb "$work/w" | cut -f1)
