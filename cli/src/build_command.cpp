@@ -659,8 +659,10 @@ struct WebTargets
 WebTargets webTargets(const Options &options)
 {
     WebTargets targets;
-    if (!options.web.empty())
+    if (!options.web.empty()) {
         targets.folder = absoluteFolder(single(options.web, "--web"));
+        checkWebFolder(*targets.folder);
+    }
     if (!options.scorm.empty())
         targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
     if (targets.scorm && !canWriteScorm())

@@ -209,14 +209,21 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
     return web;
 }
 
-void writeFolderWhole(const fs::path &folder, const std::vector<WebFile> &files)
+void checkWebFolder(const fs::path &folder)
 {
     std::error_code error;
-    const bool exists = fs::exists(fs::symlink_status(folder, error));
-    if (exists && !isEmptyFolder(folder) && !isEarlierWebVersion(folder))
+    if (fs::exists(fs::symlink_status(folder, error)) && !isEmptyFolder(folder) &&
+        !isEarlierWebVersion(folder))
         throw BuildError("La carpeta " + quotedPath(folder) +
                          " ya contiene otros archivos: elige una carpeta vacía o nueva para la "
                          "versión web.");
+}
+
+void writeFolderWhole(const fs::path &folder, const std::vector<WebFile> &files)
+{
+    checkWebFolder(folder);
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(folder, error));
     const fs::path parent = folder.parent_path();
     fs::create_directories(parent, error);
     // Written beside its place and moved in at the end, so that a failure leaves no half page

@@ -46,6 +46,11 @@ WebVersionResult writeWebVersion(const std::filesystem::path &indexPath,
                                  const std::filesystem::path &folder,
                                  const WebVersionOptions &options);
 
+// The check writeWebVersion makes of its folder before anything else, for a caller that builds
+// the package first: throws BuildError when the folder holds anything but an earlier web
+// version.
+void checkWebFolder(const std::filesystem::path &folder);
+
 // Whether this build can write SCORM packages (it needs a zip library).
 bool canWriteScorm();
 
