@@ -17,7 +17,14 @@ packages=(
     g++-mingw-w64-x86-64-posix wine wine64 nsis
     # fuzzing the readers (scripts/fuzz.sh)
     clang libfuzzer-14-dev
+    # the web version: MIDI rendered to WAV, the SCORM zip, and the browser its tests drive
+    libfluidsynth-dev timgm6mb-soundfont libzip-dev chromium
 )
+# The browser tests' npm packages are installed with npm; a Node.js from elsewhere (NodeSource)
+# brings its own npm, and Debian's npm would clash with it.
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,14 +8,17 @@
 #include "tornavela/player_formats.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
+#include "tornavela/web_version.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #if TORNAVELA_HAS_MEDIA
 #include "tornavela/media_intake.h"
+#include "tornavela/midi_render.h"
 #include "tornavela/spoken_name.h"
 #endif
 
@@ -31,11 +34,13 @@ constexpr std::string_view UsageText =
     "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
     "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
     "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
-    "     tornavela-build --check CARPETA\n";
+    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip)\n"
+    "     tornavela-build --check CARPETA\n"
+    "     (--web CARPETA y --scorm ARCHIVO.zip también se añaden a una creación)\n";
 
-constexpr std::array<std::string_view, 11> OptionNames = {
-    "--out",   "--count",   "--package", "--stock", "--entry", "--entries",
-    "--check", "--replace", "--from",    "--help",  "-h"};
+constexpr std::array<std::string_view, 13> OptionNames = {
+    "--out",     "--count", "--package", "--stock", "--entry", "--entries", "--check",
+    "--replace", "--from",  "--web",     "--scorm", "--help",  "-h"};
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -66,6 +71,8 @@ struct Options
     std::vector<std::string> entriesFile;
     std::vector<std::string> check;
     std::vector<std::string> from;
+    std::vector<std::string> web;
+    std::vector<std::string> scorm;
 };
 
 #if TORNAVELA_HAS_MEDIA
@@ -91,8 +98,9 @@ constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y 
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
-    app.footer("Al terminar, muestra la ruta completa del índice del paquete; con --check,\n"
-               "una línea por problema, o una que dice que el paquete está completo.\n"
+    app.footer("Al terminar, muestra la ruta completa del índice del paquete y, con --web o\n"
+               "--scorm, la de la versión web; con --check, una línea por problema, o una\n"
+               "que dice que el paquete está completo.\n"
                "Códigos de salida: 0, paquete creado o completo; 1, datos rechazados, error al\n"
                "escribir o paquete con problemas; 2, opciones incorrectas.");
     app.allow_extras();
@@ -145,6 +153,17 @@ void addOptions(CLI::App &app, Options &options)
            "nombres: se quedan los primeros o se añaden los\n"
            "de --entries y --entry. Solo abre paquetes hechos\n"
            "con este programa y completos.");
+    single("--web", options.web, "CARPETA",
+           "Escribe también la versión web del paquete en\n"
+           "esa carpeta (nueva, vacía o con una versión web\n"
+           "anterior): index.html y sus archivos, para\n"
+           "abrirla en cualquier navegador, sin red. Con\n"
+           "--from y sin otros cambios, no vuelve a crear\n"
+           "el paquete: solo escribe la versión web.");
+    single("--scorm", options.scorm, "ARCHIVO.zip",
+           "Lo mismo como paquete SCORM 1.2 (un zip) para\n"
+           "Moodle y otras plataformas: informa de que se\n"
+           "ha terminado y de los aciertos a la primera.");
     single("--check", options.check, "CARPETA",
            "Comprueba el paquete de la carpeta, sin cambiar\n"
            "nada: sus archivos, imágenes, sonidos y textos.\n"
@@ -202,7 +221,9 @@ void checkNoOptionTakenAsValue(const Options &options)
         {"--stock", &options.stock},
         {"--entries", &options.entriesFile},
         {"--check", &options.check},
-        {"--from", &options.from}};
+        {"--from", &options.from},
+        {"--web", &options.web},
+        {"--scorm", &options.scorm}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
@@ -541,6 +562,69 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     return writePackage(request, notes, err);
 }
 
+// --from with nothing to change: the web version is written from the package as it is, which
+// is left untouched.
+bool onlyWebFrom(const Options &options)
+{
+    return !options.from.empty() && (!options.web.empty() || !options.scorm.empty()) &&
+           options.out.empty() && options.count.empty() && options.package.empty() &&
+           options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty() &&
+           !options.replace;
+}
+
+WebVersionOptions webOptions(const fs::path &executableFolder)
+{
+    WebVersionOptions options{.pageFolder = defaultWebPageFolder(executableFolder)};
+#if TORNAVELA_HAS_MEDIA
+    options.renderMidi = renderMidiForWeb;
+#endif
+    return options;
+}
+
+// Both are checked before anything is written, so that a repeated option does not leave a
+// package without the web version asked for.
+struct WebTargets
+{
+    std::optional<fs::path> folder;
+    std::optional<fs::path> scorm;
+};
+
+WebTargets webTargets(const Options &options)
+{
+    WebTargets targets;
+    if (!options.web.empty()) {
+        targets.folder = absoluteFolder(single(options.web, "--web"));
+        checkWebFolder(*targets.folder);
+    }
+    if (!options.scorm.empty())
+        targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
+    if (targets.scorm && !canWriteScorm())
+        throw BuildError("Esta versión de tornavela-build no crea paquetes SCORM; usa --web.");
+    return targets;
+}
+
+void writeWebVersions(const fs::path &index, const WebTargets &targets,
+                      const fs::path &executableFolder, std::ostream &out, std::ostream &err)
+{
+    const WebVersionOptions options = webOptions(executableFolder);
+    const auto tellMissing = [&err](const WebVersionResult &result) {
+        for (const std::string &sound : result.missingSounds)
+            err << "El sonido «" << sound
+                << "» falta en la versión web: no se ha podido convertir de MIDI.\n";
+    };
+    if (targets.folder) {
+        const WebVersionResult result = writeWebVersion(index, *targets.folder, options);
+        tellMissing(result);
+        out << pathToUtf8(result.entryPage) << '\n';
+    }
+    if (targets.scorm) {
+        const WebVersionResult result = writeScormPackage(index, *targets.scorm, options);
+        if (!targets.folder)
+            tellMissing(result);
+        out << pathToUtf8(*targets.scorm) << '\n';
+    }
+}
+
 // --check stands alone: it reads a package, and any option of a build would be ignored.
 void checkNoBuildOptions(const Options &options)
 {
@@ -551,7 +635,9 @@ void checkNoBuildOptions(const Options &options)
                                                    {"--entry", !options.entryValues.empty()},
                                                    {"--entries", !options.entriesFile.empty()},
                                                    {"--replace", options.replace},
-                                                   {"--from", !options.from.empty()}};
+                                                   {"--from", !options.from.empty()},
+                                                   {"--web", !options.web.empty()},
+                                                   {"--scorm", !options.scorm.empty()}};
     for (const auto &[name, present] : given)
         if (present)
             throw UsageError{"La opción --check no se combina con " + std::string(name) + "."};
@@ -621,9 +707,16 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
             throw UsageError{"No se reconoce " + inQuotes(app.remaining().front()) + "."};
         if (!options.check.empty())
             return check(options, out);
+        const WebTargets targets = webTargets(options);
+        if (onlyWebFrom(options)) {
+            const fs::path index = onlyPackageIndex(absoluteFolder(single(options.from, "--from")));
+            writeWebVersions(index, targets, executableFolder, out, err);
+            return ExitSuccess;
+        }
         const fs::path index = options.from.empty() ? build(options, executableFolder, err)
                                                     : rebuild(options, executableFolder, err);
         out << pathToUtf8(index) << '\n';
+        writeWebVersions(index, targets, executableFolder, out, err);
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

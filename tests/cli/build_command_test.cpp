@@ -3,6 +3,7 @@
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/web_version.h"
 
 #include <chrono>
 #include <functional>
@@ -965,6 +966,119 @@ TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
               (std::vector<std::string>{"{\xF1"
                                         "and\xFA.gif}{sol.wav}",
                                         "{luna.gif}{luna.wav}"}));
+}
+
+// --web and --scorm, with a build or from a package: the page's files beside the executable as
+// the stock files are.
+class WebCommandTest : public BuildCommandTest
+{
+protected:
+    fs::path web_ = work_ / "web";
+    fs::path zip_ = work_ / "Nombres.zip";
+
+    void SetUp() override
+    {
+        BuildCommandTest::SetUp();
+        fs::create_directories(executableFolder_ / "web");
+        for (const char *name : WebPageFiles)
+            writeBytes(executableFolder_ / "web" / name, std::string("página ") + name);
+    }
+
+    std::vector<std::string> with(std::vector<std::string> options,
+                                  const std::vector<std::string> &more) const
+    {
+        options.insert(options.end(), more.begin(), more.end());
+        return options;
+    }
+};
+
+TEST_F(WebCommandTest, BuildWritesThePackageItsWebVersionAndItsScormZip)
+{
+    // The Windows build writes no zip, and says so before building.
+    const bool scorm = canWriteScorm();
+    const Result result =
+        Run(with(twoNames("dos"), scorm ? std::vector<std::string>{"--web", pathToUtf8(web_),
+                                                                   "--scorm", pathToUtf8(zip_)}
+                                        : std::vector<std::string>{"--web", pathToUtf8(web_)}));
+    ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n" +
+                              pathToUtf8(web_ / "index.html") + "\n" +
+                              (scorm ? pathToUtf8(zip_) + "\n" : ""));
+    EXPECT_EQ(readBytes(web_ / "sol.gif"), pictureBytes("sol"));
+    EXPECT_EQ(readBytes(web_ / "index.html"), "página index.html");
+    EXPECT_TRUE(fs::is_regular_file(web_ / WebDataFile));
+    if (scorm) {
+        EXPECT_TRUE(readBytes(zip_).starts_with("PK\x03\x04"));
+    }
+}
+
+TEST_F(WebCommandTest, FromAPackageWritesTheWebVersionAndLeavesThePackageAlone)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, ExitSuccess);
+    const auto before = snapshot(destination_);
+    const Result result = Run({"--from", pathToUtf8(destination_), "--web", pathToUtf8(web_)});
+    ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(web_ / "index.html") + "\n");
+    EXPECT_EQ(snapshot(destination_), before);
+    EXPECT_EQ(readBytes(web_ / "luna.wav"), soundBytes("luna"));
+}
+
+TEST_F(WebCommandTest, RefusalsWriteNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<std::vector<std::string>()> options;
+        int exitCode;
+        std::string err; // its start
+    };
+    const Case cases[] = {
+        {"damaged package",
+         [this] {
+             Run(twoNames("dos"));
+             fs::remove(destination_ / "Acti2b.ass");
+             std::vector<std::string> options{"--from", pathToUtf8(destination_), "--web",
+                                              pathToUtf8(web_)};
+             if (canWriteScorm())
+                 options.insert(options.end(), {"--scorm", pathToUtf8(zip_)});
+             return options;
+         },
+         ExitRefused, "Falta el archivo de actividad «Acti2b.ass»."},
+        {"folder holding other files",
+         [this] {
+             fs::create_directories(web_);
+             writeBytes(web_ / "deberes.txt", "de la maestra");
+             return with(twoNames("dos"), {"--web", pathToUtf8(web_)});
+         },
+         ExitRefused, "La carpeta «"},
+        {"--web twice",
+         [this] {
+             return with(twoNames("dos"), {"--web", pathToUtf8(web_), "--web", pathToUtf8(web_)});
+         },
+         ExitUsage, "La opción --web se ha dado más de una vez."},
+        {"--web without its folder", [this] { return with(twoNames("dos"), {"--web"}); }, ExitUsage,
+         "La opción --web necesita un valor."},
+        {"--check with --scorm",
+         [this] {
+             return std::vector<std::string>{"--check", pathToUtf8(destination_), "--scorm",
+                                             pathToUtf8(zip_)};
+         },
+         ExitUsage, "La opción --check no se combina con --scorm."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(destination_);
+        fs::remove_all(web_);
+        const std::vector<std::string> options = c.options();
+        const bool hadWeb = fs::exists(web_ / "deberes.txt");
+        const auto prepared = snapshot(work_);
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+        EXPECT_EQ(snapshot(work_), prepared) << "something was written";
+        EXPECT_EQ(hadWeb, fs::exists(web_));
+        EXPECT_FALSE(fs::exists(zip_));
+    }
 }
 
 } // namespace
