@@ -20,10 +20,7 @@ using test::readBytes;
 using test::waveBytes;
 using test::writeBytes;
 
-// One track holding its end alone.
-const std::string Midi = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60"
-                                     "MTrk\0\0\0\x04\0\xFF\x2F\0",
-                                     26);
+const std::string Midi = test::midiBytes();
 
 struct Entry
 {

@@ -128,6 +128,14 @@ inline std::string waveBytes(int formatTag, int channels, int bits, const std::s
            chunks;
 }
 
+// A whole MIDI file: one track holding its end alone.
+inline std::string midiBytes()
+{
+    return std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                       "MTrk\0\0\0\x04\0\xFF\x2F\0",
+                       26);
+}
+
 // An uncompressed 24-bit BMP's headers for the size given, then `tail`.
 inline std::string bmpBytes(int width, int height, const std::string &tail = std::string(16, '\0'))
 {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::writeBytes;
 
-const std::string Midi = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk";
+const std::string Midi = test::midiBytes();
 const std::string RenderedMidi = test::waveBytes(1, 1, 16, "rendered");
 
 // A package of two names, one sound of them MIDI, and a stand-in page.
@@ -43,7 +43,7 @@ protected:
                                .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
         writeBytes(package_ / "Sol.gif", test::gifBytes(100, 60, "sol"));
         writeBytes(package_ / "luna.bmp", test::bmpBytes(120, 84));
-        writeBytes(package_ / "sol.wav", test::waveBytes(1, 1, 16, "sol"));
+        writeBytes(package_ / "sol.wav", test::waveBytes(1, 1, 16, "so"));
         writeBytes(package_ / "luna.mid", Midi);
         buildPackage(request);
         fs::create_directories(page_);
