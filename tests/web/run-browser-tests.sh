@@ -28,4 +28,4 @@ export TORNAVELA_SCORM="$work/paquete.zip"
 export TORNAVELA_SCREENSHOTS="$work/capturas"
 export TORNAVELA_SCRATCH="$work"
 cd "$here"
-node --test --test-reporter=spec play.test.js
+node --test --test-reporter=tap play.test.js
