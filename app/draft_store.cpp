@@ -174,15 +174,18 @@ QString DraftStore::addMedia(const QString &source, const std::optional<std::str
         content = QByteArray::fromStdString(*bytes);
     } else {
         QFile in(source);
+        // Qt's own reasons are English: the teacher is told in her words.
         if (!in.open(QIODevice::ReadOnly))
-            return fail(in.errorString());
+            return fail(QStringLiteral("no se puede leer el archivo"));
         content = in.readAll();
         if (in.error() != QFileDevice::NoError)
-            return fail(in.errorString());
+            return fail(QStringLiteral("no se ha podido leer entero"));
     }
     QSaveFile out(mediaPath(name));
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        return fail(out.errorString());
+        return fail(QStringLiteral("no se puede escribir en ") +
+                    QDir::toNativeSeparators(mediaFolder()) +
+                    QStringLiteral(" (¿está llena la unidad?)"));
     return name;
 }
 

@@ -90,6 +90,19 @@ bool removeFolderMade(const QString &folder)
     return QFile::moveToTrash(folder) || QDir().rmdir(folder);
 }
 
+QStringList removeEmptyFolders(const QStringList &folders)
+{
+    QStringList remaining;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (dir.exists() &&
+            !(dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) &&
+              QDir().rmdir(folder)))
+            remaining << folder;
+    }
+    return remaining;
+}
+
 bool holdsPackage(const QString &folder)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tornavela {
 
@@ -27,6 +28,9 @@ QString defaultDestinationFolder();
 // Removes a folder the wizard made: to the desktop's trash where there is one, else only when
 // it is empty. False when it is still there.
 bool removeFolderMade(const QString &folder);
+
+// Removes the folders of the list that are empty; returns the others.
+QStringList removeEmptyFolders(const QStringList &folders);
 
 // Whether the folder holds a package index, sound or not.
 bool holdsPackage(const QString &folder);

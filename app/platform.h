@@ -43,6 +43,13 @@ public:
     // "Description|*.a;*.b"; extensions match whatever their letter case. Returns full paths
     // in the order the dialog gives them, or none when cancelled.
     virtual QStringList openFiles(QWidget *parent, const QString &filter) = 0;
+    // A modal dialog to choose a folder. Returns its full path, or the empty text when
+    // cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
+    // A modal file-save dialog, with a filter as openFiles takes it, starting at the suggested
+    // path. Returns the full path chosen, or the empty text when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &suggestedPath) = 0;
     // Starts playing a WAV file and returns at once; a new cue cuts the one playing.
     // A missing or unplayable file gives silence.
     virtual void playCue(const QString &path) = 0;

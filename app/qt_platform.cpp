@@ -124,6 +124,26 @@ QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
     return paths;
 }
 
+QString QtPlatform::chooseFolder(QWidget *parent, const QString &title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, QDir::homePath());
+    return QDir::toNativeSeparators(folder);
+}
+
+QString QtPlatform::saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &suggestedPath)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(toQtFilter(filter));
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
 namespace {
 
 // A function of the sound module, from the first of the module folders that has it.

@@ -20,6 +20,9 @@ public:
     QString prompt(QWidget *parent, const QString &prompt, const QString &title,
                    const QString &defaultAnswer) override;
     QStringList openFiles(QWidget *parent, const QString &filter) override;
+    QString chooseFolder(QWidget *parent, const QString &title) override;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &suggestedPath) override;
     void playCue(const QString &path) override;
     bool openDocument(const QString &path) override;
     bool openDocumentOfType(const QString &path, const QString &mimeType) override;

@@ -1,6 +1,7 @@
 #include "app/wizard.h"
 
 #include "app/app_folder.h"
+#include "app/folders.h"
 #include "app/page.h"
 #include "app/platform.h"
 #include "tornavela/package_builder.h"
@@ -44,20 +45,6 @@ QString howManyNames(const WizardState &draft)
         return draft.namesCountWord + QStringLiteral(" nombres");
     return draft.rows.size() == 1 ? QStringLiteral("un nombre")
                                   : QStringLiteral("%1 nombres").arg(draft.rows.size());
-}
-
-// Folders of the list that are empty are removed; the others stay in it.
-QStringList removeEmptyFolders(const QStringList &folders)
-{
-    QStringList remaining;
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        if (dir.exists() &&
-            !(dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) &&
-              QDir().rmdir(folder)))
-            remaining << folder;
-    }
-    return remaining;
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The builder against the least any program could do that leaves the files on the disk: writing
 // the same bytes with plain writes, each file flushed to the disk and the folder after them. The
 // ratio of the two is the cost of checking the inputs, laying out the activities, the lock, the
-// journal and the renames. Plain writes without any flush are measured too, for scale.
+// journal and the renames. Plain writes without any flush are measured too, for scale. And the
+// check of a folder holding many copies of one index, which must grow with their number alone.
 
+#include "test_files.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
 #include <benchmark/benchmark.h>
@@ -31,13 +34,16 @@ struct Fixture
         fs::remove_all(root);
         fs::create_directories(stock);
         fs::create_directories(destination);
-        // Sizes of a short cue sound and a small picture.
+        // Whole files of the sizes of a short cue sound and a small picture.
         const std::pair<const char *, std::size_t> sizes[] = {{"Bien3.wav", 20000},
                                                               {"Estupend.wav", 30000},
                                                               {"Clipbrd.gif", 3000},
                                                               {"Blkbrd.gif", 3000}};
         for (const auto &[name, size] : sizes)
-            std::ofstream(stock / name, std::ios::binary) << std::string(size, 'x');
+            std::ofstream(stock / name, std::ios::binary)
+                << (std::string_view(name).ends_with(".gif")
+                        ? test::gifBytes(148, 84, std::string(size, 'x'))
+                        : test::waveBytes(1, 1, 16, std::string(size, 'x')));
         request.folder = destination;
         request.count = *findNamesCount("doce");
         request.stockFolder = stock;
@@ -107,6 +113,26 @@ void bmPlainWritesOfTheSameBytes(benchmark::State &run)
     }
 }
 BENCHMARK(bmPlainWritesOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// A folder copied around until it holds thousands of indexes: each is checked, and the
+// folder's listing is read once for all of them.
+void bmCheckFolderOfManyIndexes(benchmark::State &run)
+{
+    Fixture fixture;
+    buildPackage(fixture.request);
+    for (int k = 0; k < run.range(0); ++k)
+        fs::copy_file(fixture.destination / "Nombres.pac",
+                      fixture.destination / ("Copia" + std::to_string(k) + ".pac"));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(checkPackageFolder(fixture.destination));
+    run.SetComplexityN(run.range(0));
+}
+BENCHMARK(bmCheckFolderOfManyIndexes)
+    ->RangeMultiplier(4)
+    ->Range(64, 4096)
+    ->Iterations(1)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

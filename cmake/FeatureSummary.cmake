@@ -34,6 +34,13 @@ else()
 endif()
 tornavela_feature(NamingCheck TORNAVELA_CHECK_NAMING
     "the naming check (run-clang-tidy with .clang-tidy) as the test naming_check" "${whyOff}")
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(whyOff "not asked for, and they need clang with libFuzzer (the fuzz preset)")
+else()
+    set(whyOff "not asked for (-DTORNAVELA_BUILD_FUZZERS=ON; the fuzz preset asks)")
+endif()
+tornavela_feature(Fuzzers TORNAVELA_BUILD_FUZZERS "the readers' libFuzzer targets (scripts/fuzz.sh)"
+    "${whyOff}")
 
 set_package_properties(Fontconfig PROPERTIES
     PURPOSE "the font configuration read while the splash is built (start-up speed)")

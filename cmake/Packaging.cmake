@@ -50,11 +50,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so shlibdeps cannot see them: the window-system plugins, the SVG and
-# photo image plugins, the Spanish texts of Qt's dialogs, the pages' stand-in typeface and the
-# Spanish voice of the spoken names.
+# photo image plugins, the Spanish texts of Qt's dialogs, the pages' stand-in typeface, the
+# Spanish voice of the spoken names and the sound font MIDI sounds are rendered with for the
+# web version.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, \
-fonts-cantarell, espeak-ng-data")
+fonts-cantarell, espeak-ng-data, timgm6mb-soundfont")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # CPack adds ldconfig calls to the maintainer scripts for any shared object in or just below
 # /usr/lib, and has no setting against it; the cue player is a private module that the

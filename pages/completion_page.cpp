@@ -1,16 +1,20 @@
 #include "pages/completion_page.h"
 
+#include "app/app_folder.h"
 #include "app/label_fitting.h"
 #include "app/package_type.h"
 #include "app/path_label.h"
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "tornavela/midi_render.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 
 namespace tornavela {
 
@@ -42,6 +46,17 @@ const LineSpec Frame[] = {
     {.name = "Line2", .x1 = 5040, .y1 = 1800, .x2 = 5040, .y2 = 2280},
     {.name = "Line3", .x1 = 840, .y1 = 2280, .x2 = 5040, .y2 = 2280},
     {.name = "Line4", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
+};
+
+// The web version, offered between the path box and the closing words, above the mouse's
+// cable.
+struct WebOffer
+{
+    const char *name;
+    int left, top, width, height;
+    QString text;
+    QString description;
+    void (CompletionPage::*action)();
 };
 
 QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &layout, Qt::Alignment alignment)
@@ -89,6 +104,43 @@ CompletionPage::CompletionPage(Wizard &wizard)
     boxPalette.setColor(QPalette::WindowText, colours::DarkBlue);
     path_->setPalette(boxPalette);
     path_->setAccessibleDescription(QStringLiteral("El paquete de actividades creado."));
+
+    // Before the navigation, so that Tab reaches them first, in reading order.
+    const WebOffer offers[] = {
+        {.name = "tryWebVersion",
+         .left = 840,
+         .top = 2370,
+         .width = 4200,
+         .height = 300,
+         .text = QStringLiteral("Probar el paquete en el navegador"),
+         .description = QStringLiteral("Abre las actividades en el navegador, para verlas como "
+                                       "las jugarán los niños."),
+         .action = &CompletionPage::tryInBrowser},
+        {.name = "saveWebFolder",
+         .left = 840,
+         .top = 2640,
+         .width = 2280,
+         .height = 300,
+         .text = QStringLiteral("Guardar para tabletas"),
+         .description = QStringLiteral("Guarda las actividades como página web en una carpeta, "
+                                       "por ejemplo en una memoria USB."),
+         .action = &CompletionPage::saveForTablets},
+        {.name = "saveScorm",
+         .left = 3240,
+         .top = 2640,
+         .width = 2640,
+         .height = 300,
+         .text = QStringLiteral("Guardar para Moodle"),
+         .description = QStringLiteral("Guarda las actividades como paquete SCORM, para subirlas "
+                                       "a Moodle o a otra plataforma escolar."),
+         .action = &CompletionPage::saveForSchoolPlatform},
+    };
+    for (const WebOffer &offer : offers) {
+        PressLabel *link = makeLink(this, offer.name, offer.left, offer.top, offer.width,
+                                    offer.height, offer.text);
+        describe(link, offer.text, offer.description);
+        connect(link, &PressLabel::pressed, this, offer.action);
+    }
 
     makeNavigation({.help = true, .onForward = [this] {
                         openAndEnd();
@@ -154,6 +206,105 @@ void CompletionPage::offerToShow(const QString &indexPath)
                                         "paquete está en:") +
                              LineBreak + LineBreak + indexPath,
                          MessageTitle, Platform::Icon::Information);
+}
+
+std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, bool scorm)
+{
+    const WebVersionOptions options{
+        .pageFolder = defaultWebPageFolder(pathFromUtf8(executableFolder().toStdString())),
+        .renderMidi = renderMidiForWeb};
+    const auto index = pathFromUtf8(wizard().state().builtIndexPath.toStdString());
+    const auto to = pathFromUtf8(target.toStdString());
+    try {
+        return scorm ? writeScormPackage(index, to, options) : writeWebVersion(index, to, options);
+    } catch (const BuildError &error) {
+        wizard().platform().message(
+            this,
+            QStringLiteral("No se ha podido preparar la versión web del paquete:") + LineBreak +
+                LineBreak + QString::fromStdString(error.what()),
+            MessageTitle, Platform::Icon::Warning);
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+QString missingSoundsNote(const WebVersionResult &result)
+{
+    QString note;
+    for (const std::string &sound : result.missingSounds)
+        note +=
+            LineBreak + QStringLiteral("Falta el sonido «%1»: no se ha podido convertir de MIDI.")
+                            .arg(QString::fromStdString(sound));
+    return note;
+}
+
+} // namespace
+
+// Made afresh in a scratch folder of the program's each time, so that the teacher sees the
+// package as it is now.
+void CompletionPage::tryInBrowser()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                           QStringLiteral("/prueba-web");
+    const std::optional<WebVersionResult> result = writeWeb(folder, false);
+    if (!result)
+        return;
+    const QString page = QString::fromStdString(pathToUtf8(result->entryPage));
+    // A text editor registered for HTML would show the page's source, not the activities.
+    if (!wizard().platform().openDocumentOfType(page, QStringLiteral("text/html")))
+        wizard().platform().message(
+            this,
+            QStringLiteral("En este equipo no hay ningún navegador para probar el paquete.") +
+                LineBreak + LineBreak + QStringLiteral("La versión web está en:") + LineBreak +
+                page,
+            MessageTitle, Platform::Icon::Information);
+}
+
+// Into a folder of its own inside the chosen one, so that a USB stick's root can be chosen.
+void CompletionPage::saveForTablets()
+{
+    Platform &platform = wizard().platform();
+    const QString chosen = platform.chooseFolder(
+        this, QStringLiteral("Elige dónde guardar las actividades para tabletas"));
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(wizard().state().builtIndexPath).completeBaseName();
+    const QString folder = QDir(chosen).filePath(name + QStringLiteral(" (web)"));
+    const std::optional<WebVersionResult> result = writeWeb(folder, false);
+    if (!result)
+        return;
+    platform.message(this,
+                     QStringLiteral("Las actividades están en la carpeta:") + LineBreak +
+                         QDir::toNativeSeparators(folder) + LineBreak + LineBreak +
+                         QStringLiteral("En la tableta, abre «index.html» con el navegador; "
+                                        "no hace falta conexión.") +
+                         missingSoundsNote(*result),
+                     MessageTitle, Platform::Icon::Information);
+}
+
+void CompletionPage::saveForSchoolPlatform()
+{
+    Platform &platform = wizard().platform();
+    const QFileInfo index(wizard().state().builtIndexPath);
+    QString file = platform.saveFileName(
+        this, QStringLiteral("Guardar para Moodle u otra plataforma escolar"),
+        QStringLiteral("Paquete SCORM (*.zip)|*.zip"),
+        QDir(QDir::homePath()).filePath(index.completeBaseName() + QStringLiteral(".zip")));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
+        file += QStringLiteral(".zip");
+    const std::optional<WebVersionResult> result = writeWeb(file, true);
+    if (!result)
+        return;
+    platform.message(this,
+                     QStringLiteral("El paquete SCORM está en:") + LineBreak + file + LineBreak +
+                         LineBreak +
+                         QStringLiteral("Súbelo a Moodle o a tu plataforma como paquete SCORM: "
+                                        "anota quién lo termina y sus aciertos a la primera.") +
+                         missingSoundsNote(*result),
+                     MessageTitle, Platform::Icon::Information);
 }
 
 } // namespace tornavela

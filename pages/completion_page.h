@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/page.h"
+#include "tornavela/web_version.h"
+
+#include <optional>
 
 class QLabel;
 
@@ -21,6 +24,11 @@ private:
     void openAndEnd();
     void offerToShow(const QString &indexPath);
     void checkBuiltPackage(const QString &indexPath);
+    void tryInBrowser();
+    void saveForTablets();
+    void saveForSchoolPlatform();
+    // Writes the web version, or tells the teacher why not; nothing on failure.
+    std::optional<WebVersionResult> writeWeb(const QString &target, bool scorm);
 
     QLabel *const name_;
     PathLabel *const path_;

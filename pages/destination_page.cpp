@@ -35,14 +35,16 @@ const LineSpec Lines[] = {
 };
 
 // Each picture button: the pressed look first, then the button that lies over it.
-const PictureSpec Carpeta{.name = "Carpeta", .at = {885, 1845, 600, 375}, .picture = "folder_open"};
-const PictureSpec Carpe{.name = "Carpe", .at = {925, 1835, 540, 405}, .picture = "folder_closed"};
-const PictureSpec Image1{
+const PictureSpec FolderOpenPicture{
+    .name = "Carpeta", .at = {885, 1845, 600, 375}, .picture = "folder_open"};
+const PictureSpec FolderButton{
+    .name = "Carpe", .at = {925, 1835, 540, 405}, .picture = "folder_closed"};
+const PictureSpec SelectButtonPressed{
     .name = "Image1", .at = {1680, 3480, 3975, 495}, .picture = "select_folder_pressed"};
-const PictureSpec Imaselec{
+const PictureSpec SelectButton{
     .name = "Imaselec", .at = {1680, 3480, 3975, 495}, .picture = "select_folder"};
 
-constexpr int Text3Left = 1635, Text3Top = 1875, Text3Width = 3015, Text3Height = 300;
+const TwipsRect FolderBoxAt{.left = 1635, .top = 1875, .width = 3015, .height = 300};
 
 const QString MessageTitle = QStringLiteral("Carpeta elegida");
 const QString LineBreak = QStringLiteral("\r\n");
@@ -55,7 +57,7 @@ PathLabel *makeFolderBox(QWidget *parent)
 {
     auto *box = new PathLabel(parent);
     box->setObjectName(QStringLiteral("Text3"));
-    box->setGeometry(twips(Text3Left, Text3Top, Text3Width, Text3Height));
+    box->setGeometry(twips(FolderBoxAt));
     box->setFont(pageFont(TextStyle::TextBox));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setAutoFillBackground(true);
@@ -121,14 +123,14 @@ DestinationPage::DestinationPage(Wizard &wizard)
         openPicker();
     };
     const QString pickerHint = QStringLiteral("Abre el selector de carpetas.");
-    QLabel *folder = makePicture(this, Carpe);
+    QLabel *folder = makePicture(this, FolderButton);
     describe(folder, QStringLiteral("Carpeta"), pickerHint);
-    new PictureButton(folder, makePicture(this, Carpeta), PictureButton::ShowAgain::AfterAction,
-                      action);
-    QLabel *select = makePicture(this, Imaselec);
+    new PictureButton(folder, makePicture(this, FolderOpenPicture),
+                      PictureButton::ShowAgain::AfterAction, action);
+    QLabel *select = makePicture(this, SelectButton);
     select->setAccessibleDescription(pickerHint);
-    new PictureButton(select, makePicture(this, Image1), PictureButton::ShowAgain::AfterAction,
-                      action);
+    new PictureButton(select, makePicture(this, SelectButtonPressed),
+                      PictureButton::ShowAgain::AfterAction, action);
     makeNavigation({.help = true, .onForward = [this] {
                         forward();
                     }});

@@ -20,22 +20,24 @@ QFont choiceFont()
     return font;
 }
 
-const LabelSpec Label1{
+const LabelSpec ReminderText{
     .name = "Label1",
     .at = {120, 120, 4455, 1095},
     .text =
         QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
                        "creado la carpeta:"),
     .wrap = true};
-const TwipsRect Label2{.left = 120, .top = 1200, .width = 4455, .height = 615};
+const TwipsRect FolderPlace{.left = 120, .top = 1200, .width = 4455, .height = 615};
 // The two choices; their font is set apart, at 9 points.
-const LabelSpec Label4{
+const LabelSpec DeleteWords{
     .name = "Label4", .at = {640, 2280, 1335, 375}, .text = QStringLiteral("Quiero borrarla")};
-const LabelSpec Label6{
+const LabelSpec KeepWords{
     .name = "Label6", .at = {3080, 2280, 1335, 375}, .text = QStringLiteral("Quiero dejarla")};
 
-const PictureSpec Image1{.name = "Image1", .at = {120, 2160, 480, 480}, .picture = "eraser_page"};
-const PictureSpec Image2{.name = "Image2", .at = {2520, 2160, 480, 480}, .picture = "pen_letter"};
+const PictureSpec DeletePicture{
+    .name = "Image1", .at = {120, 2160, 480, 480}, .picture = "eraser_page"};
+const PictureSpec KeepPicture{
+    .name = "Image2", .at = {2520, 2160, 480, 480}, .picture = "pen_letter"};
 
 struct HotspotSpec
 {
@@ -45,15 +47,15 @@ struct HotspotSpec
     const char *description; // and what it does
 };
 
-const HotspotSpec Label3{.name = "Label3",
-                         .at = {120, 2160, 1935, 495},
-                         .words = "Quiero borrarla",
-                         .description = "Borra la carpeta que ha creado el programa (a la "
-                                        "papelera, si la hay) y termina."};
-const HotspotSpec Label5{.name = "Label5",
-                         .at = {2480, 2160, 1935, 495},
-                         .words = "Quiero dejarla",
-                         .description = "Deja la carpeta como está y termina."};
+const HotspotSpec DeleteChoice{.name = "Label3",
+                               .at = {120, 2160, 1935, 495},
+                               .words = "Quiero borrarla",
+                               .description = "Borra la carpeta que ha creado el programa (a la "
+                                              "papelera, si la hay) y termina."};
+const HotspotSpec KeepChoice{.name = "Label5",
+                             .at = {2480, 2160, 1935, 495},
+                             .words = "Quiero dejarla",
+                             .description = "Deja la carpeta como está y termina."};
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -70,7 +72,7 @@ PathLabel *makeFolderLabel(QWidget *parent)
 {
     auto *label = new PathLabel(parent);
     label->setObjectName(QStringLiteral("Label2"));
-    label->setGeometry(twips(Label2));
+    label->setGeometry(twips(FolderPlace));
     label->setFont(pageFont(TextStyle::Body));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -101,20 +103,20 @@ PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 
 } // namespace
 
-// Said instead of Label1's words when the folder is the teacher's own.
+// Said instead of the reminder's words when the folder is the teacher's own.
 const QString OwnFolderText =
     QStringLiteral("La carpeta elegida ya existía y Tornavela no ha cambiado nada en ella. Lo "
                    "que has preparado queda guardado para la próxima vez:");
 
 QuitReminder::QuitReminder(Wizard &wizard)
     : Page(wizard, PageId::QuitReminder, reminderFrame()), folderLabel_(makeFolderLabel(this)),
-      intro_(makeLabel(this, Label1))
+      intro_(makeLabel(this, ReminderText))
 {
-    makeChoice(this, Image1, Label4);
-    makeChoice(this, Image2, Label6);
-    deleteChoice_ = makeChoiceHotspot(this, Label3);
+    makeChoice(this, DeletePicture, DeleteWords);
+    makeChoice(this, KeepPicture, KeepWords);
+    deleteChoice_ = makeChoiceHotspot(this, DeleteChoice);
     connect(deleteChoice_, &PressLabel::pressed, this, &QuitReminder::deleteFolder);
-    PressLabel *keep = makeChoiceHotspot(this, Label5);
+    PressLabel *keep = makeChoiceHotspot(this, KeepChoice);
     connect(keep, &PressLabel::pressed, this, [this] {
         // Kept by the teacher's choice: no longer the wizard's to tidy away.
         this->wizard().keepDestination();
@@ -135,7 +137,7 @@ void QuitReminder::load()
         return;
     intro_->setText(OwnFolderText);
     folderLabel_->setAccessibleDescription(QStringLiteral("Tu carpeta, que sigue como estaba."));
-    for (const char *name : {"Label3", "Label4", "Image1"})
+    for (const char *name : {DeleteChoice.name, DeleteWords.name, DeletePicture.name})
         findChild<QWidget *>(QLatin1String(name))->hide();
 }
 

@@ -11,6 +11,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libfontconfig-dev libcli11-dev libutf8proc-dev fonts-cantarell
     libsndfile1-dev libsamplerate0-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
+    # the web version: MIDI rendered to WAV, the SCORM zip
+    libfluidsynth-dev timgm6mb-soundfont libzip-dev
 )
 if [ "${1:-}" != run ]; then
     packages+=(
@@ -23,7 +25,16 @@ if [ "${1:-}" != run ]; then
         imagemagick sox libsox-fmt-mp3
         # the command for Windows: cross compiler, Wine to test it, makensis for its installer
         g++-mingw-w64-x86-64-posix wine wine64 nsis
+        # fuzzing the readers (scripts/fuzz.sh)
+        clang libfuzzer-14-dev
+        # the browser the web version's tests drive
+        chromium
     )
+    # The browser tests' npm packages are installed with npm; a Node.js from elsewhere
+    # (NodeSource) brings its own npm, and Debian's npm would clash with it.
+    if ! command -v npm >/dev/null 2>&1; then
+        packages+=(nodejs npm)
+    fi
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "copy_names.h"
 
 #include "catalogue.h"
+#include "encoding.h"
 #include "file_ops.h"
 #include "package_checks.h"
 #include "package_folder.h"
@@ -89,7 +90,19 @@ bool isPackageFileName(std::string_view name, std::string_view indexName)
 
 std::string safeFileName(std::string_view wanted)
 {
-    std::string name = composedUtf8(wanted).value_or(std::string(wanted));
+    const std::string composed = composedUtf8(wanted).value_or(std::string(wanted));
+    // The lists are Windows-1252 text: a letter beyond it gets "_" too. Bytes that are not
+    // UTF-8 stay, for the checks to refuse naming them.
+    std::string name;
+    for (std::size_t offset = 0; offset < composed.size();) {
+        const auto decoded = decodeUtf8At(composed, offset);
+        const std::size_t length = decoded ? decoded->length : 1;
+        if (decoded && !windows1252Byte(decoded->codePoint))
+            name += '_';
+        else
+            name.append(composed, offset, length);
+        offset += length;
+    }
     for (char &c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F ||

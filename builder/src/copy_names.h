@@ -15,10 +15,10 @@ namespace tornavela {
 // its index, and the files of our own. A teacher's copy under one of them would be replaced.
 bool isPackageFileName(std::string_view name, std::string_view indexName);
 
-// A wanted name made safe to keep: composed; braces, characters Windows forbids and control
-// characters become "_"; so do trailing dots and blanks, the dot of a ".pac" ending (the
-// folder would seem to hold another package) and a leading dot (the name of a hidden file);
-// a device name gets "_" after its stem ("CON_.gif").
+// A wanted name made safe to keep: composed; braces, characters Windows forbids, control
+// characters and letters Windows-1252 cannot hold become "_"; so do trailing dots and blanks, the
+// dot of a ".pac" ending (the folder would seem to hold another package) and a leading dot (the
+// name of a hidden file); a device name gets "_" after its stem ("CON_.gif").
 std::string safeFileName(std::string_view wanted);
 
 // Whether two files hold the same bytes; a file that cannot be read is like no other.

@@ -2,6 +2,9 @@
 
 // The file operations the package write is made of, one place for each platform's calls.
 
+#include "tornavela/file_writer.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,12 +24,49 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // Opens an existing file for reading; sets error and gives null when it cannot.
 FileHandle openForReading(const std::filesystem::path &path, std::error_code &error);
 
+// A file found in a folder that may come from anywhere (a journal, a temporary file): opened
+// without following a link and without waiting on a FIFO or a device, and only when it is a
+// regular file; `notRegular` tells a link, FIFO, device or folder from a missing file.
+struct FoundFile
+{
+    FileHandle file;
+    std::error_code error = {};
+    bool notRegular = false;
+};
+FoundFile openFoundFile(const std::filesystem::path &path);
+
+// What is left to read of an open file, as readFileBytes reads a named one.
+FileBytes readFileBytes(std::FILE *file, std::uintmax_t limit);
+
+// Sixteen lower-case hex digits.
+std::string checksumText(std::uint64_t value);
+
+// A 64-bit FNV-1a sum, carried on over several pieces: it tells a journal or a staged file
+// that changed since it was written, not one forged on purpose.
+class Checksum
+{
+public:
+    void add(std::string_view bytes);
+    std::uint64_t value() const { return value_; }
+    std::string text() const { return checksumText(value_); }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325u;
+};
+
+// Twelve random hex digits: a temporary file's, or a whole build's, shared by its files.
+std::string newTemporaryId();
+// The temporary name of a target for an id: ".<target>.<id>.tmp".
+std::string temporaryName(std::string_view targetName, std::string_view id);
+
 // A new sibling of a target, named ".<target>.<12 hex digits>.tmp", that takes the content
 // first. Unless released it is removed again, so a failed run leaves no stray temporary file.
 class TemporaryFile
 {
 public:
     explicit TemporaryFile(const std::filesystem::path &target);
+    // Under the given id, which a file of that name already there makes fail (EEXIST).
+    TemporaryFile(const std::filesystem::path &target, std::string_view id);
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
     ~TemporaryFile();
@@ -41,11 +81,19 @@ public:
     // From now on the file is someone else's to rename or remove.
     void release() { released_ = true; }
 
+    // What has been written so far.
+    std::uintmax_t size() const { return size_; }
+    const Checksum &checksum() const { return checksum_; }
+
 private:
+    bool create(const std::filesystem::path &target, std::string_view id);
+
     std::filesystem::path path_;
     FileHandle file_;
     bool released_ = false;
     std::error_code error_;
+    std::uintmax_t size_ = 0;
+    Checksum checksum_;
 };
 
 // Whether a file name is one TemporaryFile makes: what a killed run may leave behind.

@@ -4,6 +4,7 @@
 #include "tornavela/build_error.h"
 #include "tornavela/utf8_path.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -17,6 +18,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -93,6 +95,63 @@ WriteStepHook &writeStepHook()
 
 } // namespace
 
+void Checksum::add(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        value_ ^= static_cast<unsigned char>(c);
+        value_ *= 0x100000001b3u;
+    }
+}
+
+std::string checksumText(std::uint64_t value)
+{
+    std::string digits(16, '0');
+    for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4)
+        *at = "0123456789abcdef"[value & 0xF];
+    return digits;
+}
+
+FoundFile openFoundFile(const fs::path &path)
+{
+    FoundFile found;
+#ifdef _WIN32
+    // Windows has no FIFOs among a folder's files; links and junctions are reparse points.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        found.error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return found;
+    }
+    if (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+        found.notRegular = true;
+        found.error = std::make_error_code(std::errc::invalid_argument);
+        return found;
+    }
+    found.file = openForReading(path, found.error);
+#else
+    errno = 0;
+    const int descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        found.error = lastError();
+        found.notRegular = errno == ELOOP;
+        return found;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        found.notRegular = true;
+        found.error = std::make_error_code(std::errc::invalid_argument);
+        return found;
+    }
+    found.file.reset(::fdopen(descriptor, "rb"));
+    if (!found.file) {
+        found.error = lastError();
+        ::close(descriptor);
+    }
+#endif
+    return found;
+}
+
 FileHandle openForReading(const fs::path &path, std::error_code &error)
 {
     errno = 0;
@@ -105,31 +164,53 @@ FileHandle openForReading(const fs::path &path, std::error_code &error)
     return file;
 }
 
-TemporaryFile::TemporaryFile(const fs::path &target)
+std::string newTemporaryId()
 {
     // Seeded once: std::random_device may read the system's entropy source on each call.
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    const fs::path folder = target.parent_path();
+    std::string id;
+    std::uint64_t value = generator();
+    for (std::size_t digit = 0; digit < TemporaryDigits; ++digit, value >>= 4)
+        id += "0123456789abcdef"[value & 0xF];
+    return id;
+}
+
+std::string temporaryName(std::string_view targetName, std::string_view id)
+{
     // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a
     // literal + string.
-    std::u8string base(1, u8'.');
-    base += target.filename().u8string();
-    base += u8'.';
-    for (;;) {
-        std::u8string name = base;
-        std::uint64_t value = generator();
-        for (std::size_t digit = 0; digit < TemporaryDigits; ++digit, value >>= 4)
-            name += static_cast<char8_t>(u8"0123456789abcdef"[value & 0xF]);
-        path_ = folder / (name + u8".tmp");
-        errno = 0;
-        file_.reset(createFile(path_));
-        if (file_ || errno != EEXIST)
-            break;
+    std::string name(1, '.');
+    name += targetName;
+    name += '.';
+    name += id;
+    name += TemporarySuffix;
+    return name;
+}
+
+TemporaryFile::TemporaryFile(const fs::path &target)
+{
+    while (!create(target, newTemporaryId()) && errno == EEXIST) {
     }
-    if (!file_) {
-        error_ = lastError();
-        released_ = true; // nothing was made
+}
+
+TemporaryFile::TemporaryFile(const fs::path &target, std::string_view id)
+{
+    create(target, id);
+}
+
+bool TemporaryFile::create(const fs::path &target, std::string_view id)
+{
+    path_ = target.parent_path() / pathFromUtf8(temporaryName(pathToUtf8(target.filename()), id));
+    errno = 0;
+    file_.reset(createFile(path_));
+    if (file_) {
+        error_.clear();
+        released_ = false;
+        return true;
     }
+    error_ = lastError();
+    released_ = true; // nothing was made
+    return false;
 }
 
 TemporaryFile::~TemporaryFile()
@@ -148,6 +229,8 @@ std::error_code TemporaryFile::write(std::string_view bytes)
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
         error_ = lastError();
+    size_ += bytes.size();
+    checksum_.add(bytes);
     return error_;
 }
 
@@ -337,17 +420,19 @@ FileBytes readFileBytes(const fs::path &path, std::uintmax_t limit)
 {
     FileBytes result;
     const FileHandle file = openForReading(path, result.error);
-    if (!file)
-        return result;
-    std::error_code sizeError;
-    if (const std::uintmax_t size = fs::file_size(path, sizeError); !sizeError && size <= limit)
-        result.bytes.reserve(static_cast<std::size_t>(size));
-    std::vector<char> buffer(64 * 1024);
+    return file ? readFileBytes(file.get(), limit) : result;
+}
+
+FileBytes readFileBytes(std::FILE *file, std::uintmax_t limit)
+{
+    FileBytes result;
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
     for (;;) {
         errno = 0;
-        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file);
         if (read == 0) {
-            if (std::ferror(file.get()))
+            if (std::ferror(file))
                 result.error = lastError();
             return result;
         }
@@ -362,7 +447,8 @@ FileBytes readFileBytes(const fs::path &path, std::uintmax_t limit)
 
 std::error_code copyContent(std::FILE *in, TemporaryFile &out)
 {
-    std::vector<char> buffer(64 * 1024);
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
     for (;;) {
         errno = 0;
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in);

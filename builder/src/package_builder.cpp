@@ -98,22 +98,10 @@ std::string effectivePackageName(const PackageRequest &request)
     return effectivePackageName(request.packageName);
 }
 
-std::string placeIncomingFile(const fs::path &folder, const IncomingFile &file,
-                              std::string_view packageName, std::chrono::milliseconds lockWait)
+void finishInterruptedBuild(const fs::path &folder, std::chrono::milliseconds lockWait)
 {
-    // A folder that is not there is not checked for apart: the copy's message names the file.
     const FolderLock lock(folder, lockWait);
     recoverFolder(folder);
-    CopyNamer namer(folder, effectivePackageName(packageName) + ".pac");
-    const CopyNamer::Placement placement = namer.place(file);
-    if (placement.needsCopy) {
-        const fs::path target = folder / pathFromUtf8(placement.name);
-        if (file.bytes)
-            writeFileAtomically(target, *file.bytes);
-        else
-            copyFileAtomically(file.source, target);
-    }
-    return placement.name;
 }
 
 PackageResult buildPackage(const PackageRequest &request)

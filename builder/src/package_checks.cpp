@@ -6,6 +6,7 @@
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 #include "unicode_text.h"
 #include "windows_names.h"
@@ -63,7 +64,8 @@ void checkText(const std::string &subject, std::string_view text)
     while (offset < text.size()) {
         const auto decoded = decodeUtf8At(text, offset);
         if (!decoded)
-            throw BuildError(subject + " contiene bytes que no forman texto UTF-8 válido.");
+            throw BuildError(subject + " (" + inQuotes(escapedUtf8(text)) +
+                             ") contiene bytes que no forman texto UTF-8 válido.");
         const char32_t c = decoded->codePoint;
         if (isLineBreak(c))
             throw BuildError(subject + " contiene un salto de línea, que rompería las líneas " +
@@ -209,10 +211,16 @@ void checkStockFiles(const fs::path &stockFolder)
         std::error_code error;
         if (!fs::is_regular_file(file, error))
             throw BuildError("Falta el archivo " + inQuotes(name) + " en la carpeta " +
-                             pathToUtf8(stockFolder) + ".");
+                             shownPath(stockFolder) + ".");
         if (!openForReading(file, error))
             throw BuildError("No se puede leer el archivo " + inQuotes(name) + " de la carpeta " +
-                             pathToUtf8(stockFolder) + ": " + describeFileError(error) + ".");
+                             shownPath(stockFolder) + ": " + describeFileError(error) + ".");
+        // Copied unchanged into every package, so a damaged one would break them all.
+        const bool picture = std::string_view(name).ends_with(".gif");
+        if (picture ? !playerShows(readPictureInfo(file)) : !playerPlays(readSoundInfo(file)))
+            throw BuildError("El archivo " + inQuotes(name) + " de la carpeta " +
+                             shownPath(stockFolder) + " está dañado: no es un " +
+                             (picture ? "GIF" : "WAV") + " completo que el reproductor tome.");
     }
 }
 
@@ -229,8 +237,13 @@ void checkIncoming(const IncomingFile &file, const MediaKind &kind, std::size_t 
 {
     const std::string subject = kind.subject + std::string(" ") + std::to_string(number);
     const std::string wanted = CopyNamer::wantedName(file);
+    // A path given with a separator at its end names a folder, whatever it holds.
     if (wanted.empty())
-        throw BuildError(subject + " no tiene nombre.");
+        throw BuildError(subject + " (" + quotedPath(file.source) +
+                         ") no nombra ningún archivo: no tiene nombre tras la última barra.");
+    if (!isValidUtf8(wanted))
+        throw BuildError(subject + " (" + quotedPath(file.source) +
+                         ") tiene un nombre con bytes que no forman texto UTF-8 válido.");
     const std::string safe = safeFileName(wanted);
     checkText(subject, safe);
     checkNameFits(folder, safe, subject + " (" + inQuotes(safe) + ")");
@@ -296,7 +309,7 @@ static void checkDestinationName(const fs::path &folder)
 
 void checkDestinationFolder(const fs::path &folder)
 {
-    const std::string shown = pathToUtf8(folder);
+    const std::string shown = shownPath(folder);
     if (folder.empty())
         throw BuildError("No se ha indicado la carpeta de destino.");
     checkDestinationName(folder);

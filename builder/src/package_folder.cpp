@@ -1,13 +1,17 @@
 #include "package_folder.h"
 
+#include "copy_names.h"
+#include "package_checks.h"
 #include "tornavela/build_error.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/utf8_path.h"
 #include "windows_names.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -24,8 +28,10 @@ namespace tornavela {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view JournalHeading = "tornavela journal 1";
+constexpr std::string_view JournalHeading = "tornavela journal 2";
 constexpr std::chrono::milliseconds LockPoll{50};
+// A journal names a package's files: far less than this.
+constexpr std::uintmax_t LargestJournal = 64 * 1024;
 
 [[noreturn]] void failBusy(const fs::path &folder)
 {
@@ -40,70 +46,109 @@ constexpr std::chrono::milliseconds LockPoll{50};
                      ". El paquete se completará la próxima vez que se cree uno en esta carpeta.");
 }
 
+// A lock or journal that is a link, a FIFO or a device was put there by someone else: reading
+// it could hang or reach outside the folder.
+std::string notRegularProblem(const fs::path &path)
+{
+    return "El archivo " + quotedPath(path) +
+           " no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
+           "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
+           "intentarlo.";
+}
+
+std::string foreignJournalProblem(const fs::path &path, const std::string &reason)
+{
+    return "El diario de escritura " + quotedPath(path) +
+           " no es de un paquete que este programa dejara a medio escribir en esta carpeta: " +
+           reason +
+           ". No se ha seguido ni se ha tocado ningún archivo; si no lo necesitas, bórralo y "
+           "vuelve a intentarlo.";
+}
+
 // A name read back from a journal, which may come from anywhere (a USB stick): it has to be a
 // file of the folder, and not one of the build's own.
 bool isJournalledName(std::string_view name)
 {
-    return isBareFileName(name) && name != LockFileName && name != JournalFileName;
+    return isBareFileName(name) && name != LockFileName && name != JournalFileName &&
+           !isTemporaryName(name);
 }
 
-struct Journal
+bool isHexDigits(std::string_view text, std::size_t count)
 {
-    std::vector<std::pair<std::string, std::string>> renames; // temporary, target
-    std::vector<std::string> removals;
-};
-
-std::string journalText(const Journal &journal)
-{
-    std::string text = std::string(JournalHeading) + "\n";
-    for (const auto &[temporary, target] : journal.renames)
-        text += "rename\t" + temporary + "\t" + target + "\n";
-    for (const std::string &name : journal.removals)
-        text += "remove\t" + name + "\n";
-    return text + "end\n";
+    return text.size() == count && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
-// Nothing unless the journal is whole and names only what a build of ours would.
-std::optional<Journal> readJournal(const fs::path &path)
+std::vector<std::string_view> splitAt(std::string_view text, char separator)
 {
-    // A journal names a package's files: far less than this.
-    constexpr std::uintmax_t LargestJournal = 1024 * 1024;
-    const FileBytes journalFile = readFileBytes(path, LargestJournal);
-    if (journalFile.error || journalFile.tooLarge)
-        return std::nullopt;
-
-    std::istringstream lines(journalFile.bytes);
-    std::string line;
-    if (!std::getline(lines, line) || line != JournalHeading)
-        return std::nullopt;
-    Journal journal;
-    while (std::getline(lines, line)) {
-        if (line == "end")
-            return journal;
-        std::istringstream fields(line);
-        std::string kind, first, second;
-        std::getline(fields, kind, '\t');
-        std::getline(fields, first, '\t');
-        std::getline(fields, second, '\t');
-        if (kind == "rename" && isTemporaryName(first) && isJournalledName(first) &&
-            isJournalledName(second) && !isTemporaryName(second))
-            journal.renames.emplace_back(first, second);
-        else if (kind == "remove" && isJournalledName(first) && second.empty() &&
-                 !isTemporaryName(first))
-            journal.removals.push_back(first);
-        else
-            return std::nullopt;
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == text.npos ? text.npos : at - start));
+        if (at == text.npos)
+            return pieces;
+        start = at + 1;
     }
-    return std::nullopt; // cut short
+}
+
+template <typename Number> bool parseNumber(std::string_view text, Number &value, int base)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// Whether what is left to read of a file is the content the journal recorded.
+bool hasContent(std::FILE *file, std::uintmax_t size, std::uint64_t checksum)
+{
+    Checksum sum;
+    std::uintmax_t total = 0;
+    // Left unset: zeroing it cost more than reading a package's small files.
+    std::array<char, 16 * 1024> buffer;
+    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file)) {
+        total += read;
+        if (total > size)
+            return false;
+        sum.add({buffer.data(), read});
+    }
+    return !std::ferror(file) && total == size && sum.value() == checksum;
+}
+
+// Why a build's journal cannot be followed in this folder, or nothing: each staged file is
+// there under its temporary name with the content recorded, or already in place under its
+// target with that content.
+std::optional<std::string> unfollowable(const fs::path &folder, const Journal &journal)
+{
+    for (const JournalRename &rename : journal.renames) {
+        const FoundFile staged = openFoundFile(folder / pathFromUtf8(rename.temporary));
+        if (staged.file) {
+            if (!hasContent(staged.file.get(), rename.size, rename.checksum))
+                return "el archivo temporal " + inQuotes(rename.temporary) +
+                       " no tiene el tamaño ni el contenido que anota";
+            // A build replaces only package files: a copy of the teacher's always gets a name
+            // that no other file has.
+            std::error_code error;
+            if (fs::exists(fs::symlink_status(folder / pathFromUtf8(rename.target), error)) &&
+                !isPackageFileName(rename.target, "") && !hasIndexEnding(rename.target))
+                return "pondría otro archivo en lugar de " + inQuotes(rename.target) +
+                       ", que no es de ningún paquete";
+            continue;
+        }
+        if (staged.notRegular)
+            return inQuotes(rename.temporary) + " no es un archivo normal";
+        const FoundFile placed = openFoundFile(folder / pathFromUtf8(rename.target));
+        if (!placed.file || !hasContent(placed.file.get(), rename.size, rename.checksum))
+            return "falta el archivo temporal " + inQuotes(rename.temporary) + " y " +
+                   inQuotes(rename.target) + " no es el que anota";
+    }
+    return std::nullopt;
 }
 
 // A file to remove that is one of the package's own files under another letter case, on a
 // file system that ignores case, is the new file itself by now.
 bool isPutInPlaceFile(const fs::path &folder, const std::string &name, const Journal &journal)
 {
-    for (const auto &renamed : journal.renames) {
+    for (const JournalRename &renamed : journal.renames) {
         std::error_code error;
-        if (fs::equivalent(folder / pathFromUtf8(name), folder / pathFromUtf8(renamed.second),
+        if (fs::equivalent(folder / pathFromUtf8(name), folder / pathFromUtf8(renamed.target),
                            error) &&
             !error)
             return true;
@@ -135,17 +180,111 @@ void removeJournal(const fs::path &folder)
 
 } // namespace
 
+std::string journalText(const Journal &journal)
+{
+    std::string text = std::string(JournalHeading) + "\nbuild\t" + journal.buildId + "\n";
+    for (const JournalRename &rename : journal.renames)
+        text += "rename\t" + rename.temporary + "\t" + rename.target + "\t" +
+                std::to_string(rename.size) + "\t" + checksumText(rename.checksum) + "\n";
+    for (const std::string &name : journal.removals)
+        text += "remove\t" + name + "\n";
+    Checksum sum;
+    sum.add(text);
+    return text + "end\t" + sum.text() + "\n";
+}
+
+std::optional<Journal> parseJournal(std::string_view text)
+{
+    if (text.size() < 2 || !text.ends_with('\n'))
+        return std::nullopt;
+    const std::size_t lastLine = text.rfind('\n', text.size() - 2);
+    if (lastLine == text.npos)
+        return std::nullopt;
+    const std::string_view body = text.substr(0, lastLine + 1);
+    Checksum sum;
+    sum.add(body);
+    if (text.substr(lastLine + 1) != "end\t" + sum.text() + "\n")
+        return std::nullopt;
+
+    std::vector<std::string_view> lines = splitAt(body, '\n');
+    lines.pop_back(); // after the last line end
+    if (lines.size() < 2 || lines[0] != JournalHeading || !lines[1].starts_with("build\t"))
+        return std::nullopt;
+    Journal journal;
+    journal.buildId = lines[1].substr(6);
+    if (!isHexDigits(journal.buildId, newTemporaryId().size()))
+        return std::nullopt;
+    std::set<std::string> targets;
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+        const std::vector<std::string_view> fields = splitAt(lines[k], '\t');
+        if (fields[0] == "rename" && fields.size() == 5) {
+            JournalRename rename{.temporary = std::string(fields[1]),
+                                 .target = std::string(fields[2])};
+            if (!isJournalledName(rename.target) ||
+                rename.temporary != temporaryName(rename.target, journal.buildId) ||
+                !targets.insert(rename.target).second || !isHexDigits(fields[4], 16) ||
+                !parseNumber(fields[3], rename.size, 10) ||
+                !parseNumber(fields[4], rename.checksum, 16))
+                return std::nullopt;
+            journal.renames.push_back(std::move(rename));
+        } else if (fields[0] == "remove" && fields.size() == 2 && isJournalledName(fields[1]) &&
+                   hasIndexEnding(fields[1])) {
+            // A build removes nothing but another package's index.
+            journal.removals.emplace_back(fields[1]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return journal;
+}
+
+FoundJournal findJournal(const fs::path &folder)
+{
+    const fs::path path = folder / pathFromUtf8(JournalFileName);
+    const FoundFile found = openFoundFile(path);
+    if (!found.file) {
+        if (found.notRegular)
+            return {.kind = FoundJournal::Kind::Foreign, .problem = notRegularProblem(path)};
+        if (found.error == std::errc::no_such_file_or_directory)
+            return {};
+        return {.kind = FoundJournal::Kind::Foreign,
+                .problem = foreignJournalProblem(path, "no se puede leer (" +
+                                                           describeFileError(found.error) + ")")};
+    }
+    const FileBytes bytes = readFileBytes(found.file.get(), LargestJournal);
+    std::optional<Journal> journal;
+    if (!bytes.error && !bytes.tooLarge)
+        journal = parseJournal(bytes.bytes);
+    if (!journal)
+        return {.kind = FoundJournal::Kind::Foreign,
+                .problem = foreignJournalProblem(
+                    path, "no tiene la forma ni la suma de comprobación de los de este programa")};
+    if (const std::optional<std::string> reason = unfollowable(folder, *journal))
+        return {.kind = FoundJournal::Kind::Foreign,
+                .problem = foreignJournalProblem(path, *reason)};
+    return {.kind = FoundJournal::Kind::Ours, .journal = std::move(*journal)};
+}
+
 #ifdef _WIN32
 
 FolderLock::FolderLock(const fs::path &folder, std::chrono::milliseconds wait)
     : path_(folder / pathFromUtf8(LockFileName))
 {
-    HANDLE handle =
-        CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    // The link itself, not what it points to, so that nothing is made outside the folder.
+    HANDLE handle = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     // A folder that takes no lock file takes no package either: the first write says why.
     if (handle == INVALID_HANDLE_VALUE)
         return;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) != FILE_TYPE_DISK ||
+        (GetFileInformationByHandle(handle, &information) &&
+         (information.dwFileAttributes &
+          (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))) {
+        CloseHandle(handle);
+        throw BuildError(notRegularProblem(path_));
+    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         OVERLAPPED whole{};
@@ -184,17 +323,26 @@ FolderLock::FolderLock(const fs::path &folder, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        const int descriptor = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Never through a link (which could make a file outside the folder), never waiting on
+        // a FIFO.
+        const int descriptor = ::open(
+            path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == ELOOP)
+            throw BuildError(notRegularProblem(path_));
         // A folder that takes no lock file takes no package either: the first write says why.
         if (descriptor < 0)
             return;
+        struct stat held = {};
+        if (::fstat(descriptor, &held) == 0 && !S_ISREG(held.st_mode)) {
+            ::close(descriptor);
+            throw BuildError(notRegularProblem(path_));
+        }
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             // The last holder removes the file as it lets go: a lock on a removed file
             // excludes no one, so take the one now in the folder.
-            struct stat held = {};
             struct stat named = {};
-            if (::fstat(descriptor, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            if (::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino) {
                 descriptor_ = descriptor;
                 return;
             }
@@ -225,35 +373,57 @@ FolderLock::~FolderLock()
 
 void recoverFolder(const fs::path &folder)
 {
-    const fs::path journalPath = folder / pathFromUtf8(JournalFileName);
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(journalPath, error))) {
-        // A whole journal means every file was staged and flushed: finish putting them in
-        // place. Anything less means nothing was renamed yet, and the leftovers just go.
-        if (const std::optional<Journal> journal = readJournal(journalPath)) {
-            for (const auto &[temporary, target] : journal->renames) {
-                const fs::path from = folder / pathFromUtf8(temporary);
-                if (!fs::exists(fs::symlink_status(from, error)))
-                    continue; // put in place before the run stopped
-                if (const std::error_code failure =
-                        replaceFile(from, folder / pathFromUtf8(target)))
-                    failPuttingInPlace(folder / pathFromUtf8(target), failure);
-            }
-            removeReplaced(folder, *journal);
+    // A whole journal of ours means every file was staged and flushed: finish putting them in
+    // place. Without one nothing was renamed yet, and the leftovers just go.
+    const FoundJournal found = findJournal(folder);
+    if (found.kind == FoundJournal::Kind::Foreign)
+        throw BuildError(found.problem);
+    if (found.kind == FoundJournal::Kind::Ours) {
+        for (const JournalRename &rename : found.journal.renames) {
+            const fs::path from = folder / pathFromUtf8(rename.temporary);
+            std::error_code error;
+            if (!fs::exists(fs::symlink_status(from, error)))
+                continue; // put in place before the run stopped
+            if (const std::error_code failure =
+                    replaceFile(from, folder / pathFromUtf8(rename.target)))
+                failPuttingInPlace(folder / pathFromUtf8(rename.target), failure);
         }
+        removeReplaced(folder, found.journal);
         removeJournal(folder);
     }
 
+    // Only regular files: a link or a folder of that name is not one a build left.
     std::vector<fs::path> leftovers;
+    std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (isTemporaryName(pathToUtf8(entry->path().filename())) && !entry->is_directory(error))
+        std::error_code statusError;
+        if (isTemporaryName(pathToUtf8(entry->path().filename())) &&
+            entry->symlink_status(statusError).type() == fs::file_type::regular)
             leftovers.push_back(entry->path());
     }
     for (const fs::path &leftover : leftovers)
         fs::remove(leftover, error);
     if (!leftovers.empty())
         syncFolder(folder);
+}
+
+std::optional<std::string> unfinishedWriteProblem(const fs::path &folder)
+{
+    const FoundJournal found = findJournal(folder);
+    switch (found.kind) {
+    case FoundJournal::Kind::None:
+        return std::nullopt;
+    case FoundJournal::Kind::Foreign:
+        return found.problem;
+    case FoundJournal::Kind::Ours:
+        break;
+    }
+    return "El paquete está a medio escribir: una creación del paquete se interrumpió y dejó el "
+           "diario de escritura " +
+           quotedPath(folder / pathFromUtf8(JournalFileName)) +
+           ". Se completará la próxima vez que se cree o se vuelva a crear un paquete en esta "
+           "carpeta.";
 }
 
 PackageWrite::PackageWrite(const fs::path &folder) : folder_(folder) {}
@@ -264,7 +434,8 @@ TemporaryFile &PackageWrite::startStaging(const std::string &name)
 {
     if (const std::error_code error = runWriteStepHook(WriteStep::Stage, name))
         failWriting(folder_ / pathFromUtf8(name), error);
-    staged_.push_back({std::make_unique<TemporaryFile>(folder_ / pathFromUtf8(name)), name});
+    staged_.push_back(
+        {std::make_unique<TemporaryFile>(folder_ / pathFromUtf8(name), buildId_), name});
     return *staged_.back().file;
 }
 
@@ -302,10 +473,12 @@ void PackageWrite::removeOnCommit(const std::string &name)
 
 std::vector<fs::path> PackageWrite::commit()
 {
-    Journal journal;
+    Journal journal{.buildId = buildId_, .renames = {}, .removals = removals_};
     for (const Staged &staged : staged_)
-        journal.renames.emplace_back(pathToUtf8(staged.file->path().filename()), staged.target);
-    journal.removals = removals_;
+        journal.renames.push_back({.temporary = pathToUtf8(staged.file->path().filename()),
+                                   .target = staged.target,
+                                   .size = staged.file->size(),
+                                   .checksum = staged.file->checksum().value()});
 
     // Written aside and renamed into place, so that a journal under its own name is whole.
     const fs::path journalPath = folder_ / pathFromUtf8(JournalFileName);

@@ -7,9 +7,12 @@
 #include "file_ops.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tornavela {
@@ -37,9 +40,51 @@ private:
 #endif
 };
 
+// What a journal records: the build's id, the files it stages (named ".<target>.<id>.tmp",
+// with their size and checksum) and the other indexes it removes.
+struct JournalRename
+{
+    std::string temporary;
+    std::string target;
+    std::uintmax_t size = 0;
+    std::uint64_t checksum = 0;
+};
+struct Journal
+{
+    std::string buildId;
+    std::vector<JournalRename> renames;
+    std::vector<std::string> removals;
+};
+
+// The journal's text, ending in the checksum of everything before it.
+std::string journalText(const Journal &journal);
+// A journal read back: nothing unless it is whole, its checksum holds, and it names only what
+// a build of ours would (its own temporary names, bare names of the folder, indexes to remove).
+std::optional<Journal> parseJournal(std::string_view text);
+
+// A journal found in a folder, which may come from anywhere (a USB stick).
+struct FoundJournal
+{
+    enum class Kind
+    {
+        None,    // no journal: no build was stopped half-way
+        Ours,    // a build of ours stopped after its journal: its files are all there
+        Foreign, // anything else, which is neither followed nor touched
+    };
+    Kind kind = Kind::None;
+    Journal journal = {};
+    std::string problem = {}; // Spanish, naming the journal, when Foreign
+};
+FoundJournal findJournal(const std::filesystem::path &folder);
+
 // With the folder locked: completes the renames of a build killed after its journal was in
-// place, or undoes one killed before, and removes every temporary file a build left.
+// place, or undoes one killed before, and removes every temporary file a build left. A journal
+// that is not one of ours is left with everything else, and the folder refused (BuildError).
 void recoverFolder(const std::filesystem::path &folder);
+
+// What a folder's journal means for a package read from it, in Spanish, or nothing when there
+// is none: a package half-written, or a journal that is not one of ours.
+std::optional<std::string> unfinishedWriteProblem(const std::filesystem::path &folder);
 
 // The files of one package, staged and then put in place together.
 class PackageWrite
@@ -71,6 +116,7 @@ private:
     void finishStaging(TemporaryFile &file, const std::string &name);
 
     std::filesystem::path folder_;
+    std::string buildId_ = newTemporaryId();
     std::vector<Staged> staged_;
     std::vector<std::string> removals_;
 };

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "encoding.h"
 #include "package_checks.h"
+#include "package_folder.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/player_formats.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -149,26 +151,39 @@ public:
         error_ = error;
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry &a, const Entry &b) { return a.name < b.name; });
+        // The first in name order answers for a letter case shared by several.
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            byFolded_.emplace(entries_[k].folded, k);
     }
 
     const std::error_code &error() const { return error_; }
 
     const Entry *find(std::string_view name) const
     {
-        const auto exact = std::find_if(entries_.begin(), entries_.end(),
-                                        [name](const Entry &entry) { return entry.name == name; });
-        if (exact != entries_.end())
+        const auto exact = std::lower_bound(
+            entries_.begin(), entries_.end(), name,
+            [](const Entry &entry, std::string_view wanted) { return entry.name < wanted; });
+        if (exact != entries_.end() && exact->name == name)
             return &*exact;
-        const std::string folded = caseFoldedKey(name);
-        const auto other =
-            std::find_if(entries_.begin(), entries_.end(),
-                         [&folded](const Entry &entry) { return entry.folded == folded; });
-        return other == entries_.end() ? nullptr : &*other;
+        const auto other = byFolded_.find(caseFoldedKey(name));
+        return other == byFolded_.end() ? nullptr : &entries_[other->second];
     }
 
 private:
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> byFolded_;
     std::error_code error_;
+};
+
+// What every package in one folder shares, read once however many indexes the folder holds.
+struct FolderFacts
+{
+    explicit FolderFacts(const fs::path &folder)
+        : listing(folder), unfinishedWrite(unfinishedWriteProblem(folder))
+    {}
+
+    FolderListing listing;
+    std::optional<std::string> unfinishedWrite;
 };
 
 struct TextFile
@@ -218,6 +233,8 @@ std::string pictureFault(const PictureInfo &info)
 {
     if (info.format == PictureFormat::Unknown)
         return "no es GIF ni BMP, las imágenes que muestra el reproductor";
+    if (const std::string damage = pictureDamage(info); !damage.empty())
+        return "está dañada: " + damage;
     if (info.width <= 0 || info.height <= 0)
         return "está dañada: no dice su tamaño";
     if (info.width > PlayerPictureWidth || info.height > PlayerPictureHeight)
@@ -235,6 +252,8 @@ std::string soundFault(const SoundInfo &info)
     if (info.formatTag != 1 && info.formatTag != 0)
         return "es un WAV que no es PCM (formato " + std::to_string(info.formatTag) +
                "): el reproductor no lo reproduce";
+    if (const std::string damage = soundDamage(info); !damage.empty())
+        return "está dañado: " + damage;
     if (info.formatTag == 0 || !info.hasData || info.sampleRate == 0)
         return "es un WAV dañado o sin sonido";
     return "es un WAV PCM de " + std::to_string(info.bitsPerSample) + " bits y " +
@@ -245,11 +264,15 @@ std::string soundFault(const SoundInfo &info)
 class PackageInspector
 {
 public:
-    explicit PackageInspector(const fs::path &indexPath)
-        : indexPath_(indexPath),
-          folder_(indexPath.has_parent_path() ? indexPath.parent_path() : fs::path(".")),
-          listing_(folder_)
+    PackageInspector(const fs::path &indexPath, const FolderFacts &facts)
+        : indexPath_(indexPath), folder_(folderOf(indexPath)), listing_(facts.listing),
+          unfinishedWrite_(facts.unfinishedWrite)
     {}
+
+    static fs::path folderOf(const fs::path &indexPath)
+    {
+        return indexPath.has_parent_path() ? indexPath.parent_path() : fs::path(".");
+    }
 
     PackageReport run()
     {
@@ -266,8 +289,11 @@ private:
 
     void inspect()
     {
+        // Its files may be half old, half new: everything else said would mislead.
+        if (unfinishedWrite_)
+            problem(*unfinishedWrite_);
         if (listing_.error()) {
-            problem("No se puede leer la carpeta " + pathToUtf8(folder_) + ": " +
+            problem("No se puede leer la carpeta " + shownPath(folder_) + ": " +
                     describeFileError(listing_.error()) + ".");
             return;
         }
@@ -651,7 +677,8 @@ private:
 
     const fs::path indexPath_;
     const fs::path folder_;
-    const FolderListing listing_;
+    const FolderListing &listing_;
+    const std::optional<std::string> &unfinishedWrite_;
     const NamesCountRow *row_ = nullptr;
     std::vector<std::string> activityNames_; // the index's lines after its header
     std::array<std::optional<TextFile>, 4> listFiles_;
@@ -679,7 +706,7 @@ std::vector<fs::path> findPackageIndexes(const fs::path &folder)
             indexes.push_back(it->path());
     }
     if (error)
-        throw BuildError("No se puede leer la carpeta " + pathToUtf8(folder) + ": " +
+        throw BuildError("No se puede leer la carpeta " + shownPath(folder) + ": " +
                          describeFileError(error) + ".");
     std::sort(indexes.begin(), indexes.end());
     return indexes;
@@ -687,7 +714,8 @@ std::vector<fs::path> findPackageIndexes(const fs::path &folder)
 
 PackageReport checkPackage(const fs::path &indexPath)
 {
-    return PackageInspector(indexPath).run();
+    const FolderFacts facts(PackageInspector::folderOf(indexPath));
+    return PackageInspector(indexPath, facts).run();
 }
 
 std::vector<PackageReport> checkPackageFolder(const fs::path &folder)
@@ -695,16 +723,17 @@ std::vector<PackageReport> checkPackageFolder(const fs::path &folder)
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (status.type() == fs::file_type::not_found)
-        throw BuildError("No existe la carpeta " + pathToUtf8(folder) + ".");
+        throw BuildError("No existe la carpeta " + shownPath(folder) + ".");
     if (!error && !fs::is_directory(status))
-        throw BuildError("No es una carpeta: " + pathToUtf8(folder));
+        throw BuildError("No es una carpeta: " + shownPath(folder));
     const std::vector<fs::path> indexes = findPackageIndexes(folder);
     if (indexes.empty())
-        throw BuildError("La carpeta " + pathToUtf8(folder) +
+        throw BuildError("La carpeta " + shownPath(folder) +
                          " no tiene ningún paquete: no hay ningún archivo «.pac».");
+    const FolderFacts facts(folder);
     std::vector<PackageReport> reports;
     for (const fs::path &index : indexes)
-        reports.push_back(checkPackage(index));
+        reports.push_back(PackageInspector(index, facts).run());
     return reports;
 }
 

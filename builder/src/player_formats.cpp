@@ -1,9 +1,12 @@
 #include "tornavela/player_formats.h"
 
+#include "tornavela/utf8_path.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace tornavela {
 namespace {
@@ -16,6 +19,14 @@ public:
     virtual ~ByteSource() = default;
     // Copies what lies at offset into out, up to out.size() bytes; returns how many there were.
     virtual std::size_t read(std::uint64_t offset, std::span<unsigned char> out) = 0;
+    virtual std::uint64_t size() = 0;
+
+    // The byte at offset, or nothing past the end.
+    std::optional<unsigned char> byteAt(std::uint64_t offset)
+    {
+        unsigned char byte = 0;
+        return read(offset, {&byte, 1}) == 1 ? std::optional(byte) : std::nullopt;
+    }
 };
 
 class SpanSource : public ByteSource
@@ -32,6 +43,8 @@ public:
         std::memcpy(out.data(), bytes_.data() + offset, count);
         return count;
     }
+
+    std::uint64_t size() override { return bytes_.size(); }
 
 private:
     std::span<const unsigned char> bytes_;
@@ -53,6 +66,14 @@ public:
         stream_.read(reinterpret_cast<char *>(out.data()),
                      static_cast<std::streamsize>(out.size()));
         return static_cast<std::size_t>(stream_.gcount());
+    }
+
+    std::uint64_t size() override
+    {
+        stream_.clear();
+        stream_.seekg(0, std::ios::end);
+        const std::streamoff end = stream_.tellg();
+        return end > 0 ? static_cast<std::uint64_t>(end) : 0;
     }
 
 private:
@@ -81,14 +102,66 @@ bool startsWith(const unsigned char *bytes, const char *tag)
     return std::memcmp(bytes, tag, std::strlen(tag)) == 0;
 }
 
-PictureInfo readGif(const unsigned char *head)
+// Size bytes and data up to the empty sub-block that ends them; the offset of the byte after it.
+std::optional<std::uint64_t> skipSubBlocks(ByteSource &source, std::uint64_t offset)
+{
+    for (;;) {
+        const auto size = source.byteAt(offset);
+        if (!size)
+            return std::nullopt;
+        offset += 1 + *size;
+        if (*size == 0)
+            return offset;
+    }
+}
+
+// The size of a colour table that the flags announce, or none.
+std::uint64_t colourTableSize(unsigned char flags)
+{
+    return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0;
+}
+
+// Every frame and extension up to the trailer, each whole: a GIF cut anywhere fails here.
+bool gifIsWhole(ByteSource &source, unsigned char screenFlags)
+{
+    std::uint64_t offset = 13 + colourTableSize(screenFlags);
+    int frames = 0;
+    for (;;) {
+        const auto introducer = source.byteAt(offset);
+        if (!introducer)
+            return false;
+        if (*introducer == 0x3B) // the trailer
+            return frames > 0;
+        std::optional<std::uint64_t> next;
+        if (*introducer == 0x21) { // an extension: its label, then sub-blocks
+            next = skipSubBlocks(source, offset + 2);
+        } else if (*introducer == 0x2C) { // a frame: its descriptor, colours, LZW code size
+            std::array<unsigned char, 10> descriptor{};
+            if (source.read(offset, descriptor) < descriptor.size())
+                return false;
+            const std::uint64_t codeSizeAt = offset + 10 + colourTableSize(descriptor[9]);
+            const auto codeSize = source.byteAt(codeSizeAt);
+            if (!codeSize || *codeSize < 2 || *codeSize > 8)
+                return false;
+            next = skipSubBlocks(source, codeSizeAt + 1);
+            ++frames;
+        }
+        if (!next)
+            return false;
+        offset = *next;
+    }
+}
+
+PictureInfo readGif(ByteSource &source, const unsigned char *head)
 {
     // The logical screen descriptor follows the six-byte signature.
     PictureInfo info;
     info.width = littleEndian16(head + 6);
     info.height = littleEndian16(head + 8);
-    if (info.width > 0 && info.height > 0)
+    if (info.width > 0 && info.height > 0) {
         info.format = PictureFormat::Gif;
+        info.whole = gifIsWhole(source, head[10]);
+    }
     return info;
 }
 
@@ -119,6 +192,7 @@ PictureInfo readBmp(const unsigned char *head)
     info.topDown = height < 0;
     info.bitCount = littleEndian16(head + 28);
     info.compression = littleEndian32(head + 30);
+    info.whole = true;
     return info;
 }
 
@@ -127,7 +201,7 @@ PictureInfo readPicture(ByteSource &source)
     std::array<unsigned char, 54> head{};
     const std::size_t count = source.read(0, head);
     if (count >= 10 && (startsWith(head.data(), "GIF87a") || startsWith(head.data(), "GIF89a")))
-        return readGif(head.data());
+        return readGif(source, head.data());
     if (count >= head.size() && startsWith(head.data(), "BM"))
         return readBmp(head.data());
     return {};
@@ -156,10 +230,13 @@ void readWaveFormat(const unsigned char *body, std::uint32_t size, SoundInfo &in
         info.formatTag = 0;
 }
 
-SoundInfo readWave(ByteSource &source)
+SoundInfo readWave(ByteSource &source, std::uint32_t riffSize)
 {
     SoundInfo info;
     info.format = SoundFormat::Wav;
+    const std::uint64_t fileSize = source.size();
+    // What the RIFF header says is there, which a file cut short no longer holds.
+    const std::uint64_t riffEnd = 8 + static_cast<std::uint64_t>(riffSize);
     // A hostile file could hold millions of empty chunks; real ones have a handful.
     constexpr int MaxChunks = 4096;
     std::uint64_t offset = 12;
@@ -178,6 +255,11 @@ SoundInfo readWave(ByteSource &source)
             formatSeen = true;
         } else if (startsWith(header.data(), "data")) {
             info.hasData = formatSeen;
+            const std::uint64_t dataEnd = offset + 8 + size;
+            const auto frameSize = static_cast<std::uint64_t>(
+                std::max(1, info.channels * ((info.bitsPerSample + 7) / 8)));
+            info.samplesInFile = dataEnd <= fileSize && size >= frameSize;
+            info.whole = info.samplesInFile && riffEnd <= fileSize && dataEnd <= riffEnd;
             break;
         }
         // Chunks are padded to an even length.
@@ -186,17 +268,42 @@ SoundInfo readWave(ByteSource &source)
     return info;
 }
 
+// The header chunk, then as many track chunks as it announces; chunks of other kinds may come
+// between them and are skipped.
+bool midiIsWhole(ByteSource &source, std::uint32_t headerLength, unsigned tracks)
+{
+    const std::uint64_t fileSize = source.size();
+    std::uint64_t offset = 8 + static_cast<std::uint64_t>(headerLength);
+    unsigned found = 0;
+    while (found < tracks) {
+        std::array<unsigned char, 8> header{};
+        if (source.read(offset, header) < header.size())
+            return false;
+        // A chunk type is four letters; anything else is not a chunk.
+        for (std::size_t k = 0; k < 4; ++k)
+            if (header[k] < 0x20 || header[k] > 0x7E)
+                return false;
+        offset += 8 + static_cast<std::uint64_t>(bigEndian32(header.data() + 4));
+        if (offset > fileSize)
+            return false;
+        if (startsWith(header.data(), "MTrk"))
+            ++found;
+    }
+    return true;
+}
+
 SoundInfo readSound(ByteSource &source)
 {
     std::array<unsigned char, 14> head{};
     const std::size_t count = source.read(0, head);
     if (count >= 12 && startsWith(head.data(), "RIFF") && startsWith(head.data() + 8, "WAVE"))
-        return readWave(source);
+        return readWave(source, littleEndian32(head.data() + 4));
     if (count >= 14 && startsWith(head.data(), "MThd") && bigEndian32(head.data() + 4) >= 6) {
         const unsigned midiFormat = static_cast<unsigned>(head[8] << 8 | head[9]);
         const unsigned tracks = static_cast<unsigned>(head[10] << 8 | head[11]);
         if (midiFormat <= 2 && tracks > 0)
-            return {.format = SoundFormat::Midi};
+            return {.format = SoundFormat::Midi,
+                    .whole = midiIsWhole(source, bigEndian32(head.data() + 4), tracks)};
     }
     return {};
 }
@@ -227,11 +334,53 @@ SoundInfo readSoundInfo(const std::filesystem::path &file)
     return source.isOpen() ? readSound(source) : SoundInfo{};
 }
 
+std::string pictureDamage(const PictureInfo &info)
+{
+    if (info.format == PictureFormat::Gif && !info.whole)
+        return "el GIF se corta o le faltan bloques";
+    return {};
+}
+
+std::string soundDamage(const SoundInfo &info)
+{
+    if (info.whole)
+        return {};
+    switch (info.format) {
+    case SoundFormat::Wav:
+        return "el WAV no tiene sonido, se corta antes de terminar o sus tamaños no cuadran con "
+               "el archivo";
+    case SoundFormat::Midi:
+        return "el MIDI se corta o le faltan pistas";
+    case SoundFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+std::optional<std::string> damagedPicture(const std::filesystem::path &file,
+                                          const PictureInfo &info)
+{
+    const std::string damage = pictureDamage(info);
+    if (damage.empty())
+        return std::nullopt;
+    return "No se puede usar la imagen " + quotedPath(file) + ": está dañada (" + damage + ").";
+}
+
+std::optional<std::string> damagedSound(const std::filesystem::path &file, const SoundInfo &info)
+{
+    const bool damaged = (info.format == SoundFormat::Wav && !info.samplesInFile) ||
+                         (info.format == SoundFormat::Midi && !info.whole);
+    if (!damaged)
+        return std::nullopt;
+    return "No se puede usar el sonido " + quotedPath(file) + ": está dañado (" +
+           soundDamage(info) + ").";
+}
+
 bool playerShows(const PictureInfo &info)
 {
     const bool fits = info.width > 0 && info.width <= PlayerPictureWidth && info.height > 0 &&
                       info.height <= PlayerPictureHeight;
-    if (!fits)
+    if (!fits || !info.whole)
         return false;
     if (info.format == PictureFormat::Gif)
         return true;
@@ -256,6 +405,8 @@ bool playerShows(const PictureInfo &info)
 
 bool playerPlays(const SoundInfo &info)
 {
+    if (!info.whole)
+        return false;
     if (info.format == SoundFormat::Midi)
         return true;
     // Plain PCM is defined for 8 and 16 bits, mono or stereo; anything wider needs a newer

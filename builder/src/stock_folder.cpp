@@ -23,9 +23,14 @@ bool holdsStockFiles(const fs::path &folder)
 
 } // namespace
 
+fs::path installedDataFolder(const fs::path &executableFolder)
+{
+    return (executableFolder / TORNAVELA_DATA_FROM_BINDIR).lexically_normal();
+}
+
 fs::path defaultStockFolder(const fs::path &executableFolder)
 {
-    const fs::path installed = (executableFolder / TORNAVELA_DATA_FROM_BINDIR).lexically_normal();
+    const fs::path installed = installedDataFolder(executableFolder);
     if (!holdsStockFiles(executableFolder) && holdsStockFiles(installed))
         return installed;
     return executableFolder;

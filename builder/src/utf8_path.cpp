@@ -3,6 +3,8 @@
 #include "encoding.h"
 #include "tornavela/build_error.h"
 
+#include <cstdio>
+
 namespace tornavela {
 
 std::filesystem::path pathFromUtf8(std::string_view utf8)
@@ -20,9 +22,31 @@ std::string pathToUtf8(const std::filesystem::path &path)
     return std::string(text.begin(), text.end());
 }
 
+std::string escapedUtf8(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (const auto decoded = decodeUtf8At(text, offset)) {
+            shown += text.substr(offset, decoded->length);
+            offset += decoded->length;
+            continue;
+        }
+        char escape[5];
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[offset]));
+        shown += escape;
+        ++offset;
+    }
+    return shown;
+}
+
+std::string shownPath(const std::filesystem::path &path)
+{
+    return escapedUtf8(pathToUtf8(path));
+}
+
 std::string quotedPath(const std::filesystem::path &path)
 {
-    return inQuotes(pathToUtf8(path));
+    return inQuotes(shownPath(path));
 }
 
 bool isValidUtf8(std::string_view text)

@@ -1,5 +1,6 @@
 #include "build_command.h"
 
+#include "entries_file.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
@@ -7,14 +8,17 @@
 #include "tornavela/player_formats.h"
 #include "tornavela/stock_folder.h"
 #include "tornavela/utf8_path.h"
+#include "tornavela/web_version.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #if TORNAVELA_HAS_MEDIA
 #include "tornavela/media_intake.h"
+#include "tornavela/midi_render.h"
 #include "tornavela/spoken_name.h"
 #endif
 
@@ -30,17 +34,13 @@ constexpr std::string_view UsageText =
     "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
     "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
     "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
-    "     tornavela-build --check CARPETA\n";
+    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip)\n"
+    "     tornavela-build --check CARPETA\n"
+    "     (--web CARPETA y --scorm ARCHIVO.zip también se añaden a una creación)\n";
 
-constexpr std::array<std::string_view, 11> OptionNames = {
-    "--out",   "--count",   "--package", "--stock", "--entry", "--entries",
-    "--check", "--replace", "--from",    "--help",  "-h"};
-
-// A SOUND given as this is the name said by the computer's voice.
-constexpr std::string_view SpokenSound = "-";
-
-// A list of entries is a few lines a name; anything much larger is some other file.
-constexpr std::uintmax_t LargestEntriesFile = 1024 * 1024;
+constexpr std::array<std::string_view, 13> OptionNames = {
+    "--out",     "--count", "--package", "--stock", "--entry", "--entries", "--check",
+    "--replace", "--from",  "--web",     "--scorm", "--help",  "-h"};
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -60,13 +60,6 @@ public:
     }
 };
 
-struct Entry
-{
-    std::string image;
-    std::string sound;
-    std::string name;
-};
-
 struct Options
 {
     std::vector<std::string> out;
@@ -78,6 +71,8 @@ struct Options
     std::vector<std::string> entriesFile;
     std::vector<std::string> check;
     std::vector<std::string> from;
+    std::vector<std::string> web;
+    std::vector<std::string> scorm;
 };
 
 #if TORNAVELA_HAS_MEDIA
@@ -103,8 +98,9 @@ constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y 
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
-    app.footer("Al terminar, muestra la ruta completa del índice del paquete; con --check,\n"
-               "una línea por problema, o una que dice que el paquete está completo.\n"
+    app.footer("Al terminar, muestra la ruta completa del índice del paquete y, con --web o\n"
+               "--scorm, la de la versión web; con --check, una línea por problema, o una\n"
+               "que dice que el paquete está completo.\n"
                "Códigos de salida: 0, paquete creado o completo; 1, datos rechazados, error al\n"
                "escribir o paquete con problemas; 2, opciones incorrectas.");
     app.allow_extras();
@@ -157,6 +153,17 @@ void addOptions(CLI::App &app, Options &options)
            "nombres: se quedan los primeros o se añaden los\n"
            "de --entries y --entry. Solo abre paquetes hechos\n"
            "con este programa y completos.");
+    single("--web", options.web, "CARPETA",
+           "Escribe también la versión web del paquete en\n"
+           "esa carpeta (nueva, vacía o con una versión web\n"
+           "anterior): index.html y sus archivos, para\n"
+           "abrirla en cualquier navegador, sin red. Con\n"
+           "--from y sin otros cambios, no vuelve a crear\n"
+           "el paquete: solo escribe la versión web.");
+    single("--scorm", options.scorm, "ARCHIVO.zip",
+           "Lo mismo como paquete SCORM 1.2 (un zip) para\n"
+           "Moodle y otras plataformas: informa de que se\n"
+           "ha terminado y de los aciertos a la primera.");
     single("--check", options.check, "CARPETA",
            "Comprueba el paquete de la carpeta, sin cambiar\n"
            "nada: sus archivos, imágenes, sonidos y textos.\n"
@@ -214,7 +221,9 @@ void checkNoOptionTakenAsValue(const Options &options)
         {"--stock", &options.stock},
         {"--entries", &options.entriesFile},
         {"--check", &options.check},
-        {"--from", &options.from}};
+        {"--from", &options.from},
+        {"--web", &options.web},
+        {"--scorm", &options.scorm}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
@@ -226,70 +235,6 @@ void appendEntryOptions(std::vector<Entry> &entries, const std::vector<std::stri
 {
     for (std::size_t i = 0; i + 2 < values.size(); i += 3)
         entries.push_back({values[i], values[i + 1], values[i + 2]});
-}
-
-std::vector<std::string> splitAtTabs(std::string_view line)
-{
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.emplace_back(line.substr(start, tab == line.npos ? line.npos : tab - start));
-        if (tab == line.npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-// A file written by hand or by a script: LF or CR LF line ends, a byte-order mark from some
-// editors. A name keeps its blanks, as with --entry; only a line that is blank all through
-// is skipped.
-std::vector<Entry> readEntriesFile(const std::string &fileName)
-{
-    const fs::path file = pathFromUtf8(fileName);
-    const std::string shown = inQuotes(fileName);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        throw BuildError("No se encuentra el archivo de entradas " + shown + ".");
-    FileBytes entriesFile = readFileBytes(file, LargestEntriesFile);
-    if (entriesFile.tooLarge)
-        throw BuildError("El archivo de entradas " + shown +
-                         " es demasiado grande para ser una lista de nombres.");
-    if (entriesFile.error)
-        throw BuildError("No se puede leer el archivo de entradas " + shown + ".");
-    std::string text = std::move(entriesFile.bytes);
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-
-    // Paths are taken from the file's own folder, so a file and its pictures can move together
-    // and a script gives the same package from any working folder.
-    const fs::path base = file.parent_path();
-    const auto resolved = [&base](const std::string &field) {
-        const fs::path path = pathFromUtf8(field);
-        return path.is_relative() ? pathToUtf8(base / path) : field;
-    };
-    std::vector<Entry> entries;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        const std::string where = "La línea " + std::to_string(number) + " de " + shown;
-        if (!isValidUtf8(line))
-            throw BuildError(where + " no es texto UTF-8.");
-        if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos)
-            continue;
-        const std::vector<std::string> fields = splitAtTabs(line);
-        if (fields.size() != 3 || fields[0].empty() || fields[1].empty())
-            throw BuildError(where + " ha de dar la imagen, el sonido y el nombre, separados por "
-                                     "tabuladores.");
-        entries.push_back({resolved(fields[0]), resolved(fields[1]), fields[2]});
-    }
-    if (entries.empty())
-        throw BuildError("El archivo de entradas " + shown + " no da ningún nombre.");
-    return entries;
 }
 
 std::string entryCountText(std::size_t count)
@@ -324,7 +269,7 @@ bool prepareDestination(const fs::path &folder)
     }
     fs::create_directories(folder, error);
     if (error)
-        throw BuildError("No se ha podido crear la carpeta " + pathToUtf8(folder) + ": " +
+        throw BuildError("No se ha podido crear la carpeta " + shownPath(folder) + ": " +
                          describeFileError(error) + ".");
     return true;
 }
@@ -346,10 +291,11 @@ struct PreparedEntry
     EntryNotes notes = {};
 };
 
+// A path ending in a separator names a folder, though Windows finds the file before it.
 bool isFile(const fs::path &path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return path.has_filename() && fs::is_regular_file(path, error);
 }
 
 #if TORNAVELA_HAS_MEDIA
@@ -373,7 +319,10 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
     return incomingFrom(source, preparePicture(source), note);
 #else
     (void)note;
-    if (!playerShows(readPictureInfo(source)))
+    const PictureInfo info = readPictureInfo(source);
+    if (const auto damaged = damagedPicture(source, info))
+        throw BuildError(*damaged);
+    if (!playerShows(info))
         throw BuildError("La imagen " + quotedPath(source) +
                          " no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
                          "el reproductor; esta versión de tornavela-build no convierte imágenes.");
@@ -403,7 +352,10 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 #if TORNAVELA_HAS_MEDIA
     return incomingFrom(source, prepareSound(source), notes.sound);
 #else
-    if (!playerPlays(readSoundInfo(source)))
+    const SoundInfo info = readSoundInfo(source);
+    if (const auto damaged = damagedSound(source, info))
+        throw BuildError(*damaged);
+    if (!playerPlays(info))
         throw BuildError("El sonido " + quotedPath(source) +
                          " no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
                          "de tornavela-build no convierte sonidos.");
@@ -435,7 +387,7 @@ void tellCopies(const PackageRequest &request, const std::vector<EntryNotes> &no
 {
     const auto tell = [&err](const IncomingFile &file, const std::string &note,
                              const std::string &name, const char *noun) {
-        const std::string shown = pathToUtf8(file.source);
+        const std::string shown = shownPath(file.source);
         if (!note.empty())
             err << noun << " «" << shown << "» se ha escrito como «" << name << "»: " << note
                 << ".\n";
@@ -536,14 +488,13 @@ fs::path onlyPackageIndex(const fs::path &folder)
 {
     const std::vector<fs::path> indexes = findPackageIndexes(folder);
     if (indexes.empty())
-        throw BuildError("La carpeta " + pathToUtf8(folder) +
-                         " no contiene ningún paquete (.pac).");
+        throw BuildError("La carpeta " + shownPath(folder) + " no contiene ningún paquete (.pac).");
     if (indexes.size() > 1) {
         std::string names;
         for (const fs::path &index : indexes)
             names += (names.empty() ? "" : ", ") + quotedPath(index.filename());
-        throw BuildError("La carpeta " + pathToUtf8(folder) + " contiene varios paquetes (" +
-                         names + "); --from necesita una carpeta con uno solo.");
+        throw BuildError("La carpeta " + shownPath(folder) + " contiene varios paquetes (" + names +
+                         "); --from necesita una carpeta con uno solo.");
     }
     return indexes.front();
 }
@@ -557,6 +508,9 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     const fs::path source = absoluteFolder(single(options.from, "--from"));
     const NamesCountRow *givenRow =
         options.count.empty() ? nullptr : &resolveCount(single(options.count, "--count"));
+    // A build stopped half-way, as its message promised, is completed before the package is
+    // read: otherwise its activities and word lists would disagree.
+    finishInterruptedBuild(source);
     const PackageRequest package = readPackage(onlyPackageIndex(source));
 
     std::vector<Entry> added;
@@ -608,6 +562,69 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     return writePackage(request, notes, err);
 }
 
+// --from with nothing to change: the web version is written from the package as it is, which
+// is left untouched.
+bool onlyWebFrom(const Options &options)
+{
+    return !options.from.empty() && (!options.web.empty() || !options.scorm.empty()) &&
+           options.out.empty() && options.count.empty() && options.package.empty() &&
+           options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty() &&
+           !options.replace;
+}
+
+WebVersionOptions webOptions(const fs::path &executableFolder)
+{
+    WebVersionOptions options{.pageFolder = defaultWebPageFolder(executableFolder)};
+#if TORNAVELA_HAS_MEDIA
+    options.renderMidi = renderMidiForWeb;
+#endif
+    return options;
+}
+
+// Both are checked before anything is written, so that a repeated option does not leave a
+// package without the web version asked for.
+struct WebTargets
+{
+    std::optional<fs::path> folder;
+    std::optional<fs::path> scorm;
+};
+
+WebTargets webTargets(const Options &options)
+{
+    WebTargets targets;
+    if (!options.web.empty()) {
+        targets.folder = absoluteFolder(single(options.web, "--web"));
+        checkWebFolder(*targets.folder);
+    }
+    if (!options.scorm.empty())
+        targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
+    if (targets.scorm && !canWriteScorm())
+        throw BuildError("Esta versión de tornavela-build no crea paquetes SCORM; usa --web.");
+    return targets;
+}
+
+void writeWebVersions(const fs::path &index, const WebTargets &targets,
+                      const fs::path &executableFolder, std::ostream &out, std::ostream &err)
+{
+    const WebVersionOptions options = webOptions(executableFolder);
+    const auto tellMissing = [&err](const WebVersionResult &result) {
+        for (const std::string &sound : result.missingSounds)
+            err << "El sonido «" << sound
+                << "» falta en la versión web: no se ha podido convertir de MIDI.\n";
+    };
+    if (targets.folder) {
+        const WebVersionResult result = writeWebVersion(index, *targets.folder, options);
+        tellMissing(result);
+        out << pathToUtf8(result.entryPage) << '\n';
+    }
+    if (targets.scorm) {
+        const WebVersionResult result = writeScormPackage(index, *targets.scorm, options);
+        if (!targets.folder)
+            tellMissing(result);
+        out << pathToUtf8(*targets.scorm) << '\n';
+    }
+}
+
 // --check stands alone: it reads a package, and any option of a build would be ignored.
 void checkNoBuildOptions(const Options &options)
 {
@@ -618,7 +635,9 @@ void checkNoBuildOptions(const Options &options)
                                                    {"--entry", !options.entryValues.empty()},
                                                    {"--entries", !options.entriesFile.empty()},
                                                    {"--replace", options.replace},
-                                                   {"--from", !options.from.empty()}};
+                                                   {"--from", !options.from.empty()},
+                                                   {"--web", !options.web.empty()},
+                                                   {"--scorm", !options.scorm.empty()}};
     for (const auto &[name, present] : given)
         if (present)
             throw UsageError{"La opción --check no se combina con " + std::string(name) + "."};
@@ -634,13 +653,13 @@ int check(const Options &options, std::ostream &out)
     bool sound = true;
     for (const PackageReport &report : reports) {
         if (report.problems.empty() && report.request) {
-            out << "El paquete «" << pathToUtf8(report.indexPath.stem())
+            out << "El paquete «" << shownPath(report.indexPath.stem())
                 << "» está completo: " << report.request->count.word << " nombres.\n";
             continue;
         }
         sound = false;
         const std::string prefix =
-            reports.size() > 1 ? pathToUtf8(report.indexPath.filename()) + ": " : "";
+            reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
         for (const std::string &problem : report.problems)
             out << prefix << problem << '\n';
     }
@@ -688,9 +707,16 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
             throw UsageError{"No se reconoce " + inQuotes(app.remaining().front()) + "."};
         if (!options.check.empty())
             return check(options, out);
+        const WebTargets targets = webTargets(options);
+        if (onlyWebFrom(options)) {
+            const fs::path index = onlyPackageIndex(absoluteFolder(single(options.from, "--from")));
+            writeWebVersions(index, targets, executableFolder, out, err);
+            return ExitSuccess;
+        }
         const fs::path index = options.from.empty() ? build(options, executableFolder, err)
                                                     : rebuild(options, executableFolder, err);
         out << pathToUtf8(index) << '\n';
+        writeWebVersions(index, targets, executableFolder, out, err);
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

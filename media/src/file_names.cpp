@@ -1,4 +1,5 @@
 #include "media_common.h"
+#include "tornavela/build_error.h"
 #include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 
@@ -27,6 +28,10 @@ std::string renamed(const std::filesystem::path &source, std::string_view extens
 std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source)
 {
     const SoundInfo info = readSoundInfo(source);
+    // A WAV whose RIFF size alone is wrong still holds its sound, which the conversion writes
+    // again; one cut short or without samples is refused here.
+    if (const auto damaged = damagedSound(source, info))
+        throw BuildError(*damaged);
     const bool namedAsIs =
         (info.format == SoundFormat::Wav && hasExtension(source, {"wav"})) ||
         (info.format == SoundFormat::Midi && hasExtension(source, {"mid", "midi"}));

@@ -1,3 +1,4 @@
+#include "decoder_messages.h"
 #include "media_common.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/media_intake.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QLoggingCategory>
 
 namespace tornavela {
 namespace {
@@ -144,9 +144,12 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const auto head = std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
     const PictureInfo info = readPictureInfo(head);
+    if (const auto damaged = damagedPicture(source, info))
+        throw BuildError(*damaged);
     const bool namedAsIs = (info.format == PictureFormat::Gif && hasExtension(source, {"gif"})) ||
                            (info.format == PictureFormat::Bmp && hasExtension(source, {"bmp"}));
 
+    DecoderMessages decoder;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, formatOf(buffer, source));
@@ -158,7 +161,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
 
     if (playerShows(info) && namedAsIs) {
         // Decoded all the same: a header in order does not make a whole picture.
-        if (reader.read().isNull())
+        if (reader.read().isNull() || decoder.toldOfDamage())
             failReading(source, "la imagen está dañada");
         return {.action = PreparedMedia::Action::CopyUnchanged,
                 .fileName = pathToUtf8(source.filename())};
@@ -177,7 +180,9 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     QImage image = reader.read();
     if (image.isNull() && tooLargeToDecode(stored))
         failReading(source, "es demasiado grande (" + sizeText(shown) + " píxeles)");
-    if (image.isNull())
+    // A JPEG cut short decodes into a picture grey from the cut down: only the decoder's
+    // warning tells.
+    if (image.isNull() || decoder.toldOfDamage())
         failReading(source, "la imagen está dañada");
     if (!stored.isValid())
         shown = image.size();
@@ -207,7 +212,7 @@ std::vector<std::string> pictureExtensions()
 
 void quietDecoderWarnings()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+    dropImageReaderMessages();
 }
 
 } // namespace tornavela

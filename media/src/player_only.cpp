@@ -4,6 +4,7 @@
 
 #include "media_common.h"
 #include "tornavela/media_intake.h"
+#include "tornavela/midi_render.h"
 #include "tornavela/player_formats.h"
 #include "tornavela/spoken_name.h"
 #include "tornavela/utf8_path.h"
@@ -13,6 +14,8 @@ namespace tornavela {
 PreparedMedia preparePicture(const std::filesystem::path &source)
 {
     const PictureInfo info = readPictureInfo(source);
+    if (const auto damaged = damagedPicture(source, info))
+        throw BuildError(*damaged);
     const bool namedAsIs =
         (info.format == PictureFormat::Gif && media::hasExtension(source, {"gif"})) ||
         (info.format == PictureFormat::Bmp && media::hasExtension(source, {"bmp"}));
@@ -37,6 +40,11 @@ std::string synthesizeName(std::string_view utf8Name)
 {
     throw BuildError("Esta versión de Tornavela no puede decir " + inQuotes(utf8Name) +
                      " con la voz del ordenador: graba el nombre o da un sonido WAV PCM o MIDI.");
+}
+
+std::optional<std::string> renderMidi(const std::filesystem::path &, const std::filesystem::path &)
+{
+    return std::nullopt;
 }
 
 std::vector<std::string> pictureExtensions()

@@ -1,3 +1,4 @@
+#include "decoder_messages.h"
 #include "media_common.h"
 #include "sound_module.h"
 #include "tornavela/media_intake.h"
@@ -198,6 +199,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
     if (error || !file.stream)
         throw BuildError("No se puede leer el sonido " + quotedPath(sourcePath) + ".");
     SF_VIRTUAL_IO io{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
+    DecoderMessages decoder;
     SF_INFO format{};
     const std::unique_ptr<SNDFILE, SoundCloser> sound(
         sf_open_virtual(&io, SFM_READ, &format, &file));
@@ -218,7 +220,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
                              " minutos; para una actividad basta con unos segundos.");
         resampler.push(block.data(), static_cast<std::size_t>(count), format.channels);
     }
-    if (framesRead == 0)
+    if (framesRead == 0 || sf_error(sound.get()) != SF_ERR_NO_ERROR || decoder.toldOfDamage())
         throw BuildError("El sonido " + quotedPath(sourcePath) +
                          " no contiene sonido o está dañado.");
     resampler.finish();

@@ -2,6 +2,7 @@
 #include "sound_module.h"
 #include "tornavela/executable_folder.h"
 #include "tornavela/media_intake.h"
+#include "tornavela/midi_render.h"
 #include "tornavela/spoken_name.h"
 
 #ifdef _WIN32
@@ -68,6 +69,12 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
 std::string synthesizeName(std::string_view utf8Name)
 {
     return soundModule().speakName(utf8Name);
+}
+
+std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
+                                      const std::filesystem::path &soundFont)
+{
+    return soundModule().renderMidi(midiFile, soundFont);
 }
 
 std::vector<std::string> soundExtensions()

@@ -13,6 +13,7 @@ tornavela_media_sound_module()
     static constexpr tornavela::media::SoundModule Module{
         .convertSound = tornavela::media::convertSound,
         .speakName = tornavela::media::speakName,
+        .renderMidi = tornavela::media::renderMidiFile,
     };
     return &Module;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 // The sound half of the media intake lives in a module of its own, loaded on the first sound to
-// convert or name to speak: libsndfile, libsamplerate and eSpeak NG, and the audio libraries they
-// bring, are then not loaded by a build of ready PCM WAV and MIDI files, nor while the wizard's
-// splash is put on screen. The loader (sound_loader.cpp) keeps the functions of
-// tornavela/media_intake.h and tornavela/spoken_name.h as they were.
+// convert, name to speak or MIDI file to render: libsndfile, libsamplerate, eSpeak NG and
+// FluidSynth, and the audio libraries they bring, are then not loaded by a build of ready PCM WAV
+// and MIDI files, nor while the wizard's splash is put on screen. The loader (sound_loader.cpp)
+// keeps the functions of tornavela/media_intake.h and tornavela/spoken_name.h as they were.
 
 #include "tornavela/media_intake.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,17 @@ namespace tornavela::media {
 PreparedMedia convertSound(const std::filesystem::path &source);
 // synthesizeName's work.
 std::string speakName(std::string_view utf8Name);
+// renderMidi's work.
+std::optional<std::string> renderMidiFile(const std::filesystem::path &midiFile,
+                                          const std::filesystem::path &soundFont);
 
 // What the module hands over; the same compiler builds both sides.
 struct SoundModule
 {
     PreparedMedia (*convertSound)(const std::filesystem::path &source);
     std::string (*speakName)(std::string_view utf8Name);
+    std::optional<std::string> (*renderMidi)(const std::filesystem::path &midiFile,
+                                             const std::filesystem::path &soundFont);
 };
 
 using SoundModuleEntry = const SoundModule *(*)();

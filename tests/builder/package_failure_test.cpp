@@ -129,7 +129,7 @@ const RefusalCase RefusalCases[] = {
     {"name with emoji", [](Inputs &in, const fs::path &) { in.lists.names[0] = "SOL 😀"; },
      says("El nombre 1 («SOL 😀») contiene el carácter «😀» (U+1F600)" + Unsavable)},
     {"name not UTF-8", [](Inputs &in, const fs::path &) { in.lists.names[1] = "ni\xF1o"; },
-     says("El nombre 2 contiene bytes que no forman texto UTF-8 válido.")},
+     says("El nombre 2 («ni\\xF1o») contiene bytes que no forman texto UTF-8 válido.")},
     {"image in a folder",
      [](Inputs &in, const fs::path &) { in.lists.pictureFiles[1] = "fotos/sol.gif"; },
      says("El archivo de imagen 2 («fotos/sol.gif») debe ser un nombre de archivo, sin carpeta.")},
@@ -223,6 +223,21 @@ const RefusalCase RefusalCases[] = {
      [](Inputs &in, const fs::path &) { fs::remove(in.stockFolder / "Bien3.wav"); },
      [](const fs::path &, const fs::path &stock) {
          return "Falta el archivo «Bien3.wav» en la carpeta " + pathToUtf8(stock) + ".";
+     }},
+    {"stock picture of no bytes",
+     [](Inputs &in, const fs::path &) { test::writeBytes(in.stockFolder / "Clipbrd.gif", ""); },
+     [](const fs::path &, const fs::path &stock) {
+         return "El archivo «Clipbrd.gif» de la carpeta " + pathToUtf8(stock) +
+                " está dañado: no es un GIF completo que el reproductor tome.";
+     }},
+    {"stock sound cut short",
+     [](Inputs &in, const fs::path &) {
+         const std::string wave = test::readBytes(in.stockFolder / "Estupend.wav");
+         test::writeBytes(in.stockFolder / "Estupend.wav", wave.substr(0, wave.size() - 4));
+     },
+     [](const fs::path &, const fs::path &stock) {
+         return "El archivo «Estupend.wav» de la carpeta " + pathToUtf8(stock) +
+                " está dañado: no es un WAV completo que el reproductor tome.";
      }},
     {"last stock file missing",
      [](Inputs &in, const fs::path &) { fs::remove(in.stockFolder / "Blkbrd.gif"); },

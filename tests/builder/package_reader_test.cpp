@@ -20,7 +20,7 @@ using test::readBytes;
 using test::waveBytes;
 using test::writeBytes;
 
-const std::string Midi = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk";
+const std::string Midi = test::midiBytes();
 
 struct Entry
 {
@@ -172,6 +172,27 @@ const CheckCase CheckCases[] = {
      {"La imagen «sol.gif» del nombre 1 mide 200 × 100 píxeles; el reproductor muestra hasta "
       "148 × 84."},
      true},
+    {"GIF cut short",
+     [](const fs::path &folder) {
+         const std::string gif = readBytes(folder / "gato.gif");
+         writeBytes(folder / "gato.gif", gif.substr(0, gif.size() / 2));
+     },
+     {"La imagen «gato.gif» del nombre 3 está dañada: el GIF se corta o le faltan bloques."},
+     true},
+    {"WAV header without samples",
+     [](const fs::path &folder) { writeBytes(folder / "sol.wav", waveBytes(1, 1, 16)); },
+     {"El sonido «sol.wav» del nombre 1 está dañado: el WAV no tiene sonido, se corta antes de "
+      "terminar o sus tamaños no cuadran con el archivo."},
+     true},
+    {"MIDI header followed by garbage",
+     [](const fs::path &folder) { writeBytes(folder / "luna.mid", Midi.substr(0, 14) + "basura"); },
+     {"El sonido «luna.mid» del nombre 2 está dañado: el MIDI se corta o le faltan pistas."},
+     true},
+    {"stock picture of no bytes",
+     [](const fs::path &folder) { writeBytes(folder / "Clipbrd.gif", ""); },
+     {"El archivo de serie «Clipbrd.gif» no es GIF ni BMP, las imágenes que muestra el "
+      "reproductor."},
+     true},
     {"stereo float WAV",
      [](const fs::path &folder) {
          writeBytes(folder / "sol.wav", waveBytes(3, 2, 32, std::string(64, '\0')));
@@ -180,7 +201,9 @@ const CheckCase CheckCases[] = {
       "lo reproduce."},
      true},
     {"24-bit PCM stock sound",
-     [](const fs::path &folder) { writeBytes(folder / "Estupend.wav", waveBytes(1, 1, 24, "x")); },
+     [](const fs::path &folder) {
+         writeBytes(folder / "Estupend.wav", waveBytes(1, 1, 24, "xyz"));
+     },
      {"El archivo de serie «Estupend.wav» es un WAV PCM de 24 bits y 1 canal: el reproductor "
       "solo reproduce 8 o 16 bits, mono o estéreo."},
      true},

@@ -12,6 +12,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -180,37 +181,6 @@ TEST_F(PackageWriteTest, ABuildKilledOnTheWayIsUndoneOrCompletedByTheNext)
     }
 }
 
-// A journal is read back from the folder, which may come from anywhere (a USB stick): one that
-// names anything but a file of the folder itself is not followed, whatever the platform.
-TEST_F(PackageWriteTest, AJournalNamingAnythingOutsideTheFolderIsNotFollowed)
-{
-    test::writeBytes(temp_.path() / "fuera.txt", "fuera");
-    const std::string temporary = ".sol.gif.0123456789ab.tmp";
-    const char *const unsafeNames[] = {"../fuera.txt", "C:fuera.txt", "CON", "a\\b"};
-    for (const char *name : unsafeNames) {
-        SCOPED_TRACE(name);
-#ifndef _WIN32
-        // Here the name is a plain file of the folder; on Windows it would reach out of it.
-        if (std::string_view(name) == "C:fuera.txt")
-            test::writeBytes(destination_ / name, "dentro");
-#endif
-        for (const std::string &line :
-             {"remove\t" + std::string(name), "rename\t" + temporary + "\t" + name}) {
-            test::writeBytes(destination_ / temporary, "media copia");
-            test::writeBytes(destination_ / JournalFileName,
-                             "tornavela journal 1\n" + line + "\nend\n");
-            const Snapshot before = snapshot(destination_);
-            recoverFolder(destination_);
-            EXPECT_EQ(test::readBytes(temp_.path() / "fuera.txt"), "fuera");
-            // The journal and the temporary go; everything else stays as it was.
-            Snapshot expected = before;
-            expected.erase(temporary);
-            expected.erase(std::string(JournalFileName));
-            EXPECT_EQ(snapshot(destination_), expected);
-        }
-    }
-}
-
 // Two builds started together into one folder, from two processes: one waits for the other,
 // and the folder holds one whole package, the one that came last.
 TEST_F(PackageWriteTest, BuildsIntoOneFolderTakeTurns)
@@ -275,6 +245,200 @@ TEST_F(PackageWriteTest, BuildsIntoOneFolderTakeTurns)
     }
 }
 #endif
+
+// A journal or lock found in a folder may have been planted (copied from a USB stick, written by
+// hand): the build follows a journal only when it proves to be one of ours, and otherwise leaves
+// every file as it was and says why, naming the file.
+struct PlantedCase
+{
+    const char *what;
+    std::function<void(const fs::path &folder, const fs::path &outside)> plant;
+    std::string_view file; // the file the message names
+    std::string reason;    // empty: it is no regular file
+};
+
+const std::string BuildId = "0123456789ab";
+const std::string StagedActivity = "." + std::string("Acti1.ass.") + BuildId + ".tmp";
+const std::string NotOurs = "no tiene la forma ni la suma de comprobación de los de este programa";
+
+void writeJournal(const fs::path &folder, const std::string &text)
+{
+    test::writeBytes(folder / JournalFileName, text);
+}
+
+// A journal as a build of ours writes it, putting `content` in place as `target`.
+Journal journalPutting(const std::string &target, const std::string &content)
+{
+    Checksum sum;
+    sum.add(content);
+    return {.buildId = BuildId,
+            .renames = {{.temporary = temporaryName(target, BuildId),
+                         .target = target,
+                         .size = content.size(),
+                         .checksum = sum.value()}},
+            .removals = {}};
+}
+
+#ifndef _WIN32
+// Opened as a file, a FIFO blocks until someone writes to it: the build would wait for ever.
+std::function<void(const fs::path &, const fs::path &)> fifoNamed(std::string_view name)
+{
+    return [name](const fs::path &folder, const fs::path &) {
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+    };
+}
+#endif
+
+// A journal in our form whose one line removes the named file, planted beside a teacher's file.
+std::function<void(const fs::path &, const fs::path &)> journalRemoving(std::string name)
+{
+    return [name](const fs::path &folder, const fs::path &) {
+        test::writeBytes(folder / "notas.txt", "de la maestra");
+        writeJournal(folder, journalText({.buildId = BuildId, .renames = {}, .removals = {name}}));
+    };
+}
+
+const PlantedCase PlantedCases[] = {
+    {"journal of an earlier form removing a teacher's file",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / "notas.txt", "de la maestra");
+         writeJournal(folder, "tornavela journal 1\nremove\tnotas.txt\nend\n");
+     },
+     JournalFileName, NotOurs},
+    {"journal of an earlier form renaming a planted file over a teacher's file",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / "notas.txt", "de la maestra");
+         test::writeBytes(folder / ".x.0123456789ab.tmp", "plantado");
+         writeJournal(folder, "tornavela journal 1\nrename\t.x.0123456789ab.tmp\tnotas.txt\nend\n");
+     },
+     JournalFileName, NotOurs},
+    {"journal whose own checksum does not hold",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / StagedActivity, "nuevo");
+         std::string text = journalText(journalPutting("Acti1.ass", "nuevo"));
+         text.replace(text.find("\t5\t"), 3, "\t6\t");
+         writeJournal(folder, text);
+     },
+     JournalFileName, NotOurs},
+    {"journal naming a temporary file of another build",
+     [](const fs::path &folder, const fs::path &) {
+         Journal journal = journalPutting("Acti1.ass", "nuevo");
+         journal.renames[0].temporary = ".Acti1.ass.ffffffffffff.tmp";
+         test::writeBytes(folder / journal.renames[0].temporary, "nuevo");
+         writeJournal(folder, journalText(journal));
+     },
+     JournalFileName, NotOurs},
+    {"journal removing a file that is no index", journalRemoving("notas.txt"), JournalFileName,
+     NotOurs},
+    {"journal removing an index outside the folder", journalRemoving("../Otro.pac"),
+     JournalFileName, NotOurs},
+    {"journal putting a file outside the folder",
+     [](const fs::path &folder, const fs::path &) {
+         Journal journal = journalPutting("../fuera.txt", "nuevo");
+         writeJournal(folder, journalText(journal));
+     },
+     JournalFileName, NotOurs},
+    {"journal removing an index on a drive", journalRemoving("C:Otro.pac"), JournalFileName,
+     NotOurs},
+    {"journal putting a file in a Windows folder",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder, journalText(journalPutting("a\\b.ass", "nuevo")));
+     },
+     JournalFileName, NotOurs},
+    {"journal putting a file over a device",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder, journalText(journalPutting("CON", "nuevo")));
+     },
+     JournalFileName, NotOurs},
+    {"temporary file whose content is not the one recorded",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / StagedActivity, "otro!");
+         writeJournal(folder, journalText(journalPutting("Acti1.ass", "nuevo")));
+     },
+     JournalFileName,
+     "el archivo temporal «" + StagedActivity + "» no tiene el tamaño ni el contenido que anota"},
+    {"temporary file missing and the target not the one recorded",
+     [](const fs::path &folder, const fs::path &) {
+         writeJournal(folder, journalText(journalPutting("Acti1.ass", "nuevo")));
+     },
+     JournalFileName,
+     "falta el archivo temporal «" + StagedActivity + "» y «Acti1.ass» no es el que anota"},
+    {"whole journal putting a file over a teacher's file",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / "notas.txt", "de la maestra");
+         const Journal journal = journalPutting("notas.txt", "plantado");
+         test::writeBytes(folder / journal.renames[0].temporary, "plantado");
+         writeJournal(folder, journalText(journal));
+     },
+     JournalFileName, "pondría otro archivo en lugar de «notas.txt», que no es de ningún paquete"},
+#ifndef _WIN32
+    {"journal that is a FIFO", fifoNamed(JournalFileName), JournalFileName, ""},
+    {"journal that is a link to a FIFO",
+     [](const fs::path &folder, const fs::path &outside) {
+         ASSERT_EQ(mkfifo((outside / "tuberia").c_str(), 0600), 0);
+         fs::create_symlink(outside / "tuberia", folder / JournalFileName);
+     },
+     JournalFileName, ""},
+    {"journal that is a link to a file outside the folder",
+     [](const fs::path &folder, const fs::path &outside) {
+         test::writeBytes(outside / "diario", journalText(journalPutting("Acti1.ass", "x")));
+         fs::create_symlink(outside / "diario", folder / JournalFileName);
+     },
+     JournalFileName, ""},
+    {"staged file that is a link",
+     [](const fs::path &folder, const fs::path &outside) {
+         test::writeBytes(outside / "nuevo", "nuevo");
+         fs::create_symlink(outside / "nuevo", folder / StagedActivity);
+         writeJournal(folder, journalText(journalPutting("Acti1.ass", "nuevo")));
+     },
+     JournalFileName, "«" + StagedActivity + "» no es un archivo normal"},
+    {"lock that is a FIFO", fifoNamed(LockFileName), LockFileName, ""},
+    {"lock that is a link to nowhere outside the folder",
+     [](const fs::path &folder, const fs::path &outside) {
+         fs::create_symlink(outside / "creado", folder / LockFileName);
+     },
+     LockFileName, ""},
+#endif
+};
+
+TEST_F(PackageWriteTest, APlantedJournalOrLockIsNeitherFollowedNorTouched)
+{
+    const Snapshot earlier = snapshot(destination_);
+    const fs::path outside = temp_.path() / "fuera";
+    for (const PlantedCase &c : PlantedCases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directory(outside);
+        c.plant(destination_, outside);
+        const Snapshot before = snapshot(temp_.path());
+
+        std::string message;
+        try {
+            buildPackage(next());
+        } catch (const BuildError &error) {
+            message = error.what();
+        }
+        const std::string named = "«" + pathToUtf8(destination_ / c.file) + "»";
+        EXPECT_EQ(message,
+                  c.reason.empty()
+                      ? "El archivo " + named +
+                            " no es un archivo normal, sino un enlace, una tubería o un "
+                            "dispositivo: no se ha abierto ni se ha tocado nada en la carpeta. Si "
+                            "no lo necesitas, bórralo y vuelve a intentarlo."
+                      : "El diario de escritura " + named +
+                            " no es de un paquete que este programa dejara a medio escribir en "
+                            "esta carpeta: " +
+                            c.reason +
+                            ". No se ha seguido ni se ha tocado ningún archivo; si no lo "
+                            "necesitas, bórralo y vuelve a intentarlo.");
+        EXPECT_EQ(snapshot(temp_.path()), before);
+
+        fs::remove_all(outside);
+        fs::remove_all(destination_);
+        fs::create_directory(destination_);
+        for (const auto &[name, bytes] : earlier)
+            test::writeBytes(destination_ / pathFromUtf8(name), bytes);
+    }
+}
 
 TEST_F(PackageWriteTest, ABuildThatCannotWaitLongerIsRefused)
 {

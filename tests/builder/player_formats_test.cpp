@@ -50,10 +50,28 @@ struct Writer
     }
 };
 
-Bytes gif(const std::string &signature, std::uint32_t width, std::uint32_t height)
+// A frame of one pixel, from its descriptor (a two-colour table of its own) to the end of its
+// LZW data.
+const Bytes PixelFrame = Writer{}
+                             .text(",")
+                             .le16(0)
+                             .le16(0)
+                             .le16(1)
+                             .le16(1)
+                             .raw({0x80, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x02, 0x02, 0x44, 0x01, 0})
+                             .bytes;
+
+Bytes gif(const std::string &signature, std::uint32_t width, std::uint32_t height,
+          const Bytes &blocks = PixelFrame)
 {
-    // Screen descriptor flags, background colour and aspect ratio, then the trailer.
-    return Writer{}.text(signature).le16(width).le16(height).zeros(3).text(";").bytes;
+    // Screen descriptor flags, background colour and aspect ratio, the blocks, the trailer.
+    return Writer{}.text(signature).le16(width).le16(height).zeros(3).raw(blocks).text(";").bytes;
+}
+
+Bytes cut(Bytes bytes, std::size_t length)
+{
+    bytes.resize(length);
+    return bytes;
 }
 
 struct BmpHeader
@@ -123,20 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"gifZeroWidth", gif("GIF89a", 0, 10), PictureFormat::Unknown, 0, 0, false},
         PictureCase{"gifUnknownVersion", gif("GIF88a", 10, 10), PictureFormat::Unknown, 0, 0,
                     false},
+        PictureCase{"gifWithoutFrames", gif("GIF89a", 10, 10, {}), PictureFormat::Gif, 10, 10,
+                    false},
+        PictureCase{"gifWithoutTrailer", cut(gif("GIF89a", 10, 10), 34), PictureFormat::Gif, 10, 10,
+                    false},
+        PictureCase{"gifCutInItsFrame", cut(gif("GIF89a", 10, 10), 24), PictureFormat::Gif, 10, 10,
+                    false},
+        PictureCase{"gifWithGarbageAfterItsHeader",
+                    gif("GIF89a", 10, 10, Writer{}.text("garbage").bytes), PictureFormat::Gif, 10,
+                    10, false},
+        PictureCase{"gifWithAnExtension",
+                    gif("GIF89a", 10, 10,
+                        Writer{}.raw({0x21, 0xFE, 3, 'a', 'b', 'c', 0}).raw(PixelFrame).bytes),
+                    PictureFormat::Gif, 10, 10, true},
+        PictureCase{"gifWithAnImpossibleCodeSize",
+                    gif("GIF89a", 10, 10,
+                        Writer{}
+                            .raw(Bytes(PixelFrame.begin(), PixelFrame.begin() + 16))
+                            .raw({12, 1, 0, 0})
+                            .bytes),
+                    PictureFormat::Gif, 10, 10, false},
         PictureCase{"bmp24", bmp({}), PictureFormat::Bmp, 100, 50, true},
         PictureCase{"bmpTopDown", bmp(TopDown), PictureFormat::Bmp, 100, 50, true},
         PictureCase{"bmpAtLimit", bmp({.width = 148, .height = 84}), PictureFormat::Bmp, 148, 84,
                     true},
-        PictureCase{"bmpTooLarge", bmp({.width = 200, .height = 100}), PictureFormat::Bmp, 200,
-                    100, false},
-        PictureCase{"bmpRle8", bmp({.bitCount = 8, .compression = 1}), PictureFormat::Bmp, 100,
-                    50, true},
+        PictureCase{"bmpTooLarge", bmp({.width = 200, .height = 100}), PictureFormat::Bmp, 200, 100,
+                    false},
+        PictureCase{"bmpRle8", bmp({.bitCount = 8, .compression = 1}), PictureFormat::Bmp, 100, 50,
+                    true},
         PictureCase{"bmpRle4TopDown", bmp({.height = -50, .bitCount = 4, .compression = 2}),
                     PictureFormat::Bmp, 100, 50, false},
         PictureCase{"bmpRleWithWrongDepth", bmp({.bitCount = 24, .compression = 1}),
                     PictureFormat::Bmp, 100, 50, false},
-        PictureCase{"bmpWrappingJpeg", bmp({.compression = 4}), PictureFormat::Bmp, 100, 50,
-                    false},
+        PictureCase{"bmpWrappingJpeg", bmp({.compression = 4}), PictureFormat::Bmp, 100, 50, false},
         PictureCase{"bmpV5Bitfields", bmp({.headerSize = 124, .bitCount = 32, .compression = 3}),
                     PictureFormat::Bmp, 100, 50, true},
         PictureCase{"bmpOddBitCount", bmp({.bitCount = 7}), PictureFormat::Bmp, 100, 50, false},
@@ -145,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"bmpNegativeWidth", bmp({.width = -5}), PictureFormat::Unknown, 0, 0, false},
         PictureCase{"bmpZeroHeight", bmp({.height = 0}), PictureFormat::Unknown, 0, 0, false},
         PictureCase{"bmpOs2Header", bmp({.headerSize = 12}), PictureFormat::Unknown, 0, 0, false},
-        PictureCase{"bmpPixelsInsideHeader", bmp({.pixelOffset = 20}), PictureFormat::Unknown, 0,
-                    0, false},
+        PictureCase{"bmpPixelsInsideHeader", bmp({.pixelOffset = 20}), PictureFormat::Unknown, 0, 0,
+                    false},
         PictureCase{"png",
                     Writer{}.raw({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}).zeros(60).bytes,
                     PictureFormat::Unknown, 0, 0, false},
@@ -163,6 +200,9 @@ struct WaveLayout
     Bytes chunksBefore = {}; // whole chunks between "WAVE" and "fmt "
     bool dataFirst = false;
     bool withData = true;
+    std::uint32_t dataSize = 4;  // as the data chunk's header says
+    std::size_t dataBytes = 4;   // as the file holds
+    std::uint32_t riffExtra = 0; // added to the RIFF size the file has
 };
 
 Bytes fmtChunk(const WaveLayout &layout)
@@ -183,7 +223,7 @@ Bytes fmtChunk(const WaveLayout &layout)
 
 Bytes wave(const WaveLayout &layout)
 {
-    const Bytes data = Writer{}.text("data").le32(4).zeros(4).bytes;
+    const Bytes data = Writer{}.text("data").le32(layout.dataSize).zeros(layout.dataBytes).bytes;
     Writer body;
     body.text("WAVE").raw(layout.chunksBefore);
     if (layout.dataFirst)
@@ -193,7 +233,7 @@ Bytes wave(const WaveLayout &layout)
         body.raw(data);
     return Writer{}
         .text("RIFF")
-        .le32(static_cast<std::uint32_t>(body.bytes.size()))
+        .le32(static_cast<std::uint32_t>(body.bytes.size()) + layout.riffExtra)
         .raw(body.bytes)
         .bytes;
 }
@@ -212,9 +252,19 @@ const Bytes OtherTail{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
 const Bytes OddListChunk = Writer{}.text("LIST").le32(3).text("abc").zeros(1).bytes;
 const Bytes EndlessChunk = Writer{}.text("JUNK").le32(0xFFFFFFFF).zeros(8).bytes;
 
-Bytes midi(std::uint32_t headerLength, std::uint32_t format, std::uint32_t tracks)
+// A track that ends at once.
+const Bytes EmptyTrack = Writer{}.text("MTrk").be32(4).raw({0, 0xFF, 0x2F, 0}).bytes;
+
+Bytes midi(std::uint32_t headerLength, std::uint32_t format, std::uint32_t tracks,
+           const Bytes &chunks = EmptyTrack, std::uint32_t chunkCopies = 0)
 {
-    return Writer{}.text("MThd").be32(headerLength).be16(format).be16(tracks).be16(96).bytes;
+    Writer out;
+    out.text("MThd").be32(headerLength).be16(format).be16(tracks).be16(96);
+    if (headerLength > 6)
+        out.zeros(headerLength - 6);
+    for (std::uint32_t k = 0; k < (chunkCopies != 0 ? chunkCopies : tracks); ++k)
+        out.raw(chunks);
+    return out.bytes;
 }
 
 struct SoundCase
@@ -252,10 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"pcm24", wave({.bitsPerSample = 24}), SoundFormat::Wav, 1, false},
         SoundCase{"pcmSixChannels", wave({.channels = 6}), SoundFormat::Wav, 1, false},
         SoundCase{"pcmZeroRate", wave({.sampleRate = 0}), SoundFormat::Wav, 1, false},
-        SoundCase{"float", wave({.formatTag = 3, .bitsPerSample = 32}), SoundFormat::Wav, 3,
+        SoundCase{"float", wave({.formatTag = 3, .bitsPerSample = 32}), SoundFormat::Wav, 3, false},
+        SoundCase{"imaAdpcm", wave({.formatTag = 0x11, .bitsPerSample = 4}), SoundFormat::Wav, 0x11,
                   false},
-        SoundCase{"imaAdpcm", wave({.formatTag = 0x11, .bitsPerSample = 4}), SoundFormat::Wav,
-                  0x11, false},
         SoundCase{"extensiblePcm",
                   wave({.formatTag = 0xFFFE, .extension = extensible(1, StandardTail)}),
                   SoundFormat::Wav, 1, true},
@@ -272,6 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                   SoundFormat::Wav, 0, false},
         SoundCase{"dataBeforeFormat", wave({.dataFirst = true}), SoundFormat::Wav, 0, false},
         SoundCase{"noData", wave({.withData = false}), SoundFormat::Wav, 1, false},
+        SoundCase{"headerWithoutSamples", wave({.dataSize = 0, .dataBytes = 0}), SoundFormat::Wav,
+                  1, false},
+        SoundCase{"dataCutShort", wave({.dataSize = 4000}), SoundFormat::Wav, 1, false},
+        SoundCase{"riffLongerThanTheFile", wave({.riffExtra = 100}), SoundFormat::Wav, 1, false},
+        SoundCase{"riffShorterThanItsData", wave({.riffExtra = 0xFFFFFFFC}), SoundFormat::Wav, 1,
+                  false},
         SoundCase{"endlessChunkFirst", wave({.chunksBefore = EndlessChunk}), SoundFormat::Wav, 0,
                   false},
         SoundCase{"riffOfAnotherKind", Writer{}.text("RIFF").le32(4).text("AVI ").bytes,
@@ -283,6 +338,16 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"midiFormat3", midi(6, 3, 1), SoundFormat::Unknown, 0, false},
         SoundCase{"midiNoTracks", midi(6, 0, 0), SoundFormat::Unknown, 0, false},
         SoundCase{"midiShortHeader", midi(5, 0, 1), SoundFormat::Unknown, 0, false},
+        SoundCase{"midiLongerHeader", midi(8, 0, 1), SoundFormat::Midi, 0, true},
+        SoundCase{"midiHeaderAlone", midi(6, 0, 1, {}, 1), SoundFormat::Midi, 0, false},
+        SoundCase{"midiHeaderThenGarbage",
+                  midi(6, 0, 1, Writer{}.text("\x01garbage garbage").bytes), SoundFormat::Midi, 0,
+                  false},
+        SoundCase{"midiTrackCutShort", cut(midi(6, 0, 1), 14 + 8 + 2), SoundFormat::Midi, 0, false},
+        SoundCase{"midiOneTrackOfTwo", midi(6, 1, 2, EmptyTrack, 1), SoundFormat::Midi, 0, false},
+        SoundCase{"midiWithAChunkOfItsOwn",
+                  midi(6, 0, 1, Writer{}.text("XFIH").be32(2).zeros(2).raw(EmptyTrack).bytes),
+                  SoundFormat::Midi, 0, true},
         SoundCase{"empty", Bytes{}, SoundFormat::Unknown, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -306,11 +371,8 @@ TEST(PlayerFormats, TruncatedHeadsAreNeverAccepted)
                                  .chunksBefore = OddListChunk}),
                            midi(6, 0, 1)};
     for (const Bytes &file : files) {
-        // The picture headers end at byte 10 (GIF) or 54 (BMP); a WAV needs its data header.
-        const std::size_t needed = file[0] == 'G'   ? 10
-                                   : file[0] == 'B' ? 54
-                                   : file[0] == 'R' ? file.size() - 4
-                                                    : 14;
+        // A BMP's headers end at byte 54; a GIF, a WAV or a MIDI file must be whole.
+        const std::size_t needed = file[0] == 'B' ? 54 : file.size();
         for (std::size_t length = 0; length < file.size(); ++length) {
             const Bytes prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
             const bool accepted =
@@ -320,17 +382,19 @@ TEST(PlayerFormats, TruncatedHeadsAreNeverAccepted)
     }
 }
 
+// Whole files of each kind with random bytes changed after their signatures, each round handed
+// over in a buffer of exactly its size; now and then a change leaves the file acceptable.
 TEST(PlayerFormats, RandomBytesAfterKnownSignaturesAreJudgedSafely)
 {
     std::mt19937 random(20240517);
-    const std::string signatures[] = {"GIF89a", "BM", "RIFF\x10\0\0\0WAVEfmt "s, "MThd"};
+    const Bytes files[] = {gif("GIF89a", 100, 60), bmp({}), wave({}), midi(6, 1, 2)};
     int accepted = 0;
     for (int round = 0; round < 20000; ++round) {
-        const std::string &signature = signatures[round % 4];
-        Bytes bytes(signature.begin(), signature.end());
-        bytes.resize(signature.size() + random() % 80);
-        for (std::size_t k = signature.size(); k < bytes.size(); ++k)
-            bytes[k] = random() % 2 ? 0 : static_cast<unsigned char>(random()); // small fields
+        Bytes bytes = files[round % 4];
+        for (int change = random() % 4; change > 0; --change)
+            bytes[4 + random() % (bytes.size() - 4)] =
+                random() % 2 ? 0 : static_cast<unsigned char>(random()); // small fields
+        bytes.resize(bytes.size() - random() % 3);
         const PictureInfo picture = readPictureInfo(bytes);
         const SoundInfo sound = readSoundInfo(bytes);
         if (playerShows(picture)) {
@@ -344,7 +408,6 @@ TEST(PlayerFormats, RandomBytesAfterKnownSignaturesAreJudgedSafely)
             EXPECT_EQ(sound.formatTag, 1);
         }
     }
-    // Random GIF screens fit now and then; the loop must have judged something true.
     EXPECT_GT(accepted, 0);
 }
 

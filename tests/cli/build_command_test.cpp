@@ -1,12 +1,18 @@
 #include "build_command.h"
+#include "file_ops.h"
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/web_version.h"
 
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tornavela::cli {
 namespace {
@@ -25,6 +31,28 @@ struct Result
 };
 
 const std::string Usage = "Uso: tornavela-build --out CARPETA --count CANTIDAD";
+
+// A journal in the form of an earlier version, planted in a folder, and what it gets.
+const std::string PlantedJournal = "tornavela journal 1\nremove\tnotas.txt\nend\n";
+
+std::string plantedJournalMessage(const fs::path &journal)
+{
+    return "El diario de escritura «" + pathToUtf8(journal) +
+           "» no es de un paquete que este programa dejara a medio escribir en esta carpeta: no "
+           "tiene la forma ni la suma de comprobación de los de este programa. No se ha seguido "
+           "ni se ha tocado ningún archivo; si no lo necesitas, bórralo y vuelve a intentarlo.";
+}
+
+#ifndef _WIN32
+// Windows has no FIFOs to plant.
+std::string notRegularMessage(const fs::path &file)
+{
+    return "El archivo «" + pathToUtf8(file) +
+           "» no es un archivo normal, sino un enlace, una tubería o un dispositivo: no se ha "
+           "abierto ni se ha tocado nada en la carpeta. Si no lo necesitas, bórralo y vuelve a "
+           "intentarlo.";
+}
+#endif
 
 // A teacher's pictures and sounds spread over two folders, and an executable's folder with the
 // stock files beside it.
@@ -48,13 +76,10 @@ protected:
     }
 
     // Pictures and sounds the player takes, each with bytes of its own. The pictures are whole
-    // GIFs, since the command decodes what it is given; the name rides after the trailer.
+    // GIFs, since the command decodes what it is given; the name rides in a comment.
     static std::string pictureBytes(const std::string &name)
     {
-        static const std::string dot("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00"
-                                     "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
-                                     35);
-        return dot + "GIF " + name;
+        return test::gifBytes(1, 1, "GIF " + name);
     }
     static std::string soundBytes(const std::string &name)
     {
@@ -182,11 +207,12 @@ TEST_F(BuildCommandTest, FindsTheStockFilesBesideTheExecutableOrInTheDataFolder)
     fs::create_directories(installed.parent_path());
     fs::rename(executableFolder_, installed);
     fs::create_directory(executableFolder_);
-    writeBytes(installed / "Bien3.wav", "Bien3 instalado");
+    const std::string bien3 = test::waveBytes(1, 1, 16, "Bien3 instalado");
+    writeBytes(installed / "Bien3.wav", bien3);
 
     Result result = Run(twoNames("dos"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), "Bien3 instalado");
+    EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), bien3);
 
     fs::remove(installed / "Clipbrd.gif");
     fs::remove_all(destination_);
@@ -221,8 +247,47 @@ TEST_F(BuildCommandTest, RefusedBuildsExitWithOneAndWriteNothing)
         "» no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite el reproductor; "
         "esta versión de tornavela-build no convierte imágenes.";
 #endif
+    // Damaged past a good start: taken for whole, they were copied and the build succeeded.
+    const std::string gif = test::gifBytes(20, 20, "cortada");
+    writeBytes(work_ / "fotos" / "cortada.gif", gif.substr(0, gif.size() / 2));
+    writeBytes(work_ / "sonidos" / "vacio.wav", test::waveBytes(1, 1, 16));
+    writeBytes(work_ / "sonidos" / "basura.mid",
+               std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "basura");
+#ifndef _WIN32
+    // A name from a Latin-1 disk: not UTF-8, as a path here may be.
+    const std::string latin1 = pathToUtf8(work_ / "fotos") + "/ni\xF1o.gif";
+    writeBytes(pathFromUtf8(latin1), pictureBytes("niño"));
+#endif
     const std::string out = pathToUtf8(destination_);
     const Case cases[] = {
+        {"picture given with a separator at its end",
+         {"--out", out, "--count", "2", "--entry", image("sol") + "/", sound("sol"), "SOL",
+          "--entry", image("luna"), sound("luna"), "LUNA"},
+         "El archivo de imagen 1 («" + pathToUtf8(pathFromUtf8(image("sol") + "/")) +
+             "») no nombra ningún archivo: no tiene nombre tras la última barra."},
+#ifndef _WIN32
+        {"picture named with a byte that is not UTF-8",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          latin1, sound("luna"), "LUNA"},
+         "El archivo de imagen 2 («" + pathToUtf8(work_ / "fotos") +
+             "/ni\\xF1o.gif») tiene un nombre con bytes que no forman texto UTF-8 válido."},
+#endif
+        {"GIF cut in its frame",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("cortada"), sound("luna"), "LUNA"},
+         "No se puede usar la imagen «" + image("cortada") +
+             "»: está dañada (el GIF se corta o le faltan bloques)."},
+        {"WAV header without samples",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("vacio"), "SOL", "--entry",
+          image("luna"), sound("luna"), "LUNA"},
+         "No se puede usar el sonido «" + sound("vacio") +
+             "»: está dañado (el WAV no tiene sonido, se corta antes de terminar o sus tamaños no "
+             "cuadran con el archivo)."},
+        {"MIDI header followed by garbage",
+         {"--out", out, "--count", "2", "--entry", image("sol"), sound("sol"), "SOL", "--entry",
+          image("luna"), pathToUtf8(work_ / "sonidos" / "basura.mid"), "LUNA"},
+         "No se puede usar el sonido «" + pathToUtf8(work_ / "sonidos" / "basura.mid") +
+             "»: está dañado (el MIDI se corta o le faltan pistas)."},
 #ifndef TORNAVELA_MEDIA_FIXTURES
         // Built without the conversions, the command takes only what the player does.
         {"photo the player cannot show",
@@ -511,6 +576,10 @@ TEST_F(BuildCommandTest, AnEntriesFileThatCannotMakeAPackageIsRefusedNamingTheLi
          "fotos/sol.gif\tsonidos/sol.wav\tNI\xD1O\n",
          {},
          "La línea 1 de " + shown + " no es texto UTF-8."},
+        {"a path cut by a NUL byte",
+         line + std::string("fotos/luna.gif\0.txt\tsonidos/luna.wav\tLUNA\n", 42),
+         {},
+         "La línea 2 de " + shown + " contiene un carácter nulo."},
         {"only comments",
          "# nada\n\n",
          {},
@@ -663,6 +732,19 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
          {"--entry", image("gato"), sound("gato"), "GATO"},
          "El paquete es de dos nombres y el nuevo será de dos: no se añaden entradas, pero se han "
          "dado 1 (--entry).\n"},
+        {"a planted journal",
+         [](const fs::path &f) {
+             writeBytes(f / "notas.txt", "de la maestra");
+             writeBytes(f / ".tornavela-journal", PlantedJournal);
+         },
+         {},
+         plantedJournalMessage(destination_ / ".tornavela-journal") + "\n"},
+#ifndef _WIN32
+        {"a journal that is a FIFO",
+         [](const fs::path &f) { ASSERT_EQ(mkfifo((f / ".tornavela-journal").c_str(), 0600), 0); },
+         {},
+         notRegularMessage(destination_ / ".tornavela-journal") + "\n"},
+#endif
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,12 +765,100 @@ TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)
         }
     }
 }
+// A build whose rename fails once its journal is in place (a file made immutable) leaves the
+// package half old, half new: --check says so for every index instead of calling one complete,
+// and --from finishes the journal, as the message promised, before it reads the package.
+TEST_F(BuildCommandTest, AHalfWrittenPackageIsReportedByCheckAndFinishedByFrom)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    const std::string folder = pathToUtf8(destination_);
+    // The renamed package's index is the eleventh file put in place; the twelfth fails.
+    auto renames = std::make_shared<int>(0);
+    setWriteStepHook([renames](WriteStep step, const std::string &) {
+        return step == WriteStep::Rename && ++*renames == 12
+                   ? std::make_error_code(std::errc::operation_not_permitted)
+                   : std::error_code();
+    });
+    Result result = Run({"--from", folder, "--package", "Animales"});
+    setWriteStepHook(nullptr);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.ends_with(": no hay permiso. El paquete se completará la próxima vez "
+                                     "que se cree uno en esta carpeta.\n"))
+        << result.err;
+
+    const auto before = snapshot(work_);
+    result = Run({"--check", folder});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string halfWritten =
+        "El paquete está a medio escribir: una creación del paquete se interrumpió y dejó el "
+        "diario de escritura «" +
+        pathToUtf8(destination_ / ".tornavela-journal") +
+        "». Se completará la próxima vez que se cree o se vuelva a crear un paquete en esta "
+        "carpeta.\n";
+    for (const char *index : {"Animales.pac: ", "Nombres.pac: "})
+        EXPECT_NE(result.out.find(index + halfWritten), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("completo"), std::string::npos) << result.out;
+    EXPECT_EQ(snapshot(work_), before);
+
+    result = Run({"--from", folder});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Animales.pac") + "\n");
+    result = Run({"--check", folder});
+    EXPECT_EQ(result.out, "El paquete «Animales» está completo: dos nombres.\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+// --check reads what a folder holds without following it: a planted journal, or one that is a
+// FIFO (which would block the reading for ever), is named, and nothing is changed.
+TEST_F(BuildCommandTest, CheckNamesAJournalItWillNotFollow)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, 0);
+    const fs::path journal = destination_ / ".tornavela-journal";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> plant;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a planted journal", [&] { writeBytes(journal, PlantedJournal); },
+         plantedJournalMessage(journal)},
+#ifndef _WIN32
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+         notRegularMessage(journal)},
+#endif
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(journal);
+        c.plant();
+        const auto before = snapshot(work_);
+        const Result result = Run({"--check", pathToUtf8(destination_)});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, c.problem + "\n");
+        EXPECT_EQ(snapshot(work_), before);
+    }
+}
+
 #ifdef TORNAVELA_MEDIA_FIXTURES
 const fs::path MediaFixtures = TORNAVELA_MEDIA_FIXTURES;
 
 std::string fixture(const char *name)
 {
     return pathToUtf8(MediaFixtures / name);
+}
+
+// "-" as the sound of a listed entry is the computer's voice, as with --entry, not a file.
+TEST_F(BuildCommandTest, AnEntriesFileGivesANameTheComputersVoiceWithADash)
+{
+    const fs::path list = work_ / "lista.txt";
+    writeBytes(list, "fotos/sol.gif\t-\tSOL\nfotos/luna.gif\tsonidos/luna.wav\tLUNA\n");
+    const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list)});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "El nombre «SOL» se ha escrito como «SOL.wav»: dicho con la voz del "
+                          "ordenador.\n");
+    EXPECT_EQ(readLines(destination_ / "Sonitxt.txt"),
+              (std::vector<std::string>{"{SOL.wav}", "{luna.wav}"}));
 }
 
 // A phone photo and a voice note become what the player takes, named after the originals; a
@@ -796,6 +966,119 @@ TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
               (std::vector<std::string>{"{\xF1"
                                         "and\xFA.gif}{sol.wav}",
                                         "{luna.gif}{luna.wav}"}));
+}
+
+// --web and --scorm, with a build or from a package: the page's files beside the executable as
+// the stock files are.
+class WebCommandTest : public BuildCommandTest
+{
+protected:
+    fs::path web_ = work_ / "web";
+    fs::path zip_ = work_ / "Nombres.zip";
+
+    void SetUp() override
+    {
+        BuildCommandTest::SetUp();
+        fs::create_directories(executableFolder_ / "web");
+        for (const char *name : WebPageFiles)
+            writeBytes(executableFolder_ / "web" / name, std::string("página ") + name);
+    }
+
+    std::vector<std::string> with(std::vector<std::string> options,
+                                  const std::vector<std::string> &more) const
+    {
+        options.insert(options.end(), more.begin(), more.end());
+        return options;
+    }
+};
+
+TEST_F(WebCommandTest, BuildWritesThePackageItsWebVersionAndItsScormZip)
+{
+    // The Windows build writes no zip, and says so before building.
+    const bool scorm = canWriteScorm();
+    const Result result =
+        Run(with(twoNames("dos"), scorm ? std::vector<std::string>{"--web", pathToUtf8(web_),
+                                                                   "--scorm", pathToUtf8(zip_)}
+                                        : std::vector<std::string>{"--web", pathToUtf8(web_)}));
+    ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n" +
+                              pathToUtf8(web_ / "index.html") + "\n" +
+                              (scorm ? pathToUtf8(zip_) + "\n" : ""));
+    EXPECT_EQ(readBytes(web_ / "sol.gif"), pictureBytes("sol"));
+    EXPECT_EQ(readBytes(web_ / "index.html"), "página index.html");
+    EXPECT_TRUE(fs::is_regular_file(web_ / WebDataFile));
+    if (scorm) {
+        EXPECT_TRUE(readBytes(zip_).starts_with("PK\x03\x04"));
+    }
+}
+
+TEST_F(WebCommandTest, FromAPackageWritesTheWebVersionAndLeavesThePackageAlone)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, ExitSuccess);
+    const auto before = snapshot(destination_);
+    const Result result = Run({"--from", pathToUtf8(destination_), "--web", pathToUtf8(web_)});
+    ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(result.out, pathToUtf8(web_ / "index.html") + "\n");
+    EXPECT_EQ(snapshot(destination_), before);
+    EXPECT_EQ(readBytes(web_ / "luna.wav"), soundBytes("luna"));
+}
+
+TEST_F(WebCommandTest, RefusalsWriteNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<std::vector<std::string>()> options;
+        int exitCode;
+        std::string err; // its start
+    };
+    const Case cases[] = {
+        {"damaged package",
+         [this] {
+             Run(twoNames("dos"));
+             fs::remove(destination_ / "Acti2b.ass");
+             std::vector<std::string> options{"--from", pathToUtf8(destination_), "--web",
+                                              pathToUtf8(web_)};
+             if (canWriteScorm())
+                 options.insert(options.end(), {"--scorm", pathToUtf8(zip_)});
+             return options;
+         },
+         ExitRefused, "Falta el archivo de actividad «Acti2b.ass»."},
+        {"folder holding other files",
+         [this] {
+             fs::create_directories(web_);
+             writeBytes(web_ / "deberes.txt", "de la maestra");
+             return with(twoNames("dos"), {"--web", pathToUtf8(web_)});
+         },
+         ExitRefused, "La carpeta «"},
+        {"--web twice",
+         [this] {
+             return with(twoNames("dos"), {"--web", pathToUtf8(web_), "--web", pathToUtf8(web_)});
+         },
+         ExitUsage, "La opción --web se ha dado más de una vez."},
+        {"--web without its folder", [this] { return with(twoNames("dos"), {"--web"}); }, ExitUsage,
+         "La opción --web necesita un valor."},
+        {"--check with --scorm",
+         [this] {
+             return std::vector<std::string>{"--check", pathToUtf8(destination_), "--scorm",
+                                             pathToUtf8(zip_)};
+         },
+         ExitUsage, "La opción --check no se combina con --scorm."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(destination_);
+        fs::remove_all(web_);
+        const std::vector<std::string> options = c.options();
+        const bool hadWeb = fs::exists(web_ / "deberes.txt");
+        const auto prepared = snapshot(work_);
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+        EXPECT_EQ(snapshot(work_), prepared) << "something was written";
+        EXPECT_EQ(hadWeb, fs::exists(web_));
+        EXPECT_FALSE(fs::exists(zip_));
+    }
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "tornavela/build_error.h"
 
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tornavela::test {
@@ -86,5 +88,43 @@ template <typename Prepare> std::string refusalOf(Prepare prepare, const Refused
     ADD_FAILURE() << "accepted " << test.name;
     return {};
 }
+
+// Standard error goes to a file while this lives, for a test to read what reached it.
+class StandardErrorCapture
+{
+public:
+    explicit StandardErrorCapture(const fs::path &file) : file_(file)
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(descriptor, 2);
+        ::close(descriptor);
+    }
+    StandardErrorCapture(const StandardErrorCapture &) = delete;
+    StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
+    ~StandardErrorCapture() { restore(); }
+
+    // Ends the capture and gives what was written.
+    std::string text() const
+    {
+        restore();
+        return readBytes(file_);
+    }
+
+private:
+    void restore() const
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    fs::path file_;
+    mutable int saved_ = -1;
+};
 
 } // namespace tornavela::test

@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MadeCase{"oneTooHigh.bmp", "BMP", {148, 85}, Action::WriteConverted, {146, 84}},
                     MadeCase{"capitals.BMP", "BMP", {30, 30}, Action::CopyUnchanged, {}},
                     MadeCase{"bmpNamedJpeg.jpg", "BMP", {30, 30}, Action::WriteConverted, {30, 30}},
+                    MadeCase{"pngNamedGif.gif", "PNG", {10, 7}, Action::WriteConverted, {10, 7}},
                     MadeCase{"smallPng.png", "PNG", {10, 7}, Action::WriteConverted, {10, 7}},
                     MadeCase{"photo.jpg", "JPEG", {1600, 1200}, Action::WriteConverted, {112, 84}},
                     MadeCase{"tall.jpg", "JPEG", {300, 1000}, Action::WriteConverted, {25, 84}},
@@ -192,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"damaged.jpg", readBytes(fixture("damaged.jpg"))},
                     // The header of a GIF that fits, and nothing after it.
                     RefusedCase{"cut.gif", readBytes(fixture("small.gif")).substr(0, 13)},
+                    // Cut in its frames: the header fits, the picture does not.
+                    RefusedCase{"cut60.gif", readBytes(fixture("small.gif")).substr(0, 60)},
+                    // Decoded, it would be grey from the cut down.
+                    RefusedCase{"cutShort.jpg", readBytes(fixture("rotated.jpg")).substr(0, 600)},
+                    RefusedCase{"cutShort.png",
+                                readBytes(fixture("transparent.png")).substr(0, 200)},
+                    RefusedCase{"badFilter.png", readBytes(fixture("bad-filter.png"))},
                     RefusedCase{"missing.png", "<none>"},
                     // Drawing its text would need a GUI application's fonts.
                     RefusedCase{"drawing.svg", Drawing}, RefusedCase{"drawing.png", Drawing}),
@@ -200,6 +208,35 @@ INSTANTIATE_TEST_SUITE_P(
         name[name.find('.')] = '_';
         return name;
     });
+
+// libpng, libjpeg and mpg123 speak English on standard error of their own accord; the teacher
+// gets the Spanish message alone, or nothing when the file was fine.
+TEST(MediaIntake, DecodersSayNothingOnStandardError)
+{
+    struct Case
+    {
+        const char *file;
+        std::string bytes;
+        PreparedMedia (*prepare)(const std::filesystem::path &);
+    };
+    const Case cases[] = {
+        {"cortada.png", readBytes(fixture("transparent.png")).substr(0, 200), preparePicture},
+        {"filtro.png", readBytes(fixture("bad-filter.png")), preparePicture},
+        {"cortada.jpg", readBytes(fixture("rotated.jpg")).substr(0, 600), preparePicture},
+        {"etiqueta.mp3", readBytes(fixture("bad-id3.mp3")), prepareSound},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder folder;
+        writeBytes(folder.path() / c.file, c.bytes);
+        const StandardErrorCapture error(folder.path() / "stderr.txt");
+        try {
+            c.prepare(folder.path() / c.file);
+        } catch (const BuildError &) {
+        }
+        EXPECT_EQ(error.text(), "");
+    }
+}
 
 TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
 {

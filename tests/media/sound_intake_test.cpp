@@ -107,6 +107,20 @@ TEST(SoundIntake, PcmContentUnderAnotherNameIsRewrittenAsWave)
     EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
 }
 
+// A recorder that never went back to fix its RIFF size leaves a whole sound behind a header
+// that lies: the player may stop early, so the sound is written again with true sizes.
+TEST(SoundIntake, AWaveWhoseRiffSizeLiesIsWrittenAgain)
+{
+    TempFolder folder;
+    std::string bytes = readBytes(fixture("pcm.wav"));
+    bytes.replace(4, 4, littleEndianBytes(0xFFFFFFFF, 4));
+    writeBytes(folder.path() / "grabadora.wav", bytes);
+    const PreparedMedia prepared = prepareSound(folder.path() / "grabadora.wav");
+    EXPECT_EQ(prepared.action, Action::WriteConverted);
+    EXPECT_EQ(prepared.fileName, "grabadora.wav");
+    EXPECT_NEAR(readWave(prepared.bytes).seconds(), 0.25, 0.01);
+}
+
 class RefusedSound : public testing::TestWithParam<RefusedCase>
 {
 };
@@ -130,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"empty.wav", ""},
                     // A PCM header whose data chunk was cut off with its header.
                     RefusedCase{"cut.wav", PcmWave.substr(0, 38)},
+                    RefusedCase{"cutInItsSamples.wav", PcmWave.substr(0, 60)},
+                    RefusedCase{"headerWithoutSamples.wav", waveBytes(1, 1, 16)},
+                    RefusedCase{"garbage.mid",
+                                readBytes(fixture("melody.mid")).substr(0, 14) + "basura"},
                     RefusedCase{"missing.ogg", "<none>"}),
     [](const auto &info) {
         const std::string name = info.param.name;

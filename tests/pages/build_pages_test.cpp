@@ -10,7 +10,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -82,6 +84,8 @@ private slots:
     void completionWarnsOnlyOfADamagedPackage();
     void completionBackAndStop();
     void completionForwardEndsWithCreditsOpen();
+    void completionOffersTheWebVersion_data();
+    void completionOffersTheWebVersion();
     void mainPathEndToEnd();
 };
 
@@ -505,6 +509,113 @@ void BuildPagesTest::mainPathEndToEnd()
         "120\r\nAsociaci\xf3n de tres im\xe1genes con su nombre oral y escrito\r\n\x87\r\n"));
     QVERIFY(pac.endsWith("Acti6.ass\r\nFin.ass\r\n"));
     QCOMPARE(pac.count("\r\n"), 2 * 3 + 19);
+}
+
+void BuildPagesTest::completionOffersTheWebVersion_data()
+{
+    // The offer pressed, what the teacher answers in its dialog ("" cancels; "-" none asked),
+    // whether a browser is registered, and what must come of it: the page that was written
+    // (relative to the answer, or to the scratch folder), and the message's first words.
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("browser");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("try in the browser") << "tryWebVersion"
+                                        << "-" << true << false << "prueba-web/index.html"
+                                        << "";
+    QTest::newRow("try without a browser") << "tryWebVersion"
+                                           << "-" << false << false << "prueba-web/index.html"
+                                           << "En este equipo no hay ningún navegador";
+    QTest::newRow("for tablets") << "saveWebFolder"
+                                 << "usb" << true << false << "usb/Nombres (web)/index.html"
+                                 << "Las actividades están en la carpeta:";
+    QTest::newRow("for tablets, cancelled") << "saveWebFolder"
+                                            << "" << true << false << ""
+                                            << "";
+    QTest::newRow("for a school platform")
+        << "saveScorm"
+        << "moodle/Nombres" << true << false << "moodle/Nombres.zip"
+        << "El paquete SCORM está en:";
+    QTest::newRow("damaged since the build")
+        << "tryWebVersion"
+        << "-" << true << true << ""
+        << "No se ha podido preparar la versión web del paquete:";
+}
+
+void BuildPagesTest::completionOffersTheWebVersion()
+{
+    QFETCH(QString, offer);
+    QFETCH(QString, answer);
+    QFETCH(bool, browser);
+    QFETCH(bool, damaged);
+    QFETCH(QString, written);
+    QFETCH(QString, message);
+    WizardFixture f;
+    QTemporaryDir home;
+    QTemporaryDir teacher; // her USB stick and her downloads
+    QTemporaryDir cache;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString index =
+        f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
+    f.state.builtIndexPath = index;
+    f.openAt(PageId::Completion);
+    QVERIFY(f.platform.messages.isEmpty());
+    if (damaged)
+        QVERIFY(QFile::remove(QFileInfo(index).dir().filePath(QStringLiteral("Acti2b.ass"))));
+    if (browser)
+        f.platform.programs.insert(QStringLiteral("text/html"), QStringLiteral("web.desktop"));
+    QDir(teacher.path()).mkpath(QStringLiteral("usb"));
+    QDir(teacher.path()).mkpath(QStringLiteral("moodle"));
+    const QString answered = answer.isEmpty() ? QString() : teacher.filePath(answer);
+    if (answer != QLatin1String("-"))
+        (offer == QLatin1String("saveScorm") ? f.platform.saveAnswers : f.platform.folderAnswers)
+            .enqueue(answered);
+
+    auto *link = f.control<QLabel>(PageId::Completion, offer.toLatin1().constData());
+    QVERIFY(link);
+    QVERIFY(!link->accessibleName().isEmpty());
+    QVERIFY(!link->accessibleDescription().isEmpty());
+    WizardFixture::press(link);
+    qputenv("XDG_CACHE_HOME", oldCache);
+
+    QVERIFY2(f.platform.unexpected.isEmpty(), qPrintable(f.platform.unexpected.join('\n')));
+    QStringList found;
+    for (const QString &root : {cache.path(), teacher.path()})
+        for (QDirIterator it(root, {"index.html", "*.zip"}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            found << it.next();
+    if (written.isEmpty()) {
+        QCOMPARE(found, QStringList{});
+    } else {
+        QCOMPARE(found.size(), 1);
+        // The scratch folder lies somewhere in the user's cache folder.
+        if (written.startsWith(QLatin1String("prueba-web")))
+            QVERIFY2(found.constFirst().startsWith(cache.path()) &&
+                         found.constFirst().endsWith(QLatin1Char('/') + written),
+                     qPrintable(found.constFirst()));
+        else
+            QCOMPARE(found.constFirst(), teacher.filePath(written));
+    }
+    if (offer == QLatin1String("tryWebVersion") && !damaged)
+        QCOMPARE(f.platform.openedDocuments, QStringList{QDir::toNativeSeparators(found.value(0))});
+    else
+        QVERIFY(f.platform.openedDocuments.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(f.platform.messages.isEmpty());
+    } else {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QVERIFY2(f.platform.messages.constFirst().text.startsWith(message),
+                 qPrintable(f.platform.messages.constFirst().text));
+        QCOMPARE(f.platform.messages.constFirst().icon,
+                 damaged ? Platform::Icon::Warning : Platform::Icon::Information);
+    }
+    if (damaged)
+        QVERIFY(f.platform.messages.constFirst().text.contains(QStringLiteral("Acti2b.ass")));
+    QVERIFY(!f.wizard->hasEnded());
 }
 
 QTEST_MAIN(BuildPagesTest)

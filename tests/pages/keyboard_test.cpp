@@ -301,7 +301,8 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"Imapon", "Labadelante", "Labatras", "Labstop"};
     QTest::newRow("completion") << PageList{Completion}
-                                << QStringList{"Labadelante", "Labatras", "Labstop"};
+                                << QStringList{"tryWebVersion", "saveWebFolder", "saveScorm",
+                                               "Labadelante",   "Labatras",      "Labstop"};
     QTest::newRow("information") << PageList{Information}
                                  << QStringList{"Labinfzuvo", "Labinftornavela", "Labadelante",
                                                 "Labatras"};

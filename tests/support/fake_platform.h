@@ -38,11 +38,13 @@ public:
         QString defaultAnswer;
     };
 
-    // Answers, used in order. A question, prompt or file dialog with nothing queued is
+    // Answers, used in order. A question, prompt, file or folder dialog with nothing queued is
     // recorded in unexpected and answered no, or with the empty text (Cancel).
     QQueue<bool> askAnswers;
     QQueue<QString> promptAnswers;
     QQueue<QStringList> fileAnswers;
+    QQueue<QString> folderAnswers; // chooseFolder
+    QQueue<QString> saveAnswers;   // saveFileName
     bool openDocumentResult = true;
     // The desktop's program for each document type; a program registered for another type
     // does not open a document asked for by its type. The player is there unless a test
@@ -60,6 +62,7 @@ public:
     QList<Question> questions;
     QList<Prompt> prompts;
     QStringList fileFilters;
+    QStringList savedSuggestions; // the suggested path of each file-save dialog
     QStringList cues;
     QStringList openedDocuments;
     QStringList shownFolders;
@@ -97,6 +100,25 @@ public:
             return {};
         }
         return fileAnswers.dequeue();
+    }
+    QString chooseFolder(QWidget *, const QString &title) override
+    {
+        if (folderAnswers.isEmpty()) {
+            unexpected << QStringLiteral("folder dialog: ") + title;
+            return {};
+        }
+        return folderAnswers.dequeue();
+    }
+    QString saveFileName(QWidget *, const QString &title, const QString &filter,
+                         const QString &suggestedPath) override
+    {
+        fileFilters << filter;
+        savedSuggestions << suggestedPath;
+        if (saveAnswers.isEmpty()) {
+            unexpected << QStringLiteral("save dialog: ") + title;
+            return {};
+        }
+        return saveAnswers.dequeue();
     }
     void playCue(const QString &path) override
     {

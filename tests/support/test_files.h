@@ -90,12 +90,26 @@ inline std::string littleEndianBytes(std::uint32_t value, int size)
     return bytes;
 }
 
-// A GIF's signature and screen size, enough for the player's format check, then `tail`.
+// A whole GIF of the screen size given, its one frame a pixel, carrying `tail` in comment blocks
+// so that files can be told apart.
 inline std::string gifBytes(int width, int height, const std::string &tail = "")
 {
-    return "GIF89a" + littleEndianBytes(static_cast<std::uint32_t>(width), 2) +
-           littleEndianBytes(static_cast<std::uint32_t>(height), 2) + std::string(3, '\0') + tail +
-           ";";
+    std::string gif = "GIF89a" + littleEndianBytes(static_cast<std::uint32_t>(width), 2) +
+                      littleEndianBytes(static_cast<std::uint32_t>(height), 2) +
+                      std::string("\0\0\0"                    // no colour table of the screen's
+                                  ",\0\0\0\0\x01\0\x01\0\x80" // a 1 × 1 frame with two colours
+                                  "\xFF\xFF\xFF\0\0\0"        // white, black
+                                  "\x02\x02\x44\x01\0",       // its pixel
+                                  24);
+    if (!tail.empty()) {
+        gif += "\x21\xFE"; // a comment
+        for (std::size_t at = 0; at < tail.size(); at += 255) {
+            const std::string block = tail.substr(at, 255);
+            gif += static_cast<char>(block.size()) + block;
+        }
+        gif += '\0';
+    }
+    return gif + ";";
 }
 
 // A RIFF WAVE file: the format chunk as given (tag 1 is PCM, 3 floating point), then `data`.
@@ -114,6 +128,14 @@ inline std::string waveBytes(int formatTag, int channels, int bits, const std::s
            chunks;
 }
 
+// A whole MIDI file: one track holding its end alone.
+inline std::string midiBytes()
+{
+    return std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                       "MTrk\0\0\0\x04\0\xFF\x2F\0",
+                       26);
+}
+
 // An uncompressed 24-bit BMP's headers for the size given, then `tail`.
 inline std::string bmpBytes(int width, int height, const std::string &tail = std::string(16, '\0'))
 {
@@ -125,21 +147,11 @@ inline std::string bmpBytes(int width, int height, const std::string &tail = std
            std::string(4, '\0') + littleEndianBytes(54, 4) + info + tail;
 }
 
-// A whole one-pixel GIF carrying `tail` in comment blocks: a picture that decodes, told apart
-// from another by its tail.
+// A whole one-pixel GIF carrying `tail`: a picture that decodes, told apart from another by
+// its tail.
 inline std::string pixelGifBytes(const std::string &tail)
 {
-    std::string gif("GIF89a\x01\0\x01\0\x80\0\0" // 1 × 1, a two-colour table
-                    "\xFF\xFF\xFF\0\0\0"         // white, black
-                    ",\0\0\0\0\x01\0\x01\0\0"    // the image
-                    "\x02\x02\x44\x01\0"         // its pixel
-                    "\x21\xFE",                  // a comment
-                    36);
-    for (std::size_t at = 0; at < tail.size(); at += 255) {
-        const std::string block = tail.substr(at, 255);
-        gif += static_cast<char>(block.size()) + block;
-    }
-    return gif + std::string("\0;", 2);
+    return gifBytes(1, 1, tail);
 }
 
 // A teacher's file that the player takes as it is, of the kind its name says (GIF, BMP or PCM
@@ -159,8 +171,13 @@ inline std::string playerMediaBytes(const std::string &name, const std::string &
         return pixelGifBytes(tail);
     if (endsWith(".bmp"))
         return bmpBytes(100, 60, tail);
-    if (endsWith(".wav"))
-        return waveBytes(1, 1, 16, tail);
+    if (endsWith(".wav")) {
+        // Whole 16-bit samples, at least one: a WAV that stops inside a sample is damaged.
+        std::string samples = tail.empty() ? std::string(2, '\0') : tail;
+        if (samples.size() % 2 != 0)
+            samples += '\0';
+        return waveBytes(1, 1, 16, samples);
+    }
     return tail;
 }
 

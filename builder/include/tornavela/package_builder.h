@@ -38,8 +38,8 @@ struct PackageRequest
     std::filesystem::path folder;
     NamesCountRow count;
     std::string packageName; // UTF-8; empty means DefaultPackageName; a ".pac" ending is dropped
-    // Pictures and sounds name copies already in the folder (the wizard copies them as the
-    // teacher picks them), unless incoming files are given below.
+    // Pictures and sounds name copies already in the folder (a package rebuilt where it is),
+    // unless incoming files are given below.
     PackageLists lists;
     std::filesystem::path stockFolder; // holds StockFiles
     // When not empty, one per name: the build copies them in with the rest of the package,
@@ -91,21 +91,17 @@ std::string effectivePackageName(std::string_view requested);
 // undone by the next one in that folder. Builds into one folder take turns (a lock file).
 PackageResult buildPackage(const PackageRequest &request);
 
+// What a build into the folder does first: with the folder locked, completes a build that was
+// stopped after its journal was in place, or clears what one stopped before left. Throws
+// BuildError when that fails, or when the folder holds a journal that is not a build's own (which
+// is then left as it is). Whatever reads a package in order to write it again starts here.
+void finishInterruptedBuild(const std::filesystem::path &folder,
+                            std::chrono::milliseconds lockWait = DefaultLockWait);
+
 // The checks buildPackage makes before writing anything; each throws BuildError naming the
 // first culprit. checkPackageContents needs no destination folder, so a caller that has to
 // make the folder first (the command line) can refuse without leaving one behind.
 void checkDestinationFolder(const std::filesystem::path &folder);
 void checkPackageContents(const PackageRequest &request);
-
-// The name the copy of a picture or sound gets in the package folder: its own where that is
-// safe; otherwise a derived one ("foto-2.gif", "CON_.gif", "a_b_.gif") when it holds braces
-// (the lists' own syntax), a character or a device name Windows forbids, differs only in
-// letter case from a different file, or is the name of a package file. A file of that name
-// with the same content is the same copy. Puts the file in the folder (unless that copy is
-// there already, the picked file itself included) and returns the name. The wizard copies
-// this way as the teacher picks; the builder names the request's incoming files the same way.
-std::string placeIncomingFile(const std::filesystem::path &folder, const IncomingFile &file,
-                              std::string_view packageName,
-                              std::chrono::milliseconds lockWait = DefaultLockWait);
 
 } // namespace tornavela

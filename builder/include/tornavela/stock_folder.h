@@ -9,4 +9,7 @@ namespace tornavela {
 // executable's folder, so that the build's message names a missing file there.
 std::filesystem::path defaultStockFolder(const std::filesystem::path &executableFolder);
 
+// The installed data folder (share/tornavela), seen from the installed executable's folder.
+std::filesystem::path installedDataFolder(const std::filesystem::path &executableFolder);
+
 } // namespace tornavela

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Makes the fuzzers' small seed corpora in fuzz/corpus from a build's command (default build/dev).
+# The results are committed; scripts/fuzz.sh only reads them.
+set -euo pipefail
+cd "$(dirname "$0")"
+build=${1:-../build/dev}
+fixtures=../tests/media/fixtures
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A package of two names, its files joined in the order the package reader's fuzzer splits them;
+# its sounds and stock files as small as whole ones come.
+python3 - "$work" <<'PYTHON'
+import struct, sys
+folder = sys.argv[1]
+samples = bytes(8)
+fmt = struct.pack("<4sIHHIIHH", b"fmt ", 16, 1, 1, 22050, 44100, 2, 16)
+body = b"WAVE" + fmt + b"data" + struct.pack("<I", len(samples)) + samples
+wave = b"RIFF" + struct.pack("<I", len(body)) + body
+for name in ["sol.wav", "Bien3.wav", "Estupend.wav"]:
+    open(folder + "/" + name, "wb").write(wave)
+PYTHON
+cp "$fixtures/small.gif" "$work/sol.gif"
+cp "$fixtures/small.gif" "$work/luna.gif"
+cp "$fixtures/small.gif" "$work/Clipbrd.gif"
+cp "$fixtures/small.gif" "$work/Blkbrd.gif"
+cp "$fixtures/melody.mid" "$work/luna.mid"
+"$build/bin/tornavela-build" --out "$work/paquete" --count 2 --stock "$work" \
+    --entry "$work/sol.gif" "$work/sol.wav" "SOL" --entry "$work/luna.gif" "$work/luna.mid" "LUNA" >/dev/null
+python3 - "$work/paquete" corpus/package_reader/dos-nombres <<'PYTHON'
+import sys
+folder, out = sys.argv[1], sys.argv[2]
+names = ["Nombres.pac", "Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt",
+         "Presen.ass", "Acti1.ass", "Acti2a.ass", "Acti2b.ass", "Acti3.ass", "Acti4.ass",
+         "Acti5a.ass", "Acti5b.ass", "Acti6.ass", "Fin.ass", "sol.gif", "luna.gif", "sol.wav",
+         "luna.mid", "Bien3.wav", "Estupend.wav", "Clipbrd.gif", "Blkbrd.gif"]
+with open(out, "wb") as seed:
+    seed.write(b"\n--8<--\n".join(open(folder + "/" + name, "rb").read() for name in names))
+PYTHON
+
+# A journal as a build writes it: two files to put in place, another index to remove, each
+# line's checksum and the journal's own (64-bit FNV-1a).
+python3 - corpus/journal/dos-archivos <<'PYTHON'
+import sys
+def fnv(data):
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % value
+build = "0123456789ab"
+text = "tornavela journal 2\nbuild\t%s\n" % build
+for target, content in [("Acti1.ass", b"120\r\n"), ("Nuevo.pac", b"120\r\nAsociaci\xf3n\r\n")]:
+    text += "rename\t.%s.%s.tmp\t%s\t%d\t%s\n" % (target, build, target, len(content), fnv(content))
+text += "remove\tAntes.pac\n"
+text += "end\t%s\n" % fnv(text.encode())
+open(sys.argv[1], "wb").write(text.encode())
+PYTHON
+
+printf '\xef\xbb\xbf# Animales\r\nfotos/sol.gif\tsonidos/sol.wav\t SOL \r\n\r\n/fotos/luna.gif\t-\tLUNA\n' \
+    >corpus/entries/lista
+
+for file in small.gif small.bmp pcm.wav melody.mid; do
+    cp "$fixtures/$file" corpus/media_probes/
+done

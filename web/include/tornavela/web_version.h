@@ -1,0 +1,64 @@
+#pragma once
+
+// The web version of a package: a folder that plays the package's activities in any current
+// browser, opened as a file (no server, nothing fetched from outside the folder). The page,
+// its script and its style sheet are program data; what they play is written from the
+// package's own files, so the page plays what the package holds.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tornavela {
+
+// The three files of the page, as installed with the program.
+inline constexpr const char *WebPageFiles[] = {"index.html", "tornavela.js", "tornavela.css"};
+// The script written from the package, which the page reads before its own.
+inline constexpr const char *WebDataFile = "paquete.js";
+
+struct WebVersionOptions
+{
+    // Holds WebPageFiles.
+    std::filesystem::path pageFolder;
+    // Browsers do not play MIDI: a MIDI sound goes in as the WAV bytes this gives, or, when it
+    // is not set or gives nothing, the page says that the sound is missing.
+    std::function<std::optional<std::string>(const std::filesystem::path &midiFile)> renderMidi =
+        {};
+};
+
+struct WebVersionResult
+{
+    std::filesystem::path entryPage;        // index.html in the folder, or in the zip
+    std::vector<std::string> missingSounds; // UTF-8 names of the MIDI sounds not rendered
+};
+
+// Where the page's files are: beside the executable in the build tree ("web"), in the installed
+// data folder once installed.
+std::filesystem::path defaultWebPageFolder(const std::filesystem::path &executableFolder);
+
+// Writes the web version of the package whose index is given into `folder`, which must be
+// missing, empty, or an earlier web version (which it replaces whole). A package the reader
+// does not accept throws BuildError with the reader's messages, one a line, and nothing is
+// written; so does a missing page file or a folder that cannot be written.
+WebVersionResult writeWebVersion(const std::filesystem::path &indexPath,
+                                 const std::filesystem::path &folder,
+                                 const WebVersionOptions &options);
+
+// The check writeWebVersion makes of its folder before anything else, for a caller that builds
+// the package first: throws BuildError when the folder holds anything but an earlier web
+// version.
+void checkWebFolder(const std::filesystem::path &folder);
+
+// Whether this build can write SCORM packages (it needs a zip library).
+bool canWriteScorm();
+
+// The same web version as a SCORM 1.2 package: a zip with imsmanifest.xml beside the page,
+// which reports completion and a score to the school platform. The zip is written whole or
+// not at all. Throws BuildError as writeWebVersion does.
+WebVersionResult writeScormPackage(const std::filesystem::path &indexPath,
+                                   const std::filesystem::path &zipFile,
+                                   const WebVersionOptions &options);
+
+} // namespace tornavela

@@ -1,0 +1,270 @@
+#include "tornavela/web_version.h"
+
+#include "encoding.h"
+#include "tornavela/build_error.h"
+#include "tornavela/file_writer.h"
+#include "tornavela/package_builder.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/player_formats.h"
+#include "tornavela/stock_folder.h"
+#include "tornavela/utf8_path.h"
+#include "web_writing.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace tornavela {
+namespace fs = std::filesystem;
+namespace {
+
+// The package's texts are a few kilobytes each; the reader has already refused larger ones.
+constexpr std::uintmax_t LargestTextFile = 64 * 1024;
+// Pictures and sounds are copied whole; nothing a teacher records for one name comes close.
+constexpr std::uintmax_t LargestMediaFile = 256 * 1024 * 1024;
+
+constexpr const char *WordLists[] = {"Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt"};
+
+std::string lowerAscii(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return text;
+}
+
+std::string readWhole(const fs::path &file, std::uintmax_t limit)
+{
+    FileBytes read = readFileBytes(file, limit);
+    if (read.error || read.tooLarge)
+        throw BuildError("No se ha podido leer " + quotedPath(file) + ".");
+    return std::move(read.bytes);
+}
+
+void writeWhole(const fs::path &file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw BuildError("No se ha podido escribir " + quotedPath(file) + ".");
+}
+
+// The activity files in the package's order, as the index lists them after its heading.
+std::vector<std::string> activityFiles(std::string_view indexText)
+{
+    constexpr std::size_t HeadingLines = 13;
+    std::vector<std::string> names;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start < indexText.size();) {
+        std::size_t end = indexText.find("\r\n", start);
+        if (end == indexText.npos)
+            end = indexText.size();
+        if (++line > HeadingLines && end > start)
+            names.emplace_back(indexText.substr(start, end - start));
+        start = end + 2;
+    }
+    return names;
+}
+
+bool isEarlierWebVersion(const fs::path &folder)
+{
+    std::error_code error;
+    return fs::is_regular_file(folder / WebDataFile, error) &&
+           fs::is_regular_file(folder / "index.html", error);
+}
+
+bool isEmptyFolder(const fs::path &folder)
+{
+    std::error_code error;
+    return fs::is_directory(folder, error) && fs::is_empty(folder, error) && !error;
+}
+
+// A sound's file in the web version: the package's own, or the WAV its MIDI was rendered to,
+// under a name no other file of the folder has in any letter case.
+std::string renderedName(const std::string &midiName, std::set<std::string> &taken)
+{
+    const std::string stem = midiName.substr(0, midiName.rfind('.'));
+    std::string name = stem + ".wav";
+    for (int n = 1; taken.contains(lowerAscii(name)); ++n)
+        name = stem + "-midi" + (n > 1 ? std::to_string(n) : "") + ".wav";
+    taken.insert(lowerAscii(name));
+    return name;
+}
+
+} // namespace
+
+std::string jsonString(std::string_view utf8)
+{
+    std::string out = "\"";
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto c = static_cast<unsigned char>(utf8[at]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            constexpr char Hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        } else if (utf8.substr(at, 3) == "\u2028" || utf8.substr(at, 3) == "\u2029") {
+            // Line separators end a line in older script engines, even inside a string.
+            out += utf8[at + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+            at += 2;
+        } else if (c == '<') {
+            // Keeps "</script>" and "<!--" from meaning anything should the data ever be
+            // placed inside a page.
+            out += "\\u003c";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+fs::path defaultWebPageFolder(const fs::path &executableFolder)
+{
+    const fs::path beside = executableFolder / "web";
+    const fs::path installed = installedDataFolder(executableFolder) / "web";
+    std::error_code error;
+    if (!fs::is_regular_file(beside / WebPageFiles[0], error) &&
+        fs::is_regular_file(installed / WebPageFiles[0], error))
+        return installed;
+    return beside;
+}
+
+WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &options)
+{
+    // The reader's verdict comes first: a damaged package gives its messages and nothing else.
+    const PackageRequest package = readPackage(indexPath);
+    const fs::path packageFolder = indexPath.parent_path();
+
+    WebFiles web;
+    web.title = package.packageName;
+    for (const char *name : WebPageFiles) {
+        const fs::path source = options.pageFolder / name;
+        std::error_code error;
+        if (!fs::is_regular_file(source, error))
+            throw BuildError("Falta " + quotedPath(source) +
+                             ", que forma parte del programa: vuelve a instalarlo.");
+        web.files.push_back({name, readWhole(source, LargestMediaFile)});
+    }
+
+    const std::string indexText = readWhole(indexPath, LargestTextFile);
+    std::string texts;
+    const auto addText = [&](const std::string &name, const std::string &bytes) {
+        texts += (texts.empty() ? "\n  " : ",\n  ") + jsonString(lowerAscii(name)) + ": " +
+                 jsonString(fromWindows1252(bytes));
+    };
+    for (const std::string &activity : activityFiles(indexText))
+        addText(activity, readWhole(packageFolder / pathFromUtf8(activity), LargestTextFile));
+    for (const char *list : WordLists)
+        addText(list, readWhole(packageFolder / list, LargestTextFile));
+
+    // Pictures and sounds keep their names; the page finds them by the lower-case names the
+    // activity files and lists use, which may differ in letter case from the files.
+    std::vector<std::string> media(package.lists.pictureFiles);
+    media.insert(media.end(), package.lists.soundFiles.begin(), package.lists.soundFiles.end());
+    media.insert(media.end(), std::begin(StockFiles), std::end(StockFiles));
+    std::set<std::string> taken;
+    for (const std::string &name : media)
+        taken.insert(lowerAscii(name));
+    for (const auto &[name, bytes] : web.files)
+        taken.insert(lowerAscii(name));
+    taken.insert(WebDataFile);
+
+    std::set<std::string> done;
+    std::string mediaMap;
+    for (const std::string &name : media) {
+        if (!done.insert(lowerAscii(name)).second)
+            continue;
+        const fs::path source = packageFolder / pathFromUtf8(name);
+        std::string target = name;
+        std::optional<std::string> bytes;
+        if (readSoundInfo(source).format == SoundFormat::Midi) {
+            if (options.renderMidi)
+                bytes = options.renderMidi(source);
+            if (bytes)
+                target = renderedName(name, taken);
+            else
+                web.missingSounds.push_back(name);
+        } else {
+            bytes = readWhole(source, LargestMediaFile);
+        }
+        mediaMap += (mediaMap.empty() ? "\n  " : ",\n  ") + jsonString(lowerAscii(name)) + ": " +
+                    (bytes ? jsonString(target) : std::string("null"));
+        if (bytes)
+            web.files.push_back({target, std::move(*bytes)});
+    }
+
+    std::string data = "// Escrito por Tornavela a partir del paquete «" + package.packageName +
+                       "»: sus actividades, listas e índice.\n";
+    data += "window.tornavelaPackage = {\n\"name\": " + jsonString(package.packageName) +
+            ",\n\"index\": " + jsonString(fromWindows1252(indexText)) + ",\n\"texts\": {" + texts +
+            "\n},\n\"media\": {" + mediaMap + "\n}\n};\n";
+    web.files.push_back({WebDataFile, std::move(data)});
+    return web;
+}
+
+void checkWebFolder(const fs::path &folder)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error)) && !isEmptyFolder(folder) &&
+        !isEarlierWebVersion(folder))
+        throw BuildError("La carpeta " + quotedPath(folder) +
+                         " ya contiene otros archivos: elige una carpeta vacía o nueva para la "
+                         "versión web.");
+}
+
+void writeFolderWhole(const fs::path &folder, const std::vector<WebFile> &files)
+{
+    checkWebFolder(folder);
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(folder, error));
+    const fs::path parent = folder.parent_path();
+    fs::create_directories(parent, error);
+    // Written beside its place and moved in at the end, so that a failure leaves no half page
+    // and an earlier version stays until the new one is whole.
+    const fs::path temporary = parent / ("." + pathToUtf8(folder.filename()) + ".tornavela-nuevo");
+    const fs::path old = parent / ("." + pathToUtf8(folder.filename()) + ".tornavela-anterior");
+    fs::remove_all(temporary, error);
+    fs::create_directory(temporary, error);
+    if (error)
+        throw BuildError("No se ha podido crear la carpeta " + quotedPath(folder) + ": " +
+                         describeFileError(error) + ".");
+    try {
+        for (const auto &[name, bytes] : files)
+            writeWhole(temporary / pathFromUtf8(name), bytes);
+    } catch (const BuildError &) {
+        fs::remove_all(temporary, error);
+        throw;
+    }
+    if (exists) {
+        fs::remove_all(old, error);
+        fs::rename(folder, old, error);
+    }
+    if (!error)
+        fs::rename(temporary, folder, error);
+    if (error) {
+        const std::error_code failure = error;
+        fs::remove_all(temporary, error);
+        if (exists && !fs::exists(folder, error))
+            fs::rename(old, folder, error);
+        throw BuildError("No se ha podido poner la versión web en " + quotedPath(folder) + ": " +
+                         describeFileError(failure) + ".");
+    }
+    fs::remove_all(old, error);
+}
+
+WebVersionResult writeWebVersion(const fs::path &indexPath, const fs::path &folder,
+                                 const WebVersionOptions &options)
+{
+    WebFiles web = collectWebFiles(indexPath, options);
+    writeFolderWhole(folder, web.files);
+    return {.entryPage = folder / "index.html", .missingSounds = std::move(web.missingSounds)};
+}
+
+} // namespace tornavela
