@@ -10,7 +10,9 @@ packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libfontconfig-dev libcli11-dev libutf8proc-dev fonts-cantarell
-    libsndfile1-dev libsamplerate0-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
+    libsndfile1-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
+    # phones' sounds and videos (FFmpeg), iPhone photos and AVIF (libheif)
+    libavformat-dev libavcodec-dev libswresample-dev libheif-dev
     # the web version: MIDI rendered to WAV, the SCORM zip
     libfluidsynth-dev timgm6mb-soundfont libzip-dev
 )
@@ -21,8 +23,9 @@ if [ "${1:-}" != run ]; then
         appstream desktop-file-utils dpkg-dev file lintian
         # the package index's file type in the install test
         shared-mime-info libglib2.0-bin
-        # the media benchmark's references, run as programs
-        imagemagick sox libsox-fmt-mp3
+        # the media benchmark's references, run as programs (also what the media fixtures
+        # were made with)
+        imagemagick sox libsox-fmt-mp3 ffmpeg libheif-examples
         # the command for Windows: cross compiler, Wine to test it, makensis for its installer
         g++-mingw-w64-x86-64-posix wine wine64 nsis
         # fuzzing the readers (scripts/fuzz.sh)

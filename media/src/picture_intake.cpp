@@ -1,5 +1,9 @@
+#include "content_kind.h"
 #include "decoder_messages.h"
+#include "heif_module.h"
 #include "media_common.h"
+#include "module_loader.h"
+#include "picture_fit.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
@@ -20,6 +24,7 @@ using namespace media;
 
 // Phone photos are a few megabytes; anything far beyond is no picture a teacher meant.
 constexpr std::uintmax_t MaxPictureFileSize = 256u << 20;
+constexpr QSize PlayerFrame{PlayerPictureWidth, PlayerPictureHeight};
 
 [[noreturn]] void failReading(const std::filesystem::path &source, const std::string &reason)
 {
@@ -36,20 +41,6 @@ QByteArray readWhole(const std::filesystem::path &source)
     if (file.bytes.empty())
         failReading(source, "el archivo está vacío");
     return QByteArray::fromStdString(file.bytes);
-}
-
-// The largest size within the player's frame with the picture's proportions; a picture that
-// fits already keeps its size.
-QSize fitForPlayer(QSize size)
-{
-    if (size.width() <= PlayerPictureWidth && size.height() <= PlayerPictureHeight)
-        return size;
-    const double scale = std::min(double(PlayerPictureWidth) / size.width(),
-                                  double(PlayerPictureHeight) / size.height());
-    const auto side = [scale](int length, int limit) {
-        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, limit);
-    };
-    return {side(size.width(), PlayerPictureWidth), side(size.height(), PlayerPictureHeight)};
 }
 
 // The player has no transparency: transparent parts become the white of its pages.
@@ -136,6 +127,45 @@ std::string formatName(const QImageReader &reader, const std::filesystem::path &
     return name.isEmpty() ? std::string("imagen") : name.toUpper().toStdString();
 }
 
+// Loaded once, by the first caller, whatever the thread.
+const HeifModule &heifModule()
+{
+    static const HeifModule *const module = [] {
+        void *entry = moduleSymbol(HeifModuleName, HeifModuleEntrySymbol);
+        return entry ? reinterpret_cast<HeifModuleEntry>(entry)() : nullptr;
+    }();
+    if (!module)
+        throw BuildError(missingModuleMessage("No se pueden leer fotos HEIC ni AVIF", HeifModuleName));
+    return *module;
+}
+
+bool isAvif(const QByteArray &bytes)
+{
+    return bytes.size() >= 12 && bytes.mid(8, 3) == "avi";
+}
+
+PreparedMedia preparedBmp(const std::filesystem::path &source, QImage image, const std::string &from,
+                          QSize shown)
+{
+    image = onWhite(image);
+    return {.action = PreparedMedia::Action::WriteConverted,
+            .fileName = renamed(source, ".bmp"),
+            .bytes = bmpBytes(image),
+            .note = "convertida de " + from + " " + sizeText(shown) + " a BMP " +
+                    sizeText(image.size())};
+}
+
+PreparedMedia heifPicture(const std::filesystem::path &source, const QByteArray &bytes)
+{
+    const HeifModule &module = heifModule();
+    DecoderMessages decoder;
+    HeifPicture picture = module.decode(bytes, PlayerFrame);
+    if (picture.image.isNull())
+        failReading(source, picture.failure);
+    return preparedBmp(source, std::move(picture.image), isAvif(bytes) ? "AVIF" : "HEIC",
+                       picture.shown);
+}
+
 } // namespace
 
 PreparedMedia preparePicture(const std::filesystem::path &source)
@@ -143,6 +173,11 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     QByteArray bytes = readWhole(source);
     const auto head = std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
+    const ContentKind kind = sniffContent(head.first(std::min(head.size(), SniffLength)));
+    if (kind == ContentKind::HeifPicture)
+        return heifPicture(source, bytes);
+    if (std::optional<std::string> refusal = wrongKindRefusal(kind, WantedMedia::Picture, source))
+        throw BuildError(*refusal);
     const PictureInfo info = readPictureInfo(head);
     if (const auto damaged = damagedPicture(source, info))
         throw BuildError(*damaged);
@@ -155,7 +190,10 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     QImageReader reader(&buffer, formatOf(buffer, source));
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        failReading(source, "no es una imagen que el programa sepa leer, o está dañada");
+        failReading(source, kind == ContentKind::Picture
+                                ? "la imagen está dañada o le falta una parte"
+                                : "no es una imagen que el programa sepa leer, o está dañada; "
+                                  "ábrela en el ordenador o el móvil y guárdala como JPEG o PNG");
     if (isVectorFormat(reader.format()))
         failReading(source, "los dibujos SVG no se admiten; guárdalo antes como PNG o JPEG");
 
@@ -173,7 +211,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     QSize shown = turned ? stored.transposed() : stored;
     if (stored.isValid()) {
-        const QSize target = fitForPlayer(shown);
+        const QSize target = fitWithin(shown, PlayerFrame);
         if (target != shown)
             reader.setScaledSize(turned ? target.transposed() : target);
     }
@@ -187,16 +225,10 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     if (!stored.isValid())
         shown = image.size();
     // A reader that could not tell the size beforehand gives the picture whole.
-    const QSize target = fitForPlayer(image.size());
+    const QSize target = fitWithin(image.size(), PlayerFrame);
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = onWhite(image);
-
-    return {.action = PreparedMedia::Action::WriteConverted,
-            .fileName = renamed(source, ".bmp"),
-            .bytes = bmpBytes(image),
-            .note = "convertida de " + formatName(reader, source) + " " + sizeText(shown) +
-                    " a BMP " + sizeText(image.size())};
+    return preparedBmp(source, std::move(image), formatName(reader, source), shown);
 }
 
 std::vector<std::string> pictureExtensions()
@@ -205,6 +237,8 @@ std::vector<std::string> pictureExtensions()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         if (!isVectorFormat(format.toLower()))
             extensions.push_back(format.toLower().toStdString());
+    for (const char *heif : {"heic", "heif", "avif"})
+        extensions.emplace_back(heif);
     std::sort(extensions.begin(), extensions.end());
     extensions.erase(std::unique(extensions.begin(), extensions.end()), extensions.end());
     return extensions;

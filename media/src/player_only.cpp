@@ -2,6 +2,7 @@
 // own installer on Windows): what the player takes as it is passes, anything else is refused
 // saying what the player takes.
 
+#include "content_kind.h"
 #include "media_common.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/midi_render.h"
@@ -19,6 +20,10 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const bool namedAsIs =
         (info.format == PictureFormat::Gif && media::hasExtension(source, {"gif"})) ||
         (info.format == PictureFormat::Bmp && media::hasExtension(source, {"bmp"}));
+    if (info.format == PictureFormat::Unknown)
+        if (auto refusal = media::wrongKindRefusal(media::sniffFile(source),
+                                                   media::WantedMedia::Picture, source))
+            throw BuildError(*refusal);
     if (!playerShows(info) || !namedAsIs)
         throw BuildError("La imagen " + quotedPath(source) +
                          " no es GIF ni BMP de 148 × 84 píxeles como máximo, lo único que admite "
@@ -31,6 +36,9 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
 {
     if (std::optional<PreparedMedia> asIs = media::soundAsIs(source))
         return *std::move(asIs);
+    if (auto refusal =
+            media::wrongKindRefusal(media::sniffFile(source), media::WantedMedia::Sound, source))
+        throw BuildError(*refusal);
     throw BuildError("El sonido " + quotedPath(source) +
                      " no es WAV PCM ni MIDI, lo único que admite el reproductor; esta versión "
                      "de Tornavela no convierte sonidos.");

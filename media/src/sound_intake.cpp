@@ -1,3 +1,4 @@
+#include "content_kind.h"
 #include "decoder_messages.h"
 #include "media_common.h"
 #include "sound_module.h"
@@ -6,11 +7,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <samplerate.h>
-#include <sndfile.h>
+#include <mutex>
 #include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
 
 namespace tornavela {
 namespace {
@@ -20,93 +27,96 @@ using namespace media;
 // A name's sound lasts seconds; the limit keeps a whole album picked by mistake from filling
 // the memory (ten minutes come to 26 MB of WAV).
 constexpr int MaxSeconds = 600;
+// A video is a lesson or a clip with the word said in it somewhere near the start.
+constexpr int VideoSeconds = 30;
 
-const char *const SupportedSounds = "Se admiten sonidos WAV, MP3, OGG, Opus, FLAC y MIDI.";
-
-// libsndfile reads through these callbacks, so that a UTF-8 name such as "canción.mp3" opens
-// on every platform the same way std::filesystem opens it.
-struct SourceFile
+struct InputCloser
 {
-    std::ifstream stream;
-    sf_count_t length = 0;
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct DecoderCloser
+{
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct ResamplerCloser
+{
+    void operator()(SwrContext *context) const { swr_free(&context); }
+};
+struct PacketCloser
+{
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct FrameCloser
+{
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
 };
 
-SourceFile &source(void *data)
+void quietLibraries()
 {
-    return *static_cast<SourceFile *>(data);
+    static std::once_flag once;
+    // Errors only: they still go to the decoder messages, which look for signs of damage.
+    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
 }
 
-sf_count_t sourceLength(void *data)
+[[noreturn]] void failUnknown(const std::filesystem::path &source)
 {
-    return source(data).length;
+    throw BuildError("No se puede usar el sonido " + quotedPath(source) +
+                     ": su formato no se conoce o está dañado; vuelve a grabarlo o guárdalo "
+                     "como M4A, MP3 o WAV.");
 }
 
-sf_count_t sourceTell(void *data)
+[[noreturn]] void failDamaged(const std::filesystem::path &source)
 {
-    std::ifstream &stream = source(data).stream;
-    stream.clear();
-    return static_cast<sf_count_t>(stream.tellg());
+    throw BuildError("El sonido " + quotedPath(source) + " no contiene sonido o está dañado.");
 }
 
-sf_count_t sourceSeek(sf_count_t offset, int whence, void *data)
+bool isPcm(AVCodecID id)
 {
-    std::ifstream &stream = source(data).stream;
-    stream.clear();
-    const auto way = whence == SEEK_SET   ? std::ios::beg
-                     : whence == SEEK_CUR ? std::ios::cur
-                                          : std::ios::end;
-    stream.seekg(offset, way);
-    return stream ? sourceTell(data) : -1;
+    return id >= AV_CODEC_ID_FIRST_AUDIO && id < AV_CODEC_ID_ADPCM_IMA_QT;
 }
 
-sf_count_t sourceRead(void *target, sf_count_t count, void *data)
+std::string describeCodec(AVCodecID id, const AVFormatContext &input)
 {
-    std::ifstream &stream = source(data).stream;
-    stream.read(static_cast<char *>(target), static_cast<std::streamsize>(count));
-    return static_cast<sf_count_t>(stream.gcount());
-}
-
-sf_count_t sourceWrite(const void *, sf_count_t, void *)
-{
-    return 0;
-}
-
-struct SoundCloser
-{
-    void operator()(SNDFILE *sound) const { sf_close(sound); }
-};
-struct ResamplerDeleter
-{
-    void operator()(SRC_STATE *state) const { src_delete(state); }
-};
-
-std::string describeFormat(int format)
-{
-    const int major = format & SF_FORMAT_TYPEMASK;
-    const int minor = format & SF_FORMAT_SUBMASK;
-    switch (major) {
-    case SF_FORMAT_MPEG:
+    const bool wave = std::string_view(input.iformat->name) == "wav";
+    switch (id) {
+    case AV_CODEC_ID_MP3:
         return "MP3";
-    case SF_FORMAT_FLAC:
+    case AV_CODEC_ID_AAC:
+    case AV_CODEC_ID_AAC_LATM:
+        return "AAC";
+    case AV_CODEC_ID_VORBIS:
+        return "OGG Vorbis";
+    case AV_CODEC_ID_OPUS:
+        return "Opus";
+    case AV_CODEC_ID_FLAC:
         return "FLAC";
-    case SF_FORMAT_OGG:
-        return minor == SF_FORMAT_OPUS ? "Opus" : "OGG Vorbis";
-    case SF_FORMAT_WAV:
-    case SF_FORMAT_WAVEX:
-    case SF_FORMAT_RF64:
-        if (minor == SF_FORMAT_FLOAT || minor == SF_FORMAT_DOUBLE)
-            return "WAV de coma flotante";
-        if (minor == SF_FORMAT_IMA_ADPCM || minor == SF_FORMAT_MS_ADPCM)
-            return "WAV ADPCM";
-        return "WAV";
+    case AV_CODEC_ID_AMR_NB:
+    case AV_CODEC_ID_AMR_WB:
+        return "AMR";
+    case AV_CODEC_ID_WMAV1:
+    case AV_CODEC_ID_WMAV2:
+    case AV_CODEC_ID_WMAPRO:
+    case AV_CODEC_ID_WMALOSSLESS:
+    case AV_CODEC_ID_WMAVOICE:
+        return "WMA";
+    case AV_CODEC_ID_PCM_F32LE:
+    case AV_CODEC_ID_PCM_F64LE:
+        return wave ? "WAV de coma flotante" : "PCM de coma flotante";
+    case AV_CODEC_ID_ADPCM_IMA_WAV:
+    case AV_CODEC_ID_ADPCM_MS:
+        return "WAV ADPCM";
     default:
         break;
     }
-    SF_FORMAT_INFO info{};
-    info.format = major;
-    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name)
-        return info.name;
-    return "otro formato";
+    if (wave)
+        return "WAV";
+    if (isPcm(id))
+        return "PCM";
+    const AVCodecDescriptor *descriptor = avcodec_descriptor_get(id);
+    std::string name = descriptor ? descriptor->name : "otro formato";
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
 }
 
 std::string channelsText(int channels)
@@ -116,126 +126,218 @@ std::string channelsText(int channels)
                            : std::to_string(channels) + " canales";
 }
 
-// Mixes the frames down to one channel and hands them to the resampler block by block, so
-// that a long recording never sits in memory more than once, at the output rate.
-class MonoResampler
+std::string secondsText(double seconds)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
+
+// Moving pictures besides the sound; a cover picture in an M4A or MP3 does not count.
+bool hasMovingPictures(const AVFormatContext &input)
+{
+    for (unsigned k = 0; k < input.nb_streams; ++k) {
+        const AVStream &stream = *input.streams[k];
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+            !(stream.disposition & AV_DISPOSITION_ATTACHED_PIC))
+            return true;
+    }
+    return false;
+}
+
+int firstAudioStream(const AVFormatContext &input)
+{
+    for (unsigned k = 0; k < input.nb_streams; ++k)
+        if (input.streams[k]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            return static_cast<int>(k);
+    return -1;
+}
+
+// Decodes the first audio stream into 16-bit mono samples at the player's rate.
+class SoundReader
 {
 public:
-    MonoResampler(int inputRate, std::vector<float> &output)
-        : ratio_(double(PreparedSoundRate) / inputRate), output_(output)
+    SoundReader(const std::filesystem::path &source, AVFormatContext &input, int stream,
+                std::size_t sampleLimit)
+        : source_(source), input_(input), stream_(stream), sampleLimit_(sampleLimit)
     {
-        if (inputRate == PreparedSoundRate)
-            return;
-        int error = 0;
-        // The fastest band-limited converter: it keeps 80 % of the band and 97 dB of signal to
-        // noise, plenty for a voice, at under half the time of the medium one, which took
-        // twice as long as sox on the benchmark's minute of MP3.
-        state_.reset(src_new(SRC_SINC_FASTEST, 1, &error));
-        if (!state_)
-            throw BuildError(std::string("No se ha podido preparar el sonido: ") +
-                             src_strerror(error) + ".");
+        const AVCodecParameters &parameters = *input.streams[stream]->codecpar;
+        const AVCodec *codec = avcodec_find_decoder(parameters.codec_id);
+        decoder_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
+        if (!decoder_ || avcodec_parameters_to_context(decoder_.get(), &parameters) < 0 ||
+            avcodec_open2(decoder_.get(), codec, nullptr) < 0)
+            failUnknown(source);
+        if (!packet_ || !frame_)
+            throw std::bad_alloc();
     }
 
-    void push(const float *frames, std::size_t count, int channels)
+    std::vector<short> readAll()
     {
-        mono_.resize(count);
-        for (std::size_t frame = 0; frame < count; ++frame) {
-            float sum = 0;
-            for (int channel = 0; channel < channels; ++channel)
-                sum += frames[frame * static_cast<std::size_t>(channels) + channel];
-            mono_[frame] = sum / static_cast<float>(channels);
+        int read = 0;
+        while ((read = av_read_frame(&input_, packet_.get())) >= 0 && !full()) {
+            if (packet_->stream_index == stream_) {
+                ++packets_;
+                if (avcodec_send_packet(decoder_.get(), packet_.get()) < 0)
+                    ++badPackets_;
+                receiveFrames();
+            }
+            av_packet_unref(packet_.get());
         }
-        process(false);
+        av_packet_unref(packet_.get());
+        if (read < 0 && read != AVERROR_EOF)
+            failDamaged(source_);
+        if (!full()) {
+            avcodec_send_packet(decoder_.get(), nullptr);
+            receiveFrames();
+        }
+        if (resampler_ && !full())
+            convert(nullptr, 0);
+        // A few bad packets are a recorder's hiccup; many are a damaged file.
+        if (samples_.empty() || badPackets_ * 10 > packets_ + 10)
+            failDamaged(source_);
+        return std::move(samples_);
     }
 
-    void finish() { process(true); }
+    bool cut() const { return cut_; }
+    int channels() const { return channels_; }
+    int rate() const { return rate_; }
+    AVCodecID codec() const { return decoder_->codec_id; }
 
 private:
-    void process(bool last)
+    bool full() const { return cut_; }
+
+    void receiveFrames()
     {
-        if (!state_) {
-            output_.insert(output_.end(), mono_.begin(), mono_.end());
-            mono_.clear();
-            return;
+        while (!full() && avcodec_receive_frame(decoder_.get(), frame_.get()) == 0) {
+            if (!resampler_)
+                startResampler(*frame_);
+            convert(const_cast<const std::uint8_t **>(frame_->extended_data), frame_->nb_samples);
+            av_frame_unref(frame_.get());
         }
-        SRC_DATA data{};
-        data.data_in = mono_.data();
-        data.input_frames = static_cast<long>(mono_.size());
-        data.end_of_input = last ? 1 : 0;
-        data.src_ratio = ratio_;
-        for (;;) {
-            const std::size_t start = output_.size();
-            const auto room = static_cast<long>(data.input_frames * ratio_) + 256;
-            output_.resize(start + static_cast<std::size_t>(room));
-            data.data_out = output_.data() + start;
-            data.output_frames = room;
-            if (const int error = src_process(state_.get(), &data))
-                throw BuildError(std::string("No se ha podido preparar el sonido: ") +
-                                 src_strerror(error) + ".");
-            output_.resize(start + static_cast<std::size_t>(data.output_frames_gen));
-            data.data_in += data.input_frames_used;
-            data.input_frames -= data.input_frames_used;
-            const bool stuck = data.input_frames_used == 0 && data.output_frames_gen == 0;
-            if (stuck || (data.input_frames == 0 && !last))
-                break;
-        }
-        mono_.clear();
     }
 
-    double ratio_;
-    std::vector<float> &output_;
-    std::vector<float> mono_;
-    std::unique_ptr<SRC_STATE, ResamplerDeleter> state_;
+    void startResampler(const AVFrame &frame)
+    {
+        AVChannelLayout layout{};
+        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&layout, frame.ch_layout.nb_channels);
+        else
+            av_channel_layout_copy(&layout, &frame.ch_layout);
+        channels_ = layout.nb_channels;
+        rate_ = frame.sample_rate;
+        AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+        SwrContext *resampler = nullptr;
+        const int made = swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_S16, PreparedSoundRate,
+                                             &layout, static_cast<AVSampleFormat>(frame.format),
+                                             frame.sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&layout);
+        resampler_.reset(resampler);
+        if (made < 0 || channels_ < 1 || rate_ < 1 || swr_init(resampler) < 0)
+            failUnknown(source_);
+    }
+
+    void convert(const std::uint8_t **input, int count)
+    {
+        const int room = swr_get_out_samples(resampler_.get(), count);
+        if (room <= 0)
+            return;
+        const std::size_t start = samples_.size();
+        samples_.resize(start + static_cast<std::size_t>(room));
+        auto *output = reinterpret_cast<std::uint8_t *>(samples_.data() + start);
+        const int made = swr_convert(resampler_.get(), &output, room, input, count);
+        samples_.resize(start + static_cast<std::size_t>(std::max(made, 0)));
+        if (samples_.size() >= sampleLimit_) {
+            samples_.resize(sampleLimit_);
+            cut_ = true;
+        }
+    }
+
+    const std::filesystem::path &source_;
+    AVFormatContext &input_;
+    int stream_;
+    std::size_t sampleLimit_;
+    std::unique_ptr<AVCodecContext, DecoderCloser> decoder_;
+    std::unique_ptr<SwrContext, ResamplerCloser> resampler_;
+    std::unique_ptr<AVPacket, PacketCloser> packet_{av_packet_alloc()};
+    std::unique_ptr<AVFrame, FrameCloser> frame_{av_frame_alloc()};
+    std::vector<short> samples_;
+    int packets_ = 0;
+    int badPackets_ = 0;
+    int channels_ = 0;
+    int rate_ = 0;
+    bool cut_ = false;
 };
+
+std::string videoName(const std::filesystem::path &source)
+{
+    std::string extension = pathToUtf8(source.extension());
+    if (extension.size() < 2 || extension.size() > 5)
+        return "vídeo";
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return "vídeo " + extension.substr(1);
+}
 
 } // namespace
 
-PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
+PreparedMedia media::convertSound(const std::filesystem::path &source)
 {
-    SourceFile file;
-    std::error_code error;
-    file.length = static_cast<sf_count_t>(std::filesystem::file_size(sourcePath, error));
-    file.stream.open(sourcePath, std::ios::binary);
-    if (error || !file.stream)
-        throw BuildError("No se puede leer el sonido " + quotedPath(sourcePath) + ".");
-    SF_VIRTUAL_IO io{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
+    quietLibraries();
     DecoderMessages decoder;
-    SF_INFO format{};
-    const std::unique_ptr<SNDFILE, SoundCloser> sound(
-        sf_open_virtual(&io, SFM_READ, &format, &file));
-    if (!sound || format.channels < 1 || format.samplerate < 1)
-        throw BuildError("No se puede usar el sonido " + quotedPath(sourcePath) +
-                         ": su formato no se conoce o está dañado. " + SupportedSounds);
+    AVFormatContext *opened = nullptr;
+    // "file:" keeps a name with a colon from being taken for another protocol.
+    const std::string url = "file:" + pathToUtf8(source);
+    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(source, error))
+            throw BuildError("No se puede leer el sonido " + quotedPath(source) + ".");
+        failUnknown(source);
+    }
+    const std::unique_ptr<AVFormatContext, InputCloser> input(opened);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0)
+        failUnknown(source);
+    const bool video = hasMovingPictures(*input);
+    const int stream = firstAudioStream(*input);
+    if (stream < 0) {
+        if (video || sniffFile(source) == ContentKind::Video)
+            throw BuildError(silentVideoRefusal(source));
+        failUnknown(source);
+    }
 
-    std::vector<float> output;
-    MonoResampler resampler(format.samplerate, output);
-    constexpr sf_count_t BlockFrames = 8192;
-    std::vector<float> block(static_cast<std::size_t>(BlockFrames * format.channels));
-    sf_count_t framesRead = 0;
-    while (const sf_count_t count = sf_readf_float(sound.get(), block.data(), BlockFrames)) {
-        framesRead += count;
-        if (framesRead > MaxSeconds * static_cast<sf_count_t>(format.samplerate))
-            throw BuildError("El sonido " + quotedPath(sourcePath) + " dura más de " +
+    // One sample past the longest sound taken tells that there was more.
+    const std::size_t limit =
+        static_cast<std::size_t>(video ? VideoSeconds : MaxSeconds) * PreparedSoundRate + 1;
+    SoundReader reader(source, *input, stream, limit);
+    std::vector<short> samples = reader.readAll();
+    if (decoder.toldOfDamage())
+        failDamaged(source);
+    const std::string from = describeCodec(reader.codec(), *input) + " (" +
+                             channelsText(reader.channels()) + ", " +
+                             std::to_string(reader.rate()) + " Hz)";
+    const std::string to =
+        "WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) + " Hz)";
+    std::string note;
+    if (video) {
+        if (reader.cut())
+            samples.resize(limit - 1);
+        const std::string seconds = secondsText(double(samples.size()) / PreparedSoundRate);
+        note = "sonido del " + videoName(source) + " en " + from + " convertido a " + to + ", " +
+               seconds + " s" +
+               (reader.cut() ? "; solo los primeros " + std::to_string(VideoSeconds) + " s" : "");
+    } else {
+        if (reader.cut())
+            throw BuildError("El sonido " + quotedPath(source) + " dura más de " +
                              std::to_string(MaxSeconds / 60) +
                              " minutos; para una actividad basta con unos segundos.");
-        resampler.push(block.data(), static_cast<std::size_t>(count), format.channels);
+        note = "convertido de " + from + " a " + to + ", " +
+               secondsText(double(samples.size()) / PreparedSoundRate) + " s";
     }
-    if (framesRead == 0 || sf_error(sound.get()) != SF_ERR_NO_ERROR || decoder.toldOfDamage())
-        throw BuildError("El sonido " + quotedPath(sourcePath) +
-                         " no contiene sonido o está dañado.");
-    resampler.finish();
-
-    char seconds[16];
-    std::snprintf(seconds, sizeof seconds, "%.1f", double(framesRead) / format.samplerate);
-    std::string secondsText = seconds;
-    std::replace(secondsText.begin(), secondsText.end(), '.', ',');
     return {.action = PreparedMedia::Action::WriteConverted,
-            .fileName = renamed(sourcePath, ".wav"),
-            .bytes = pcmWave(std::span<const float>(output), PreparedSoundRate),
-            .note = "convertido de " + describeFormat(format.format) + " (" +
-                    channelsText(format.channels) + ", " + std::to_string(format.samplerate) +
-                    " Hz) a WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) +
-                    " Hz), " + secondsText + " s"};
+            .fileName = renamed(source, ".wav"),
+            .bytes = pcmWave(std::span<const short>(samples), PreparedSoundRate),
+            .note = std::move(note)};
 }
 
 } // namespace tornavela

@@ -1,59 +1,24 @@
+#include "content_kind.h"
 #include "media_common.h"
+#include "module_loader.h"
 #include "sound_module.h"
-#include "tornavela/executable_folder.h"
 #include "tornavela/media_intake.h"
 #include "tornavela/midi_render.h"
 #include "tornavela/spoken_name.h"
 
-#ifdef _WIN32
-#include "tornavela/windows_header.h"
-#else
-#include <dlfcn.h>
-#endif
-
 namespace tornavela {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The module's entry from a module file, or nothing when it cannot be loaded.
-media::SoundModuleEntry entryOf(const fs::path &file)
-{
-#ifdef _WIN32
-    HMODULE module = LoadLibraryW(file.c_str());
-    return module ? reinterpret_cast<media::SoundModuleEntry>(
-                        GetProcAddress(module, media::SoundModuleEntrySymbol))
-                  : nullptr;
-#else
-    void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return module ? reinterpret_cast<media::SoundModuleEntry>(
-                        dlsym(module, media::SoundModuleEntrySymbol))
-                  : nullptr;
-#endif
-}
-
-// Beside the executable in the build tree, in the installed module folder otherwise. Loaded
-// once, by the first caller, whatever the thread; the module stays until the program ends.
-const media::SoundModule *loadSoundModule()
-{
-    const fs::path bin = executableFolder();
-    const std::string fileName = std::string(media::SoundModuleName) + TORNAVELA_MODULE_SUFFIX;
-    for (const fs::path &folder : {bin, (bin / TORNAVELA_MODULES_FROM_BINDIR).lexically_normal()}) {
-        std::error_code error;
-        if (fs::is_regular_file(folder / fileName, error))
-            if (const media::SoundModuleEntry entry = entryOf(folder / fileName))
-                return entry();
-    }
-    return nullptr;
-}
-
+// Loaded once, by the first caller, whatever the thread.
 const media::SoundModule &soundModule()
 {
-    static const media::SoundModule *const module = loadSoundModule();
+    static const media::SoundModule *const module = [] {
+        void *entry = media::moduleSymbol(media::SoundModuleName, media::SoundModuleEntrySymbol);
+        return entry ? reinterpret_cast<media::SoundModuleEntry>(entry)() : nullptr;
+    }();
     if (!module)
-        throw BuildError("No se pueden convertir sonidos ni decir nombres: falta el módulo «" +
-                         std::string(media::SoundModuleName) + TORNAVELA_MODULE_SUFFIX +
-                         "» junto al programa; vuelve a instalar Tornavela.");
+        throw BuildError(media::missingModuleMessage(
+            "No se pueden convertir sonidos ni decir nombres", media::SoundModuleName));
     return *module;
 }
 
@@ -63,6 +28,11 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
 {
     if (std::optional<PreparedMedia> asIs = media::soundAsIs(source))
         return *std::move(asIs);
+    // A picture or a document is told as such before the decoders try it: FFmpeg would take a
+    // JPEG for a one-frame video without sound.
+    if (std::optional<std::string> refusal = media::wrongKindRefusal(
+            media::sniffFile(source), media::WantedMedia::Sound, source))
+        throw BuildError(*refusal);
     return soundModule().convertSound(source);
 }
 
@@ -79,7 +49,8 @@ std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
 
 std::vector<std::string> soundExtensions()
 {
-    return {"wav", "mp3", "ogg", "oga", "opus", "flac", "mid", "midi"};
+    return {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "amr", "3gp", "3ga",
+            "wma", "mp4", "mov", "webm", "mid", "midi"};
 }
 
 } // namespace tornavela
