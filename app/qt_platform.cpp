@@ -91,21 +91,26 @@ QString QtPlatform::prompt(QWidget *parent, const QString &prompt, const QString
 
 QString QtPlatform::toQtFilter(const QString &filter)
 {
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    const QString label = bar < 0 ? filter : filter.left(bar);
-    const QString patterns = bar < 0 ? QStringLiteral("*") : filter.mid(bar + 1);
-    QStringList anyCase;
-    for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QString glob;
-        for (const QChar c : pattern) {
-            if (c.isLetter() && c.toLower() != c.toUpper())
-                glob += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-            else
-                glob += c;
+    // "label|patterns|label|patterns...": one of Qt's name filters per pair.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype k = 0; k < parts.size(); k += 2) {
+        const QString &label = parts[k];
+        const QString patterns = k + 1 < parts.size() ? parts[k + 1] : QStringLiteral("*");
+        QStringList anyCase;
+        for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString glob;
+            for (const QChar c : pattern) {
+                if (c.isLetter() && c.toLower() != c.toUpper())
+                    glob += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+                else
+                    glob += c;
+            }
+            anyCase << glob;
         }
-        anyCase << glob;
+        filters << label + QStringLiteral(" (") + anyCase.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
-    return label + QStringLiteral(" (") + anyCase.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return filters.join(QStringLiteral(";;"));
 }
 
 QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)

@@ -1,7 +1,10 @@
 // The media intake against the tools a teacher might use instead, measured in the same run:
-// a 12-megapixel phone photo made into the player's picture next to ImageMagick, and a
-// minute of MP3 made into the player's WAV next to sox. The inputs are made at start-up.
-// Also the peak memory of a separate process that prepares twelve such photos in turn.
+// a 12-megapixel phone photo made into the player's picture next to ImageMagick, the same photo
+// as an iPhone's HEIC next to heif-convert followed by ImageMagick's resize, a minute of MP3
+// next to sox and a minute of M4A (an iPhone's voice memo) next to the ffmpeg command. The
+// inputs are made at start-up (the HEIC with heif-enc, the M4A with ffmpeg, when installed).
+// Also the peak memory of a separate process that prepares twelve such photos in turn, JPEG
+// and HEIC.
 
 #include "tornavela/media_intake.h"
 
@@ -88,7 +91,10 @@ struct Inputs
     fs::path folder = fs::temp_directory_path() / "tornavela-media-bench";
     fs::path photo = folder / "foto.jpg";
     fs::path song = folder / "grabacion.mp3";
+    fs::path heic = folder / "foto.heic";
+    fs::path memo = folder / "nota.m4a";
     std::vector<fs::path> photos;
+    std::vector<fs::path> heics;
 
     Inputs()
     {
@@ -96,6 +102,34 @@ struct Inputs
         fs::create_directories(folder);
         makePhoto();
         makeSong();
+        makeHeic();
+        makeMemo();
+    }
+
+    // The same photo as a phone's HEIC, at a phone's quality.
+    void makeHeic()
+    {
+        const std::string heifEnc = findProgram({"heif-enc"});
+        if (heifEnc.empty() ||
+            run({heifEnc, "-q", "50", "-o", heic.string(), photo.string()}).status != 0) {
+            fs::remove(heic);
+            return;
+        }
+        for (int k = 0; k < PhotoCount; ++k) {
+            heics.push_back(folder / ("foto" + std::to_string(k) + ".heic"));
+            fs::copy_file(heic, heics.back());
+        }
+    }
+
+    // The minute of song as a voice memo: AAC in M4A, stereo, 44.1 kHz.
+    void makeMemo()
+    {
+        const std::string ffmpeg = findProgram({"ffmpeg"});
+        if (ffmpeg.empty() || !fs::exists(song) ||
+            run({ffmpeg, "-v", "error", "-y", "-i", song.string(), "-c:a", "aac", "-b:a", "96k",
+                 memo.string()})
+                    .status != 0)
+            fs::remove(memo);
     }
     ~Inputs() { fs::remove_all(folder); }
 
@@ -206,12 +240,75 @@ void bmSoxMinuteOfMp3(benchmark::State &state)
 }
 BENCHMARK(bmSoxMinuteOfMp3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void bmPrepareHeicPhoto(benchmark::State &state)
+{
+    if (!fs::exists(inputs().heic)) {
+        state.SkipWithError("heif-enc is not installed: no HEIC to read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(preparePicture(inputs().heic));
+}
+BENCHMARK(bmPrepareHeicPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a teacher would do by hand: heif-convert to a JPEG (its default quality), then
+// ImageMagick's resize.
+void bmHeifConvertThenImageMagick(benchmark::State &state)
+{
+    const std::string heifConvert = findProgram({"heif-convert"});
+    const std::string convert = findProgram({"convert-im6.q16", "convert"});
+    if (heifConvert.empty() || convert.empty() || !fs::exists(inputs().heic)) {
+        state.SkipWithError("heif-convert or ImageMagick is not installed, or there is no HEIC");
+        return;
+    }
+    const std::string between = (inputs().folder / "heif-convert.jpg").string();
+    const std::string output = (inputs().folder / "heif-magick.bmp").string();
+    for (auto _ : state) {
+        if (run({heifConvert, inputs().heic.string(), between}).status != 0 ||
+            run({convert, between, "-resize", "148x84", output}).status != 0)
+            state.SkipWithError("heif-convert or convert failed");
+    }
+}
+BENCHMARK(bmHeifConvertThenImageMagick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void bmPrepareMinuteOfM4a(benchmark::State &state)
+{
+    if (!fs::exists(inputs().memo)) {
+        state.SkipWithError("ffmpeg is not installed: no M4A to read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(prepareSound(inputs().memo));
+}
+BENCHMARK(bmPrepareMinuteOfM4a)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void bmFfmpegMinuteOfM4a(benchmark::State &state)
+{
+    const std::string ffmpeg = findProgram({"ffmpeg"});
+    if (ffmpeg.empty() || !fs::exists(inputs().memo)) {
+        state.SkipWithError("ffmpeg is not installed, or there is no M4A");
+        return;
+    }
+    const std::string output = (inputs().folder / "ffmpeg.wav").string();
+    for (auto _ : state) {
+        const Finished done = run({ffmpeg, "-v", "error", "-y", "-i", inputs().memo.string(), "-ac",
+                                   "1", "-ar", "22050", "-sample_fmt", "s16", output});
+        if (done.status != 0)
+            state.SkipWithError("ffmpeg failed");
+    }
+}
+BENCHMARK(bmFfmpegMinuteOfM4a)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Twelve photos one after another in a process of their own, whose peak resident memory the
 // system reports when it ends: nothing of this benchmark's own inputs counts.
-void bmTwelvePhotosPeakMemory(benchmark::State &state)
+void twelvePhotosPeakMemory(benchmark::State &state, const std::vector<fs::path> &photos)
 {
+    if (photos.empty()) {
+        state.SkipWithError("no photos to prepare");
+        return;
+    }
     std::vector<std::string> arguments{"/proc/self/exe", PreparePhotosFlag};
-    for (const fs::path &photo : inputs().photos)
+    for (const fs::path &photo : photos)
         arguments.push_back(photo.string());
     for (auto _ : state) {
         const Finished done = run(arguments);
@@ -220,7 +317,21 @@ void bmTwelvePhotosPeakMemory(benchmark::State &state)
         state.counters["peak_MB"] = double(done.usage.ru_maxrss) / 1024.0;
     }
 }
+
+void bmTwelvePhotosPeakMemory(benchmark::State &state)
+{
+    twelvePhotosPeakMemory(state, inputs().photos);
+}
 BENCHMARK(bmTwelvePhotosPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void bmTwelveHeicPhotosPeakMemory(benchmark::State &state)
+{
+    twelvePhotosPeakMemory(state, inputs().heics);
+}
+BENCHMARK(bmTwelveHeicPhotosPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 int preparePhotos(int count, char **files)
 {

@@ -24,18 +24,18 @@ const LabelSpec Headings[] = {
 const LabelSpec Labels[] = {
     {.name = "Label8",
      .at = {960, 1440, 6495, 375},
-     .text = QStringLiteral("El formato permitido es gif o bmp.")},
+     .text = QStringLiteral("Valen las fotos tal como salen del móvil o de la cámara.")},
     {.name = "Label6",
      .at = {960, 1800, 6495, 1335},
      .text = QStringLiteral(
-         "El tamaño más adecuado es 148 pixels de ancho y 84 pixels de alto. También "
-         "pueden ser más pequeñas. Si las realizas en un tamaño mayor puede que "
-         "aparezcan cortadas al ejecutar la actividad."),
+         "JPEG, HEIC, PNG, AVIF, o un dibujo. El programa las convierte para el "
+         "reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 "
+         "píxeles de alto como mucho."),
      .ground = Ground::White,
      .wrap = true},
     {.name = "Label4",
      .at = {960, 4080, 5655, 375},
-     .text = QStringLiteral("El formato permitido es wav.")},
+     .text = QStringLiteral("Valen las grabaciones del móvil.")},
 };
 
 QFont headingFont()

@@ -26,7 +26,8 @@ QString dialogFilter(const QString &label, const std::vector<std::string> &exten
     QStringList patterns;
     for (const std::string &extension : extensions)
         patterns << QStringLiteral("*.") + QString::fromStdString(extension);
-    return label + QLatin1Char('|') + patterns.join(QLatin1Char(';'));
+    return label + QLatin1Char('|') + patterns.join(QLatin1Char(';')) +
+           QStringLiteral("|Todos los archivos|*");
 }
 
 PreparedPick prepareOne(const QString &path, MediaKind kind)

@@ -19,11 +19,11 @@ const LabelSpec Labels[] = {
     {.name = "Label4", .at = {1080, 1200, 735, 255}, .text = {}, .ground = Ground::White},
     {.name = "Label8",
      .at = {1920, 1200, 4095, 375},
-     .text = QStringLiteral("archivos de imagen con esos objetos.")},
+     .text = QStringLiteral("fotos o dibujos de esos objetos.")},
     {.name = "Label7", .at = {1080, 1680, 735, 255}, .text = {}, .ground = Ground::White},
     {.name = "Label6",
      .at = {1920, 1680, 3015, 375},
-     .text = QStringLiteral("archivos de sonido con los"),
+     .text = QStringLiteral("grabaciones de voz con los"),
      .ground = Ground::White},
     {.name = "Label5",
      .at = {1080, 2040, 3015, 375},
@@ -32,9 +32,8 @@ const LabelSpec Labels[] = {
     // Stops short of the forward arrow, which a wider stand-in typeface would run into.
     {.name = "Label10",
      .at = {840, 3480, 5955, 1095},
-     .text =
-         QStringLiteral("Puedes crear tus imágenes y tus sonidos, buscarlos ya realizados o "
-                        "elegirlos entre los ejemplos que vienen con Tornavela, en la carpeta:"),
+     .text = QStringLiteral("Sirven las fotos y las grabaciones tal como las hace el móvil, o los "
+                            "ejemplos que vienen con Tornavela, en la carpeta:"),
      .colour = colours::Red,
      .wrap = true},
 };

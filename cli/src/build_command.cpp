@@ -81,11 +81,13 @@ constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y 
                                   "otro nombre si el suyo chocara con otro archivo;\n"
                                   "el nombre se escribe tal como se da. Una imagen\n"
                                   "que no sea GIF o BMP de hasta 148 × 84 píxeles\n"
-                                  "(JPEG, PNG, WebP, TIFF...) se convierte en BMP\n"
-                                  "de ese tamaño; un sonido que no sea WAV PCM ni\n"
-                                  "MIDI (MP3, OGG, Opus, FLAC) se convierte en WAV\n"
-                                  "PCM. Con «-» como SONIDO, la voz del ordenador\n"
-                                  "dice el nombre.";
+                                  "(JPEG, HEIC, AVIF, PNG, WebP, TIFF...) se\n"
+                                  "convierte en BMP de ese tamaño; un sonido que no\n"
+                                  "sea WAV PCM ni MIDI (M4A, AAC, AMR, 3GP, WMA,\n"
+                                  "MP3, OGG, Opus, FLAC) o el sonido de un vídeo\n"
+                                  "(MP4, MOV, 3GP, WebM; sus primeros 30 s) se\n"
+                                  "convierte en WAV PCM. Con «-» como SONIDO, la voz\n"
+                                  "del ordenador dice el nombre.";
 #else
 constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
                                   "sonido se copian en la carpeta del paquete, con\n"

@@ -22,9 +22,9 @@ bool startsWith(Bytes head, std::string_view sign, std::size_t at = 0)
 bool contains(Bytes head, std::string_view text, std::size_t within)
 {
     const auto end = head.begin() + static_cast<std::ptrdiff_t>(std::min(within, head.size()));
-    return std::search(head.begin(), end, text.begin(), text.end(),
-                       [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }) !=
-           end;
+    return std::search(head.begin(), end, text.begin(), text.end(), [](unsigned char a, char b) {
+               return a == static_cast<unsigned char>(b);
+           }) != end;
 }
 
 // ISO base media files (MP4, MOV, M4A, 3GP, HEIC, AVIF) say what they are in their first box's
@@ -64,8 +64,8 @@ bool isWebPage(Bytes head)
 {
     std::string start;
     for (std::size_t k = 0; k < std::min<std::size_t>(head.size(), 512); ++k)
-        start += static_cast<char>(
-            head[k] >= 'A' && head[k] <= 'Z' ? head[k] - 'A' + 'a' : head[k]);
+        start +=
+            static_cast<char>(head[k] >= 'A' && head[k] <= 'Z' ? head[k] - 'A' + 'a' : head[k]);
     const std::size_t text = start.find('<');
     return text != std::string::npos &&
            (start.compare(text, 14, "<!doctype html") == 0 ||
@@ -124,11 +124,16 @@ ContentKind sniffContent(Bytes head)
         {"7z\xBC\xAF\x27\x1C", 0, Archive},
         {"\x1F\x8B", 0, Archive},
         {"BZh", 0, Archive},
-        {std::string_view("\xFD" "7zXZ\0", 6), 0, Archive},
+        {std::string_view("\xFD"
+                          "7zXZ\0",
+                          6),
+         0, Archive},
         {"\x28\xB5\x2F\xFD", 0, Archive},
         {"ustar", 257, Archive},
         {"MZ", 0, Program},
-        {"\x7F" "ELF", 0, Program},
+        {"\x7F"
+         "ELF",
+         0, Program},
         {"\xCF\xFA\xED\xFE", 0, Program},
         {"\xCA\xFE\xBA\xBE", 0, Program},
     };
@@ -207,11 +212,11 @@ std::optional<std::string> wrongKindRefusal(ContentKind kind, WantedMedia wanted
         return picture ? "Es un documento PDF: guarda la foto como imagen y elígela" + instead
                        : "Es un documento PDF: " + give + instead;
     case ContentKind::Document:
-        return picture ? "Es un documento (Word, LibreOffice, una presentación...): guarda la "
-                         "foto que lleva como imagen y elígela" +
-                             instead
-                       : "Es un documento (Word, LibreOffice, una presentación...): " + give +
-                             instead;
+        return picture
+                   ? "Es un documento (Word, LibreOffice, una presentación...): guarda la "
+                     "foto que lleva como imagen y elígela" +
+                         instead
+                   : "Es un documento (Word, LibreOffice, una presentación...): " + give + instead;
     case ContentKind::Archive:
         return std::string("Es un archivo comprimido (ZIP, RAR, 7z...): descomprímelo y elige ") +
                (picture ? "la foto" : "la grabación") + " que hay dentro" + instead;

@@ -15,10 +15,10 @@ namespace tornavela::media {
 enum class ContentKind
 {
     Unknown,
-    Picture,  // JPEG, PNG, GIF, BMP, TIFF, WebP, ICO
+    Picture,     // JPEG, PNG, GIF, BMP, TIFF, WebP, ICO
     HeifPicture, // HEIC/HEIF and AVIF: an ISO media file holding a still picture
-    Sound,    // an audio-only format or container
-    Video,    // a container that usually holds moving pictures (MP4, MOV, WebM, AVI, 3GP ...)
+    Sound,       // an audio-only format or container
+    Video,       // a container that usually holds moving pictures (MP4, MOV, WebM, AVI, 3GP ...)
     Pdf,
     Document, // a word processor's, spreadsheet's or presentation's file
     Archive,  // ZIP, RAR, 7z, gzip ...

@@ -2,9 +2,9 @@
 #include "picture_fit.h"
 
 #include <libheif/heif.h>
-#include <QTransform>
 #include <memory>
 #include <mutex>
+#include <QTransform>
 
 #ifdef _WIN32
 #define TORNAVELA_MODULE_EXPORT __declspec(dllexport)
@@ -38,7 +38,9 @@ struct OptionsCloser
 bool turnsItself(const QByteArray &bytes)
 {
     for (qsizetype at = 0; at + 8 <= bytes.size();) {
-        const auto byte = [&](qsizetype k) { return quint32(quint8(bytes[at + k])); };
+        const auto byte = [&](qsizetype k) {
+            return quint32(quint8(bytes[at + k]));
+        };
         qint64 size = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
         if (size == 0)
             size = bytes.size() - at;
@@ -59,10 +61,13 @@ int exifOrientation(const heif_image_handle *handle)
     if (heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) != 1)
         return 1;
     QByteArray exif(static_cast<qsizetype>(heif_image_handle_get_metadata_size(handle, id)), 0);
-    if (exif.size() < 4 || heif_image_handle_get_metadata(handle, id, exif.data()).code != heif_error_Ok)
+    if (exif.size() < 4 ||
+        heif_image_handle_get_metadata(handle, id, exif.data()).code != heif_error_Ok)
         return 1;
     // HEIF puts the offset of the TIFF header first.
-    const auto unsigned8 = [&](qsizetype k) { return quint32(quint8(exif[k])); };
+    const auto unsigned8 = [&](qsizetype k) {
+        return quint32(quint8(exif[k]));
+    };
     const qsizetype tiff = 4 + qsizetype((unsigned8(0) << 24) | (unsigned8(1) << 16) |
                                          (unsigned8(2) << 8) | unsigned8(3));
     if (tiff < 4 || tiff + 8 > exif.size())
@@ -120,10 +125,10 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
     std::call_once(once, [] { heif_init(nullptr); });
 
     const std::unique_ptr<heif_context, ContextCloser> context(heif_context_alloc());
-    if (!context || heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
-                                                               static_cast<size_t>(bytes.size()),
-                                                               nullptr)
-                            .code != heif_error_Ok)
+    if (!context ||
+        heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                   static_cast<size_t>(bytes.size()), nullptr)
+                .code != heif_error_Ok)
         return failed("la foto está dañada o le falta una parte");
     heif_image_handle *primary = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
@@ -140,7 +145,8 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
         handle.get(), &decoded, heif_colorspace_RGB,
         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
     const std::unique_ptr<heif_image, ImageCloser> image(decoded);
-    if (error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype)
+    if (error.code == heif_error_Unsupported_feature ||
+        error.code == heif_error_Unsupported_filetype)
         return failed("este tipo de foto no se puede leer aquí; guárdala como JPEG en el móvil");
     if (error.code != heif_error_Ok || !image)
         return failed("la foto está dañada o le falta una parte");

@@ -135,7 +135,8 @@ const HeifModule &heifModule()
         return entry ? reinterpret_cast<HeifModuleEntry>(entry)() : nullptr;
     }();
     if (!module)
-        throw BuildError(missingModuleMessage("No se pueden leer fotos HEIC ni AVIF", HeifModuleName));
+        throw BuildError(
+            missingModuleMessage("No se pueden leer fotos HEIC ni AVIF", HeifModuleName));
     return *module;
 }
 
@@ -144,8 +145,8 @@ bool isAvif(const QByteArray &bytes)
     return bytes.size() >= 12 && bytes.mid(8, 3) == "avi";
 }
 
-PreparedMedia preparedBmp(const std::filesystem::path &source, QImage image, const std::string &from,
-                          QSize shown)
+PreparedMedia preparedBmp(const std::filesystem::path &source, QImage image,
+                          const std::string &from, QSize shown)
 {
     image = onWhite(image);
     return {.action = PreparedMedia::Action::WriteConverted,

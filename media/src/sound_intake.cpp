@@ -229,9 +229,9 @@ private:
         rate_ = frame.sample_rate;
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext *resampler = nullptr;
-        const int made = swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_S16, PreparedSoundRate,
-                                             &layout, static_cast<AVSampleFormat>(frame.format),
-                                             frame.sample_rate, 0, nullptr);
+        const int made = swr_alloc_set_opts2(
+            &resampler, &mono, AV_SAMPLE_FMT_S16, PreparedSoundRate, &layout,
+            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
         av_channel_layout_uninit(&layout);
         resampler_.reset(resampler);
         if (made < 0 || channels_ < 1 || rate_ < 1 || swr_init(resampler) < 0)
@@ -316,8 +316,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
     const std::string from = describeCodec(reader.codec(), *input) + " (" +
                              channelsText(reader.channels()) + ", " +
                              std::to_string(reader.rate()) + " Hz)";
-    const std::string to =
-        "WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) + " Hz)";
+    const std::string to = "WAV PCM (mono, 16 bits, " + std::to_string(PreparedSoundRate) + " Hz)";
     std::string note;
     if (video) {
         if (reader.cut())

@@ -30,8 +30,8 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
         return *std::move(asIs);
     // A picture or a document is told as such before the decoders try it: FFmpeg would take a
     // JPEG for a one-frame video without sound.
-    if (std::optional<std::string> refusal = media::wrongKindRefusal(
-            media::sniffFile(source), media::WantedMedia::Sound, source))
+    if (std::optional<std::string> refusal =
+            media::wrongKindRefusal(media::sniffFile(source), media::WantedMedia::Sound, source))
         throw BuildError(*refusal);
     return soundModule().convertSound(source);
 }
@@ -49,8 +49,8 @@ std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
 
 std::vector<std::string> soundExtensions()
 {
-    return {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "amr", "3gp", "3ga",
-            "wma", "mp4", "mov", "webm", "mid", "midi"};
+    return {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "amr",
+            "3gp", "3ga", "wma", "mp4", "mov",  "webm", "mid", "midi"};
 }
 
 } // namespace tornavela

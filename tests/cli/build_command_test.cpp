@@ -904,6 +904,21 @@ TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
     EXPECT_EQ(result.err.find("small.gif"), std::string::npos);
 }
 
+// As an iPhone and an Android phone leave them in their folders.
+TEST_F(BuildCommandTest, TakesPhonesPhotosAndRecordingsAsTheyAre)
+{
+    const Result result = Run({"--out", pathToUtf8(destination_), "--count", "3", "--entry",
+                               fixture("photo.heic"), fixture("voice.m4a"), "FOTO", "--entry",
+                               fixture("transparent.avif"), fixture("voice.amr"), "AVIF", "--entry",
+                               fixture("small.gif"), fixture("clip.mp4"), "VÍDEO"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"),
+              (std::vector<std::string>{"{photo.bmp}{voice.wav}", "{transparent.bmp}{voice-2.wav}",
+                                        "{small.gif}{clip.wav}"}));
+    EXPECT_NE(result.err.find("sonido del vídeo MP4"), std::string::npos) << result.err;
+    EXPECT_EQ(Run({"--check", pathToUtf8(destination_)}).exitCode, 0);
+}
+
 TEST_F(BuildCommandTest, AFileThatCannotBeConvertedIsRefusedByNameAndNothingIsWritten)
 {
     struct Case
@@ -913,10 +928,17 @@ TEST_F(BuildCommandTest, AFileThatCannotBeConvertedIsRefusedByNameAndNothingIsWr
         std::string message;
     };
     const Case cases[] = {
-        {"small.gif", "voice.m4a",
-         "No se puede usar el sonido «" + fixture("voice.m4a") +
-             "»: su formato no se conoce o está dañado. Se admiten sonidos WAV, MP3, OGG, "
-             "Opus, FLAC y MIDI.\n"},
+        {"small.gif", "silent.mp4",
+         "Es un vídeo sin sonido: graba el nombre o elige un vídeo en el que se oiga, en lugar "
+         "de «" +
+             fixture("silent.mp4") + "».\n"},
+        {"document.pdf", "pcm.wav",
+         "Es un documento PDF: guarda la foto como imagen y elígela en lugar de «" +
+             fixture("document.pdf") + "».\n"},
+        {"small.gif", "empty.m4a",
+         "No se puede usar el sonido «" + fixture("empty.m4a") +
+             "»: su formato no se conoce o está dañado; vuelve a grabarlo o guárdalo como M4A, "
+             "MP3 o WAV.\n"},
         {"damaged.jpg", "pcm.wav", "«" + fixture("damaged.jpg") + "»"},
         {"notapicture.gif", "pcm.wav", "«" + fixture("notapicture.gif") + "»"},
     };

@@ -27,6 +27,7 @@ done
 # The cue player module, where the installed wizard looks for it (beside bin/, in lib/tornavela).
 [ -f "$prefix/lib/tornavela/tornavela-sound.so" ] || { echo "falta el módulo de sonido"; exit 1; }
 [ -f "$prefix/lib/tornavela/tornavela-media-sound.so" ] || { echo "falta el módulo de conversión de sonidos"; exit 1; }
+[ -f "$prefix/lib/tornavela/tornavela-media-heif.so" ] || { echo "falta el módulo de fotos HEIC"; exit 1; }
 
 # Every sample that comes with the program, and nothing of their sources.
 [ "$(ls "$prefix/share/tornavela/ejemplos" | wc -l)" = "$(ls "$source_dir"/examples/*.gif "$source_dir"/examples/*.wav | wc -l)" ] \

@@ -125,21 +125,19 @@ class RefusedSound : public testing::TestWithParam<RefusedCase>
 {
 };
 
-TEST_P(RefusedSound, ThrowsNamingTheFileAndWhatWorks)
+// What each refusal says is in phone_media_test.cpp's table.
+TEST_P(RefusedSound, ThrowsNamingTheFile)
 {
     const RefusedCase &test = GetParam();
     const std::string message = refusalOf(prepareSound, test);
     EXPECT_NE(message.find(test.name), std::string::npos) << message;
-    if (test.bytes.size() > 100) {
-        EXPECT_NE(message.find("WAV, MP3, OGG"), std::string::npos) << message;
-    }
 }
 
 const std::string PcmWave = readBytes(fixture("pcm.wav"));
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedSound,
-    testing::Values(RefusedCase{"voice.m4a", readBytes(fixture("voice.m4a"))},
+    testing::Values(RefusedCase{"voice.m4a", readBytes(fixture("empty.m4a"))},
                     RefusedCase{"picture.mp3", readBytes(fixture("small.bmp"))},
                     RefusedCase{"empty.wav", ""},
                     // A PCM header whose data chunk was cut off with its header.
@@ -179,8 +177,10 @@ TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
 
 TEST(SoundIntake, PickerListsTheSoundFormats)
 {
-    EXPECT_EQ(soundExtensions(), (std::vector<std::string>{"wav", "mp3", "ogg", "oga", "opus",
-                                                           "flac", "mid", "midi"}));
+    EXPECT_EQ(
+        soundExtensions(),
+        (std::vector<std::string>{"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "amr",
+                                  "3gp", "3ga", "wma", "mp4", "mov", "webm", "mid", "midi"}));
 }
 
 } // namespace

@@ -322,7 +322,7 @@ private slots:
     void backAndStopKeepTheRowsWithoutAsking();
     void exampleRowStandsOverTheColumns();
     void photosAreConvertedAndToldOnce();
-    void voiceNotesAreConvertedAndM4aRefused();
+    void voiceNotesAreConvertedAndASilentVideoRefused();
     void aRowWithoutASoundGetsAVoice();
     void picturesShowAndSoundsPlay();
     void aDoubleClickOnThePlaySignPlaysOnce_data();
@@ -385,6 +385,12 @@ void ResourcesPageTest::filtersAdmitAnyLetterCase_data()
     QTest::newRow("voz.OGG") << false << "voz.OGG" << true;
     QTest::newRow("voz.opus") << false << "voz.opus" << true;
     QTest::newRow("voz.flac") << false << "voz.flac" << true;
+    QTest::newRow("iPhone photo") << true << "IMG_0001.HEIC" << true;
+    QTest::newRow("foto.avif") << true << "foto.avif" << true;
+    QTest::newRow("iPhone voice memo") << false << "Nota 1.m4a" << true;
+    QTest::newRow("Android recorder") << false << "Voice 001.amr" << true;
+    QTest::newRow("voz.3gp") << false << "voz.3gp" << true;
+    QTest::newRow("clip.MP4") << false << "clip.MP4" << true;
     QTest::newRow("sound filter, picture") << false << "risa.gif" << false;
 }
 
@@ -396,8 +402,13 @@ void ResourcesPageTest::filtersAdmitAnyLetterCase()
     Resources r;
     picture ? r.addPicture(QString()) : r.addSound(QString());
     QCOMPARE(r.f.platform.fileFilters.size(), 1);
-    // The page's own filter, as the file dialog receives it on this platform.
-    const QString qtFilter = QtPlatform::toQtFilter(r.f.platform.fileFilters.first());
+    // The page's own filter, as the file dialog receives it on this platform; "Todos los
+    // archivos" comes second.
+    const QStringList qtFilters =
+        QtPlatform::toQtFilter(r.f.platform.fileFilters.first()).split(QStringLiteral(";;"));
+    QCOMPARE(qtFilters.size(), 2);
+    QCOMPARE(qtFilters.last(), QStringLiteral("Todos los archivos (*)"));
+    const QString qtFilter = qtFilters.first();
     const QString patterns = qtFilter.mid(qtFilter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
     bool matched = false;
     for (const QString &pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -1356,17 +1367,18 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
     QVERIFY(r.f.platform.unexpected.isEmpty());
 }
 
-void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
+void ResourcesPageTest::voiceNotesAreConvertedAndASilentVideoRefused()
 {
     Resources r;
     for (const char *name : {"tone.mp3", "tone.ogg", "tone.flac", "adpcm.wav"})
         r.pick({fixture(name)}, false);
-    r.pick({fixture("pcm.wav"), fixture("voice.m4a"), fixture("melody.mid")}, false);
+    r.pick({fixture("pcm.wav"), fixture("voice.m4a"), fixture("silent.mp4"), fixture("melody.mid")},
+           false);
 
     QCOMPARE(r.stateRows(), QStringList({"|tone.wav|", "|tone.wav|", "|tone.wav|", "|adpcm.wav|",
-                                         "|pcm.wav|", "|melody.mid|"}));
-    QCOMPARE(r.draftFiles().size(), 6);
-    for (int row = 0; row < 4; ++row) {
+                                         "|pcm.wav|", "|voice.wav|", "|melody.mid|"}));
+    QCOMPARE(r.draftFiles().size(), 7);
+    for (int row : {0, 1, 2, 3, 5}) {
         const SoundInfo sound = soundIn(r, r.f.state.rows[row].sound);
         QVERIFY2(playerPlays(sound), qPrintable(r.f.state.rows[row].sound.name));
         QCOMPARE(sound.formatTag, 1);
@@ -1375,13 +1387,13 @@ void ResourcesPageTest::voiceNotesAreConvertedAndM4aRefused()
         QCOMPARE(sound.bitsPerSample, 16);
     }
     QCOMPARE(contentOf(r.draftPath(r.f.state.rows[4].sound)), contentOf(fixture("pcm.wav")));
-    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[5].sound)), contentOf(fixture("melody.mid")));
+    QCOMPARE(contentOf(r.draftPath(r.f.state.rows[6].sound)), contentOf(fixture("melody.mid")));
     // A single converted file is told in its cell, not in a box.
     QVERIFY(r.table()->item(0, SoundColumn)->toolTip().contains(QStringLiteral("tone.mp3")));
     QCOMPARE(r.f.platform.messages.size(), 1);
     QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
-    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("voice.m4a")) &&
-                 r.f.platform.messages[0].text.contains(QStringLiteral("MP3")),
+    QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("silent.mp4")) &&
+                 r.f.platform.messages[0].text.contains(QStringLiteral("Es un vídeo sin sonido")),
              qPrintable(r.f.platform.messages.value(0).text));
     QVERIFY(r.filesInDestination().isEmpty());
 }
