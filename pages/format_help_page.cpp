@@ -28,14 +28,14 @@ const LabelSpec Labels[] = {
     {.name = "Label6",
      .at = {960, 1800, 6495, 1335},
      .text = QStringLiteral(
-         "JPEG, HEIC, PNG, AVIF, o un dibujo. El programa las convierte para el "
+         "JPEG, HEIC, PNG u otras, y también dibujos. El programa las convierte para el "
          "reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 "
          "píxeles de alto como mucho."),
      .ground = Ground::White,
      .wrap = true},
     {.name = "Label4",
      .at = {960, 4080, 5655, 375},
-     .text = QStringLiteral("Valen las grabaciones del móvil.")},
+     .text = QStringLiteral("Valen las grabaciones y los vídeos del móvil.")},
 };
 
 QFont headingFont()

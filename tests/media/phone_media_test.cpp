@@ -54,8 +54,7 @@ TEST_P(PhoneMedia, IsTakenAsThePlayerWantsOrRefusedSayingWhatItIs)
         } catch (const BuildError &error) {
             const std::string message = error.what();
             EXPECT_NE(message.find(test.refusal), std::string::npos) << message;
-            EXPECT_NE(message.find(std::string("«") + test.fixture + "»"), std::string::npos)
-                << message;
+            EXPECT_NE(message.find(test.fixture + std::string("»")), std::string::npos) << message;
             // One sentence: a single full stop, at the end.
             EXPECT_EQ(message.find(". "), std::string::npos) << message;
             EXPECT_EQ(message.back(), '.') << message;

@@ -1390,7 +1390,11 @@ void ResourcesPageTest::voiceNotesAreConvertedAndASilentVideoRefused()
     QCOMPARE(contentOf(r.draftPath(r.f.state.rows[6].sound)), contentOf(fixture("melody.mid")));
     // A single converted file is told in its cell, not in a box.
     QVERIFY(r.table()->item(0, SoundColumn)->toolTip().contains(QStringLiteral("tone.mp3")));
-    QCOMPARE(r.f.platform.messages.size(), 1);
+    // The refusal first, then the conversions of that pick.
+    QCOMPARE(r.f.platform.messages.size(), 2);
+    QCOMPARE(r.f.platform.messages[1].icon, Platform::Icon::Information);
+    QVERIFY2(r.f.platform.messages[1].text.contains(QStringLiteral("voice.m4a → voice.wav")),
+             qPrintable(r.f.platform.messages[1].text));
     QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
     QVERIFY2(r.f.platform.messages[0].text.contains(QStringLiteral("silent.mp4")) &&
                  r.f.platform.messages[0].text.contains(QStringLiteral("Es un vídeo sin sonido")),
