@@ -299,22 +299,25 @@ void bmFfmpegMinuteOfM4a(benchmark::State &state)
 }
 BENCHMARK(bmFfmpegMinuteOfM4a)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Twelve photos one after another in a process of their own, whose peak resident memory the
-// system reports when it ends: nothing of this benchmark's own inputs counts.
+// Twelve photos one after another in a process of their own, which tells its own peak resident
+// memory (VmHWM) in a file: the peak the system reports for a child at its end would count this
+// benchmark's own memory, which the child shares until it starts the program.
 void twelvePhotosPeakMemory(benchmark::State &state, const std::vector<fs::path> &photos)
 {
     if (photos.empty()) {
         state.SkipWithError("no photos to prepare");
         return;
     }
-    std::vector<std::string> arguments{"/proc/self/exe", PreparePhotosFlag};
+    const fs::path peakFile = inputs().folder / "peak.txt";
+    std::vector<std::string> arguments{"/proc/self/exe", PreparePhotosFlag, peakFile.string()};
     for (const fs::path &photo : photos)
         arguments.push_back(photo.string());
     for (auto _ : state) {
         const Finished done = run(arguments);
-        if (done.status != 0)
+        double peakKb = 0;
+        if (done.status != 0 || !(std::ifstream(peakFile) >> peakKb))
             state.SkipWithError("preparing the photos failed");
-        state.counters["peak_MB"] = double(done.usage.ru_maxrss) / 1024.0;
+        state.counters["peak_MB"] = peakKb / 1024.0;
     }
 }
 
@@ -333,11 +336,15 @@ BENCHMARK(bmTwelveHeicPhotosPeakMemory)
     ->UseRealTime()
     ->Iterations(1);
 
-int preparePhotos(int count, char **files)
+int preparePhotos(const char *peakFile, int count, char **files)
 {
     try {
         for (int k = 0; k < count; ++k)
             benchmark::DoNotOptimize(preparePicture(files[k]));
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                std::ofstream(peakFile) << std::stod(line.substr(6)) << "\n";
         return 0;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -350,7 +357,7 @@ int preparePhotos(int count, char **files)
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::string(argv[1]) == PreparePhotosFlag)
-        return preparePhotos(argc - 2, argv + 2);
+        return argc > 2 ? preparePhotos(argv[2], argc - 3, argv + 3) : 1;
     inputs(); // made before any timing starts
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
