@@ -92,7 +92,7 @@ ContentKind sniffContent(Bytes head)
         ContentKind kind;
     };
     using enum ContentKind;
-    static const Sign Signs[] = {
+    static constexpr Sign Signs[] = {
         {"\xFF\xD8\xFF", 0, Picture},
         {"\x89PNG\r\n\x1A\n", 0, Picture},
         {"GIF8", 0, Picture},
