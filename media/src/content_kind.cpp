@@ -85,6 +85,7 @@ bool isText(Bytes head)
 
 ContentKind sniffContent(Bytes head)
 {
+    head = head.first(std::min(head.size(), SniffLength));
     struct Sign
     {
         std::string_view bytes;
