@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// libpng, libjpeg and mpg123 speak English on standard error of their own accord; the teacher
-// gets the Spanish message alone, or nothing when the file was fine.
+// libpng, libjpeg, FFmpeg and libheif's decoders speak English on standard error of their own
+// accord; the teacher gets the Spanish message alone, or nothing when the file was fine.
 TEST(MediaIntake, DecodersSayNothingOnStandardError)
 {
     struct Case
@@ -224,6 +224,10 @@ TEST(MediaIntake, DecodersSayNothingOnStandardError)
         {"filtro.png", readBytes(fixture("bad-filter.png")), preparePicture},
         {"cortada.jpg", readBytes(fixture("rotated.jpg")).substr(0, 600), preparePicture},
         {"etiqueta.mp3", readBytes(fixture("bad-id3.mp3")), prepareSound},
+        {"cortada.heic", readBytes(fixture("photo.heic")).substr(0, 400), preparePicture},
+        {"cortado.m4a", readBytes(fixture("voice.m4a")).substr(0, 3000), prepareSound},
+        {"cortado.mp4", readBytes(fixture("clip.mp4")).substr(0, 5000), prepareSound},
+        {"mudo.mp4", readBytes(fixture("silent.mp4")), prepareSound},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
