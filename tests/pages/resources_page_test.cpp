@@ -560,7 +560,7 @@ void ResourcesPageTest::namesAreAddedAsTyped()
 // "picture|sound|name" by the names wanted in the package, '*' marking a selected row; the table
 // shows the same.
 //   pictures a b   one pick of a.gif and b.gif        sounds a b   the same for sounds
-//   names A B      one Imatxt press per name          select 0 2   click, Ctrl+click…
+//   names A B      an "add names" press per name      select 0 2   click, Ctrl+click…
 //   remove picture / sound / name   the remove buttons
 //   up / down      Alt+Up / Alt+Down on the table     menu up / menu down / menu remove
 //   delete         the Delete key on the table        edit 1 X     F2 on row 1's name, X, Return
