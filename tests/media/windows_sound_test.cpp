@@ -122,15 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, WindowsSoundConversion,
     testing::Values(
         ConvertCase{"tone.mp3", "tone.wav", 1.0, "MP3 (estéreo, 22050 Hz)",
-                    "GStreamer's mpegaudioparse and mpg123audiodec (gstreamer1.0-plugins-good)"},
+                    "GStreamer's mpegaudioparse with mpg123audiodec (gstreamer1.0-plugins-good) "
+                    "or avdec_mp3 (gstreamer1.0-libav)"},
         ConvertCase{"tone.m4a", "tone.wav", 1.0, "AAC (mono, 44100 Hz)",
-                    "GStreamer's qtdemux (gstreamer1.0-plugins-good) and avdec_aac "
-                    "(gstreamer1.0-libav)"},
+                    "GStreamer's qtdemux (gstreamer1.0-plugins-good) and an AAC decoder, "
+                    "avdec_aac (gstreamer1.0-libav) or faad (gstreamer1.0-plugins-bad)"},
         ConvertCase{"tone.wma", "tone.wav", 1.0, "WMA (estéreo, 22050 Hz)",
                     "GStreamer's asfdemux (gstreamer1.0-plugins-ugly) and avdec_wmav2 "
                     "(gstreamer1.0-libav)"},
         ConvertCase{"tone.flac", "tone.wav", 1.0, "FLAC (mono, 16000 Hz)",
-                    "GStreamer's flacparse and flacdec (gstreamer1.0-plugins-good)"},
+                    "GStreamer's flacparse with flacdec (gstreamer1.0-plugins-good) or "
+                    "avdec_flac (gstreamer1.0-libav)"},
         ConvertCase{"float.wav", "float.wav", 0.5, "WAV de coma flotante (mono, 8000 Hz)",
                     "GStreamer's wavparse (gstreamer1.0-plugins-good)"},
         ConvertCase{"adpcm.wav", "adpcm.wav", 0.5, "WAV ADPCM (mono, 8000 Hz)",
@@ -255,6 +257,63 @@ TEST(WindowsVoice, SaysTheNameOrTellsHowToAddAVoice)
     EXPECT_EQ(wave.bits, 16);
     EXPECT_GT(wave.seconds(), 0.2);
     EXPECT_GT(rootMeanSquare(wave.samples), 0.01);
+}
+
+// A voice listed in the registry the way a voice's installer lists it, for as long as this
+// lives. Its engine does not exist, so that speaking with it fails in its own way.
+class ListedVoice
+{
+public:
+    explicit ListedVoice(const wchar_t *language)
+    {
+        HKEY attributes = nullptr;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, (std::wstring(Token) + L"\\Attributes").c_str(), 0,
+                            nullptr, 0, KEY_WRITE, nullptr, &attributes, nullptr) != ERROR_SUCCESS)
+            return;
+        const std::wstring clsid = L"{6f1b5a7e-1c2d-4e3f-9a8b-7c6d5e4f3a2b}";
+        listed_ = setText(attributes, L"Language", language) &&
+                  setText(attributes, L"Name", L"Voz de prueba") &&
+                  RegSetKeyValueW(HKEY_LOCAL_MACHINE, Token, L"CLSID", REG_SZ, clsid.c_str(),
+                                  static_cast<DWORD>((clsid.size() + 1) * sizeof(wchar_t))) ==
+                      ERROR_SUCCESS;
+        RegCloseKey(attributes);
+    }
+    ListedVoice(const ListedVoice &) = delete;
+    ListedVoice &operator=(const ListedVoice &) = delete;
+    ~ListedVoice() { RegDeleteTreeW(HKEY_LOCAL_MACHINE, Token); }
+
+    bool listed() const { return listed_; }
+
+private:
+    static constexpr const wchar_t *Token =
+        L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\TornavelaPrueba";
+
+    static bool setText(HKEY key, const wchar_t *name, const std::wstring &value)
+    {
+        return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                              static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
+               ERROR_SUCCESS;
+    }
+
+    bool listed_ = false;
+};
+
+// The voices are found by their language: a Spanish one is taken (and its missing engine
+// told), an English one is not.
+TEST(WindowsVoice, ChoosesTheVoiceByItsLanguage)
+{
+    // The machine's registry is written: only in Wine's prefix, which the build tree owns.
+    if (!underWine())
+        GTEST_SKIP() << "lists a voice in the machine's registry; done only under Wine";
+    for (const auto &[language, says] :
+         {std::pair{L"409;C0A", "No se ha podido generar la voz para «Ana»."},
+          std::pair{L"409", "Windows no tiene ninguna voz en español"}}) {
+        const ListedVoice voice(language);
+        ASSERT_TRUE(voice.listed());
+        std::string refusal;
+        EXPECT_FALSE(spokenOrSkipped("Ana", refusal));
+        EXPECT_NE(refusal.find(says), std::string::npos) << refusal;
+    }
 }
 
 TEST(WindowsVoice, RefusesABlankName)
