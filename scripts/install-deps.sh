@@ -25,6 +25,10 @@ if [ "${1:-}" != run ]; then
         imagemagick sox libsox-fmt-mp3
         # the command for Windows: cross compiler, Wine to test it, makensis for its installer
         g++-mingw-w64-x86-64-posix wine wine64 nsis
+        # Wine's Media Foundation decodes through the host's GStreamer: MP3, FLAC and WAV
+        # (good), WMA's container (ugly), ADPCM (bad), AAC and WMA (libav)
+        gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+        gstreamer1.0-plugins-bad gstreamer1.0-libav
         # fuzzing the readers (scripts/fuzz.sh)
         clang libfuzzer-14-dev
         # the browser the web version's tests drive

@@ -21,8 +21,9 @@ media::SoundModuleEntry entryOf(const fs::path &file)
 {
 #ifdef _WIN32
     HMODULE module = LoadLibraryW(file.c_str());
-    return module ? reinterpret_cast<media::SoundModuleEntry>(
-                        GetProcAddress(module, media::SoundModuleEntrySymbol))
+    // Through the generic function pointer type, which GCC lets any function pointer become.
+    return module ? reinterpret_cast<media::SoundModuleEntry>(reinterpret_cast<void (*)()>(
+                        GetProcAddress(module, media::SoundModuleEntrySymbol)))
                   : nullptr;
 #else
     void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -79,7 +80,12 @@ std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
 
 std::vector<std::string> soundExtensions()
 {
+#ifdef _WIN32
+    // What Media Foundation decodes on every Windows 10 and 11.
+    return {"wav", "mp3", "m4a", "aac", "wma", "flac", "mid", "midi"};
+#else
     return {"wav", "mp3", "ogg", "oga", "opus", "flac", "mid", "midi"};
+#endif
 }
 
 } // namespace tornavela
