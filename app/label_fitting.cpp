@@ -47,19 +47,15 @@ void makeCountTitle(QWidget *page, const LabelSpec &caption, const LabelSpec &wo
     placeInTitleGap(wordLabel, title);
 }
 
-void makeTopCountTitle(QWidget *page, const char *wordLabelName)
+void makeTopCountTitle(QWidget *page, const ControlPlace &title, const ControlPlace &word)
 {
-    makeCountTitle(page,
-                   {.name = "lblTitle",
-                    .at = {600, 240, 6405, 480},
-                    .text = countTitleCaption(),
-                    .style = TextStyle::Title,
-                    .ground = Ground::Highlight},
-                   {.name = wordLabelName,
-                    .at = {2880, 240, 1725, 480},
-                    .text = {},
-                    .style = TextStyle::Title,
-                    .ground = Ground::Highlight});
+    makeCountTitle(
+        page,
+        {.place = &title,
+         .text = countTitleCaption(),
+         .style = TextStyle::Title,
+         .ground = Ground::Highlight},
+        {.place = &word, .text = {}, .style = TextStyle::Title, .ground = Ground::Highlight});
 }
 
 void lengthenGap(QLabel *label, int x)

@@ -30,8 +30,8 @@ QString countTitleCaption();
 void makeCountTitle(QWidget *page, const LabelSpec &caption, const LabelSpec &word);
 
 // The same title, highlighted, in its place at the top of the requirements and format-help
-// pages; the word label has the given object name.
-void makeTopCountTitle(QWidget *page, const char *wordLabelName);
+// pages, at the places of their tables.
+void makeTopCountTitle(QWidget *page, const ControlPlace &title, const ControlPlace &word);
 
 // Lengthens the run of blanks in a one-line stretch of a label's text until the words after
 // it start at x or further right (x in the label's parent), so that the labels laid over the

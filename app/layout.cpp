@@ -43,11 +43,21 @@ QFont pageFont(TextStyle style)
     return font;
 }
 
+QRect placeInPixels(const ControlPlace &place)
+{
+    const TwipsRect &at = place.at;
+    if (place.placing != Placing::Line)
+        return twips(at);
+    // Both end points are part of the line, which is one pixel thick.
+    return QRect(twips(at.left, at.top, 0, 0).topLeft(),
+                 twips(at.left + at.width, at.top + at.height, 0, 0).topLeft());
+}
+
 QLabel *makeLabel(QWidget *parent, const LabelSpec &layout)
 {
     auto *label = new QLabel(layout.text, parent);
-    label->setObjectName(QLatin1String(layout.name));
-    label->setGeometry(twips(layout.at));
+    label->setObjectName(QLatin1String(layout.place->name));
+    label->setGeometry(twips(layout.place->at));
     label->setFont(pageFont(layout.style));
     label->setWordWrap(layout.wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,11 +90,11 @@ void narrowToFit(QLabel *label)
     label->setFont(narrower);
 }
 
-QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture)
+QLabel *makePicture(QWidget *parent, const ControlPlace &place, const QString &picture)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    label->setObjectName(QLatin1String(place.name));
+    label->setGeometry(twips(place.at));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setPixmap(Pictures::pixmap(picture));
     label->setProperty(PictureProperty, picture);
@@ -93,19 +103,13 @@ QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QStrin
 
 QLabel *makePicture(QWidget *parent, const PictureSpec &layout)
 {
-    return makePicture(parent, layout.name, twips(layout.at), QString::fromLatin1(layout.picture));
+    return makePicture(parent, *layout.place, QString::fromLatin1(layout.picture));
 }
 
-QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour)
+QFrame *makeLine(QWidget *parent, const ControlPlace &place, const QColor &colour)
 {
-    return makeLine(parent, layout.name, layout.x1, layout.y1, layout.x2, layout.y2, colour);
-}
-
-QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
-                 const QColor &colour)
-{
-    return makeRule(parent, QLatin1String(name), twips(x1, y1, 0, 0).topLeft(),
-                    twips(x2, y2, 0, 0).topLeft(), colour);
+    const QRect ends = placeInPixels(place);
+    return makeRule(parent, QLatin1String(place.name), ends.topLeft(), ends.bottomRight(), colour);
 }
 
 QFrame *makeRule(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour)

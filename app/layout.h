@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <span>
+#include <string_view>
 
 class QLabel;
 class QFrame;
@@ -32,6 +34,43 @@ constexpr QRect twips(const TwipsRect &at)
 {
     return twips(at.left, at.top, at.width, at.height);
 }
+
+// How a control, once laid out in the typeface at hand, may lie off its place in the table.
+enum class Placing
+{
+    Exact,       // where the table says
+    GrowsToText, // from the same top left corner, wider or taller when its text needs it
+    InTitleGap,  // over the run of blanks of its title; the table gives its top and height
+    Line,        // a line from the place's top left corner to its bottom right one
+    UnderWords,  // a rule under its words, wherever the typeface puts them
+};
+
+// One control of a page: the name the program finds it by (its object name), the name the
+// page designs give it, and its place there. Each page keeps all of its controls in one table.
+struct ControlPlace
+{
+    const char *name;
+    const char *designedName; // empty for a control the designs do not have
+    TwipsRect at;
+    Placing placing = Placing::Exact;
+};
+
+// Never defined: a name missing from a table stops the build at the call below.
+void controlMissingFromTable();
+
+// The row of a page's table for the control of that object name, found while compiling.
+consteval const ControlPlace &placeOf(std::span<const ControlPlace> table, std::string_view name)
+{
+    for (const ControlPlace &place : table) {
+        if (std::string_view(place.name) == name)
+            return place;
+    }
+    controlMissingFromTable();
+    return table.front();
+}
+
+// Where a control lies in its parent, in pixels; a line's rectangle holds both its ends.
+QRect placeInPixels(const ControlPlace &place);
 
 namespace colours {
 inline const QColor Blue{0, 0, 255};
@@ -62,10 +101,11 @@ enum class Ground
     Highlight, // highlightedTextColour()
 };
 
+// The specs point at their row of the page's table rather than refer to it: GCC 12 leaves a
+// reference member bound to placeOf unset in a table of specs initialised at start-up.
 struct LabelSpec
 {
-    const char *name;
-    TwipsRect at;
+    const ControlPlace *place;
     QString text;
     TextStyle style = TextStyle::Body;
     QColor colour = colours::Blue;
@@ -80,31 +120,21 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &layout);
 void narrowToFit(QLabel *label);
 
 // A picture drawn unscaled from the control's top left corner.
-QLabel *makePicture(QWidget *parent, const char *name, QRect place, const QString &picture);
+QLabel *makePicture(QWidget *parent, const ControlPlace &place, const QString &picture);
 
 struct PictureSpec
 {
-    const char *name;
-    TwipsRect at;
+    const ControlPlace *place;
     const char *picture; // picture name, see Pictures
 };
 
 QLabel *makePicture(QWidget *parent, const PictureSpec &layout);
 
-// A straight line between two points given in twips.
-QFrame *makeLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
-                 const QColor &colour);
+// A straight line from the place's top left corner to its bottom right one, both drawn.
+QFrame *makeLine(QWidget *parent, const ControlPlace &place, const QColor &colour);
 
 // A straight line between two points given in pixels of the parent.
 QFrame *makeRule(QWidget *parent, const QString &name, QPoint from, QPoint to,
                  const QColor &colour);
-
-struct LineSpec
-{
-    const char *name;
-    int x1, y1, x2, y2; // twips
-};
-
-QFrame *makeLine(QWidget *parent, const LineSpec &layout, const QColor &colour);
 
 } // namespace tornavela

@@ -54,11 +54,11 @@ bool isPressKey(const QKeyEvent *event)
            event->key() == Qt::Key_Enter;
 }
 
-PressLabel *makeHotspot(QWidget *parent, const char *name, int left, int top, int width, int height)
+PressLabel *makeHotspot(QWidget *parent, const ControlPlace &place)
 {
     auto *hotspot = new PressLabel(parent);
-    hotspot->setObjectName(QLatin1String(name));
-    hotspot->setGeometry(twips(left, top, width, height));
+    hotspot->setObjectName(QLatin1String(place.name));
+    hotspot->setGeometry(twips(place.at));
     hotspot->setCursor(Qt::PointingHandCursor);
     // Reached by Tab only: a press with the mouse moves on at once, and a hotspot that kept
     // the focus would show its frame after the click.
@@ -66,10 +66,9 @@ PressLabel *makeHotspot(QWidget *parent, const char *name, int left, int top, in
     return hotspot;
 }
 
-PressLabel *makeLink(QWidget *parent, const char *name, int left, int top, int width, int height,
-                     const QString &text)
+PressLabel *makeLink(QWidget *parent, const ControlPlace &place, const QString &text)
 {
-    PressLabel *link = makeHotspot(parent, name, left, top, width, height);
+    PressLabel *link = makeHotspot(parent, place);
     link->setRole(PressLabel::Role::Link);
     link->setText(text);
     link->setTextFormat(Qt::PlainText);
@@ -86,23 +85,23 @@ void describe(QWidget *control, const QString &name, const QString &description)
     control->setAccessibleDescription(description);
 }
 
-PressLabel *makeForwardHotspot(QWidget *parent)
+PressLabel *makeForwardHotspot(QWidget *parent, const ControlPlace &place)
 {
-    PressLabel *hotspot = makeHotspot(parent, "Labadelante", 6840, 3600, 855, 615);
+    PressLabel *hotspot = makeHotspot(parent, place);
     describe(hotspot, QStringLiteral("Adelante"), QStringLiteral("Pasa a la página siguiente."));
     return hotspot;
 }
 
-PressLabel *makeBackHotspot(QWidget *parent)
+PressLabel *makeBackHotspot(QWidget *parent, const ControlPlace &place)
 {
-    PressLabel *hotspot = makeHotspot(parent, "Labatras", 5880, 4440, 855, 735);
+    PressLabel *hotspot = makeHotspot(parent, place);
     describe(hotspot, QStringLiteral("Atrás"), QStringLiteral("Vuelve a la página anterior."));
     return hotspot;
 }
 
 PressLabel *makeStopHotspot(QWidget *parent)
 {
-    PressLabel *hotspot = makeHotspot(parent, "Labstop", 0, 4440, 855, 735);
+    PressLabel *hotspot = makeHotspot(parent, StopHotspot);
     describe(hotspot, QStringLiteral("Salir"),
              QStringLiteral("La señal de Stop: deja el asistente."));
     return hotspot;
@@ -111,7 +110,7 @@ PressLabel *makeStopHotspot(QWidget *parent)
 PressLabel *makeHelpHotspot(QWidget *parent)
 {
     // No help text exists; the hotspot is there but reacts to nothing.
-    auto *help = makeHotspot(parent, "Labayuda", 6840, 0, 855, 1215);
+    auto *help = makeHotspot(parent, HelpSign);
     help->unsetCursor();
     // Not a stop on the way through the page with Tab: it would lead nowhere.
     help->setFocusPolicy(Qt::NoFocus);
@@ -121,7 +120,7 @@ PressLabel *makeHelpHotspot(QWidget *parent)
 
 PressLabel *makeReturnPicture(QWidget *parent)
 {
-    PressLabel *back = makeHotspot(parent, "Image2", 6600, 4320, 1125, 855);
+    PressLabel *back = makeHotspot(parent, ReturnPicture);
     back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
     back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     describe(back, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/layout.h"
+
 #include <QLabel>
 
 namespace tornavela {
@@ -40,23 +42,32 @@ private:
     Role role_ = Role::Button;
 };
 
-// A hotspot at a place given in twips, reached by Tab, named for screen readers.
-PressLabel *makeHotspot(QWidget *parent, const char *name, int left, int top, int width,
-                        int height);
+// A hotspot at its place, reached by Tab, named for screen readers.
+PressLabel *makeHotspot(QWidget *parent, const ControlPlace &place);
 
 // A link: words in the page's blue that lead somewhere.
-PressLabel *makeLink(QWidget *parent, const char *name, int left, int top, int width, int height,
-                     const QString &text);
+PressLabel *makeLink(QWidget *parent, const ControlPlace &place, const QString &text);
 
 // Sets what a screen reader says of a control: its name, and what pressing it does.
 void describe(QWidget *control, const QString &name, const QString &description);
 
-// The four standard hotspots of the pages.
-PressLabel *makeForwardHotspot(QWidget *parent);
-PressLabel *makeBackHotspot(QWidget *parent);
+// The four standard hotspots of the pages, over the signs of the page picture, and the lizard
+// that leads back from the about pages. The pages' tables list those they have.
+inline constexpr ControlPlace ForwardHotspot{
+    .name = "forwardHotspot", .designedName = "Labadelante", .at = {6840, 3600, 855, 615}};
+inline constexpr ControlPlace BackHotspot{
+    .name = "backHotspot", .designedName = "Labatras", .at = {5880, 4440, 855, 735}};
+inline constexpr ControlPlace StopHotspot{
+    .name = "stopHotspot", .designedName = "Labstop", .at = {0, 4440, 855, 735}};
+inline constexpr ControlPlace HelpSign{
+    .name = "helpSign", .designedName = "Labayuda", .at = {6840, 0, 855, 1215}};
+inline constexpr ControlPlace ReturnPicture{
+    .name = "returnPicture", .designedName = "Image2", .at = {6600, 4320, 1125, 855}};
+
+PressLabel *makeForwardHotspot(QWidget *parent, const ControlPlace &place = ForwardHotspot);
+PressLabel *makeBackHotspot(QWidget *parent, const ControlPlace &place = BackHotspot);
 PressLabel *makeStopHotspot(QWidget *parent);
 PressLabel *makeHelpHotspot(QWidget *parent);
-// The lizard that leads back from the about pages.
 PressLabel *makeReturnPicture(QWidget *parent);
 
 // Whether a key is one that presses the focused control: Space, Return or Enter, alone.

@@ -12,5 +12,11 @@ set(TORNAVELA_WINE_ENVIRONMENT
     WINEDEBUG=-all
     LC_ALL=C.UTF-8
     "WINEDLLOVERRIDES=mscoree,mshtml=")
+# The wizard's tests load Qt's DLLs from the Qt for Windows they were built against; its
+# platform plugins are found beside them (offscreen for the page tests).
+if(TORNAVELA_QT_WINDOWS)
+    list(APPEND TORNAVELA_WINE_ENVIRONMENT "WINEPATH=${TORNAVELA_QT_WINDOWS}/win/bin"
+         "QT_PLUGIN_PATH=${TORNAVELA_QT_WINDOWS}/win/plugins")
+endif()
 # Every test command and the tests' discovery run the Windows executables through this.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TORNAVELA_ENV} ${TORNAVELA_WINE_ENVIRONMENT} ${TORNAVELA_WINE})

@@ -13,6 +13,12 @@ set(CMAKE_RC_COMPILER ${mingwTriplet}-windres)
 # Libraries and headers come from the MinGW tree only, never from the host's /usr; programs
 # (the build tools) from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${mingwTriplet})
+# The wizard's Qt for Windows (scripts/build-qt-windows.sh): its Windows half is searched like
+# MinGW's own tree, its host tools (moc, rcc, uic) run here.
+if(TORNAVELA_QT_WINDOWS)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TORNAVELA_QT_WINDOWS}/win)
+    set(QT_HOST_PATH ${TORNAVELA_QT_WINDOWS}/host CACHE PATH "Qt's host tools for the cross build")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -16,19 +16,32 @@ const QString PlayerDescription = QStringLiteral(
     "gráficos, textuales, sonoros y musicales\".");
 
 // clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "infoSign", .designedName = "Image1", .at = {240, 240, 600, 525}},
+    {.name = "pageTitle", .designedName = "lblTitle", .at = {1080, 240, 2325, 465}},
+    {.name = "summary", .designedName = "Label1(1)", .at = {240, 1080, 7575, 735}, .placing = Placing::GrowsToText},
+    {.name = "authorsDescription", .designedName = "Label1(0)", .at = {240, 1740, 7335, 2775}, .placing = Placing::GrowsToText},
+    ReturnPicture,
+};
+
 const LabelSpec Labels[] = {
-    {.name = "lblTitle", .at = {1080, 240, 2325, 465}, .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.name = "Label1(1)", .at = {240, 1080, 7575, 735}, .text = QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
+    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.place = &placeOf(Layout, "summary"), .text = QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
                     "con unas características particulares."), .wrap = true},
-    {.name = "Label1(0)", .at = {240, 1740, 7335, 2775}, .text = PlayerDescription, .wrap = true},
+    {.place = &placeOf(Layout, "authorsDescription"), .text = PlayerDescription, .wrap = true},
 };
 // clang-format on
 
 } // namespace
 
+std::span<const ControlPlace> AboutPlayerPage::layout()
+{
+    return Layout;
+}
+
 AboutPlayerPage::AboutPlayerPage(Wizard &wizard) : Page(wizard, PageId::AboutPlayer, plainFrame())
 {
-    makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
+    makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
     for (const LabelSpec &layout : Labels) {
         QLabel *label = makeLabel(this, layout);
         if (!layout.wrap)

@@ -9,31 +9,51 @@ namespace tornavela {
 
 namespace {
 
-LabelSpec body(const char *name, int left, int top, int width, const QString &text)
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "infoSign", .designedName = "Image1", .at = {240, 240, 600, 525}},
+    {.name = "pageTitle", .designedName = "lblTitle", .at = {1080, 240, 2685, 465}},
+    {.name = "summary", .designedName = "Label1(1)", .at = {240, 840, 7335, 735}, .placing = Placing::GrowsToText},
+    {.name = "contentsIntro", .designedName = "Label1(0)", .at = {240, 1515, 7335, 735}, .placing = Placing::GrowsToText},
+    {.name = "oralNamesItem", .designedName = "Label1(2)", .at = {600, 2160, 7095, 735}, .placing = Placing::GrowsToText},
+    {.name = "oralMatchingItem", .designedName = "Label1(6)", .at = {600, 2805, 7095, 735}, .placing = Placing::GrowsToText},
+    {.name = "writtenNamesItem", .designedName = "Label1(5)", .at = {600, 3480, 7095, 735}, .placing = Placing::GrowsToText},
+    {.name = "writtenMatchingItem", .designedName = "Label1(4)", .at = {600, 4155, 6135, 735}, .placing = Placing::GrowsToText},
+    {.name = "oralNamesRule", .designedName = "Line1", .at = {2880, 2415, 1920, 0}, .placing = Placing::UnderWords},
+    {.name = "oralLevelRule", .designedName = "Line2", .at = {600, 2760, 1200, 0}, .placing = Placing::UnderWords},
+    {.name = "oralMatchingRule", .designedName = "Line3", .at = {2880, 3120, 3840, 0}, .placing = Placing::UnderWords},
+    {.name = "writtenNamesRule", .designedName = "Line6", .at = {2880, 3735, 1920, 0}, .placing = Placing::UnderWords},
+    {.name = "writtenLevelRule", .designedName = "Line5", .at = {600, 4080, 1560, 0}, .placing = Placing::UnderWords},
+    {.name = "writtenMatchingRule", .designedName = "Line4", .at = {2880, 4440, 3000, 0}, .placing = Placing::UnderWords},
+    ReturnPicture,
+};
+// clang-format on
+
+LabelSpec body(const ControlPlace &place, const QString &text)
 {
-    return {.name = name, .at = {left, top, width, 735}, .text = text, .wrap = true};
+    return {.place = &place, .text = text, .wrap = true};
 }
 
 // The items' labels are transparent so that the rules under their words stay visible.
 // clang-format off
 const LabelSpec Labels[] = {
-    {.name = "lblTitle", .at = {1080, 240, 2685, 465}, .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    body("Label1(1)", 240, 840, 7335,
+    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    body(placeOf(Layout, "summary"),
          QStringLiteral("Tornavela automatiza la creación de un paquete de actividades que se "
                         "ejecutará con Zuvo 3.0.")),
-    body("Label1(0)", 240, 1515, 7335,
+    body(placeOf(Layout, "contentsIntro"),
          QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
                         "está formado por:")),
-    body("Label1(2)", 600, 2160, 7095,
+    body(placeOf(Layout, "oralNamesItem"),
          QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel oral.")),
-    body("Label1(6)", 600, 2805, 7095,
+    body(placeOf(Layout, "oralMatchingItem"),
          QStringLiteral("2.- Actividades para relacionar el nombre que se escucha con el objeto "
                         "o persona.")),
-    body("Label1(5)", 600, 3480, 7095,
+    body(placeOf(Layout, "writtenNamesItem"),
          QStringLiteral("3.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel escrito.")),
-    body("Label1(4)", 600, 4155, 6135,
+    body(placeOf(Layout, "writtenMatchingItem"),
          QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
                         "persona.")),
 };
@@ -47,21 +67,26 @@ struct RuleSpec
 };
 
 const RuleSpec Rules[] = {
-    {.name = "Line1", .label = "Label1(2)", .words = "mostrar el nombre"},
-    {.name = "Line2", .label = "Label1(2)", .words = "nivel oral."},
-    {.name = "Line3", .label = "Label1(6)", .words = "relacionar el nombre que se escucha"},
-    {.name = "Line6", .label = "Label1(5)", .words = "mostrar el nombre"},
-    {.name = "Line5", .label = "Label1(5)", .words = "nivel escrito."},
-    {.name = "Line4", .label = "Label1(4)", .words = "relacionar el nombre escrito"},
+    {.name = "oralNamesRule", .label = "oralNamesItem", .words = "mostrar el nombre"},
+    {.name = "oralLevelRule", .label = "oralNamesItem", .words = "nivel oral."},
+    {.name = "oralMatchingRule", .label = "oralMatchingItem", .words = "relacionar el nombre que se escucha"},
+    {.name = "writtenNamesRule", .label = "writtenNamesItem", .words = "mostrar el nombre"},
+    {.name = "writtenLevelRule", .label = "writtenNamesItem", .words = "nivel escrito."},
+    {.name = "writtenMatchingRule", .label = "writtenMatchingItem", .words = "relacionar el nombre escrito"},
 };
 // clang-format on
 
 } // namespace
 
+std::span<const ControlPlace> AboutProgramPage::layout()
+{
+    return Layout;
+}
+
 AboutProgramPage::AboutProgramPage(Wizard &wizard)
     : Page(wizard, PageId::AboutProgram, plainFrame())
 {
-    makePicture(this, "Image1", twips(240, 240, 600, 525), QStringLiteral("info_sign"));
+    makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
     for (const LabelSpec &layout : Labels) {
         QLabel *label = makeLabel(this, layout);
         if (!layout.wrap)

@@ -11,6 +11,9 @@ class AboutProgramPage : public Page
     Q_OBJECT
 public:
     explicit AboutProgramPage(Wizard &wizard);
+
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
 };
 
 } // namespace tornavela

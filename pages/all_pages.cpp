@@ -64,6 +64,43 @@ Wizard::Factory factoryFor(PageId id)
 
 } // namespace
 
+std::span<const ControlPlace> pageLayout(PageId id)
+{
+    switch (id) {
+    case PageId::Splash:
+        return SplashPage::layout();
+    case PageId::Introduction:
+        return IntroductionPage::layout();
+    case PageId::Destination:
+        return DestinationPage::layout();
+    case PageId::NamesCount:
+        return NamesCountPage::layout();
+    case PageId::Requirements:
+        return RequirementsPage::layout();
+    case PageId::Resources:
+        return ResourcesPage::layout();
+    case PageId::Build:
+        return BuildPage::layout();
+    case PageId::Completion:
+        return CompletionPage::layout();
+    case PageId::FolderPicker:
+        return FolderPicker::layout();
+    case PageId::Credits:
+        return CreditsBox::layout();
+    case PageId::AboutPlayer:
+        return AboutPlayerPage::layout();
+    case PageId::AboutProgram:
+        return AboutProgramPage::layout();
+    case PageId::Information:
+        return InformationPage::layout();
+    case PageId::FormatHelp:
+        return FormatHelpPage::layout();
+    case PageId::QuitReminder:
+        return QuitReminder::layout();
+    }
+    return {};
+}
+
 void registerAllPages(Wizard &wizard)
 {
     for (const PageName &page : AllPages)

@@ -15,34 +15,48 @@ namespace tornavela {
 
 namespace {
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "readyText", .designedName = "Label1", .at = {360, 600, 6615, 735}, .placing = Placing::GrowsToText},
+    // The picture button and its pressed look beneath it.
+    {.name = "renameButton", .designedName = "Imapon", .at = {840, 1680, 4335, 495}},
+    {.name = "renameButtonPressed", .designedName = "Image1", .at = {840, 1680, 4335, 495}},
+    {.name = "startHint", .designedName = "Label2", .at = {1200, 3360, 4695, 735}, .placing = Placing::GrowsToText},
+    {.name = "waitHint", .designedName = "Label3", .at = {1200, 4080, 4815, 735}, .placing = Placing::GrowsToText},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+    HelpSign,
+};
+// clang-format on
+
 // Ends in the name of the package that will be made.
-const LabelSpec ReadyLabel = {.name = "Label1",
-                              .at = {360, 600, 6615, 735},
-                              .text = {},
-                              .ground = Ground::White,
-                              .wrap = true};
+const LabelSpec ReadyLabel = {
+    .place = &placeOf(Layout, "readyText"), .text = {}, .ground = Ground::White, .wrap = true};
 
 const LabelSpec Labels[] = {
-    {.name = "Label2",
-     .at = {1200, 3360, 4695, 735},
+    {.place = &placeOf(Layout, "startHint"),
      .text = QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."),
      .wrap = true},
-    {.name = "Label3",
-     .at = {1200, 4080, 4815, 735},
+    {.place = &placeOf(Layout, "waitHint"),
      .text = QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
      .wrap = true},
 };
 
 } // namespace
 
+std::span<const ControlPlace> BuildPage::layout()
+{
+    return Layout;
+}
+
 BuildPage::BuildPage(Wizard &wizard)
     : Page(wizard, PageId::Build, standardFrame()), ready_(makeLabel(this, ReadyLabel)),
-      rename_(new PictureButton(makePicture(this, "Imapon", twips(840, 1680, 4335, 495),
-                                            QStringLiteral("rename_package")),
-                                makePicture(this, "Image1", twips(840, 1680, 4335, 495),
-                                            QStringLiteral("rename_package_pressed")),
-                                PictureButton::ShowAgain::AfterAction,
-                                [this] { askPackageName(); }))
+      rename_(new PictureButton(
+          makePicture(this, placeOf(Layout, "renameButton"), QStringLiteral("rename_package")),
+          makePicture(this, placeOf(Layout, "renameButtonPressed"),
+                      QStringLiteral("rename_package_pressed")),
+          PictureButton::ShowAgain::AfterAction, [this] { askPackageName(); }))
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);

@@ -19,6 +19,9 @@ class BuildPage : public Page
 public:
     explicit BuildPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 
 private:

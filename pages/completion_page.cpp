@@ -27,33 +27,53 @@ const QString MessageTitle = QStringLiteral("Tornavela");
 const QString CreatedIn = QStringLiteral("El paquete de actividades") +
                           QString(45, QLatin1Char(' ')) + QStringLiteral("ha sido creado en:");
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "doneText", .designedName = "Label1", .at = {480, 480, 6495, 375}},
+    {.name = "createdIn", .designedName = "Label3", .at = {480, 840, 6375, 735}, .placing = Placing::GrowsToText},
+    {.name = "packageName", .designedName = "Label4", .at = {3460, 840, 1935, 375}},
+    {.name = "packageExtension", .designedName = "Label2", .at = {5400, 840, 495, 375}},
+    // The frame about the folder picture and the path box.
+    {.name = "frameTop", .designedName = "Line1", .at = {840, 1800, 4200, 0}, .placing = Placing::Line},
+    {.name = "frameRight", .designedName = "Line2", .at = {5040, 1800, 0, 480}, .placing = Placing::Line},
+    {.name = "frameBottom", .designedName = "Line3", .at = {840, 2280, 4200, 0}, .placing = Placing::Line},
+    {.name = "frameLeft", .designedName = "Line4", .at = {840, 1800, 0, 480}, .placing = Placing::Line},
+    {.name = "folderPicture", .designedName = "Carpeta", .at = {960, 1850, 540, 405}},
+    {.name = "packagePath", .designedName = "Text3", .at = {1560, 1920, 3375, 300}},
+    // The web version, offered between the path box and the closing words, above the mouse's
+    // cable.
+    {.name = "tryWebVersion", .designedName = "", .at = {840, 2370, 4200, 300}},
+    {.name = "saveWebFolder", .designedName = "", .at = {840, 2640, 2280, 300}},
+    {.name = "saveScorm", .designedName = "", .at = {3240, 2640, 2640, 300}},
+    {.name = "openHint", .designedName = "Label5", .at = {1200, 3360, 5175, 735}, .placing = Placing::GrowsToText},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+    HelpSign,
+};
+// clang-format on
+
 const LabelSpec Labels[] = {
-    {.name = "Label1",
-     .at = {480, 480, 6495, 375},
+    {.place = &placeOf(Layout, "doneText"),
      .text = QStringLiteral("La creación del paquete de actividades se ha completado.")},
-    {.name = "Label3", .at = {480, 840, 6375, 735}, .text = CreatedIn, .wrap = true},
-    {.name = "Label5",
-     .at = {1200, 3360, 5175, 735},
+    {.place = &placeOf(Layout, "createdIn"), .text = CreatedIn, .wrap = true},
+    {.place = &placeOf(Layout, "openHint"),
      .text =
          QStringLiteral("Si quieres ver las actividades que has creado pulsa \"Adelante\", en caso "
                         "contrario pulsa \"Stop\"."),
      .wrap = true},
 };
 
-// The frame about the folder picture and the path box.
-const LineSpec Frame[] = {
-    {.name = "Line1", .x1 = 840, .y1 = 1800, .x2 = 5040, .y2 = 1800},
-    {.name = "Line2", .x1 = 5040, .y1 = 1800, .x2 = 5040, .y2 = 2280},
-    {.name = "Line3", .x1 = 840, .y1 = 2280, .x2 = 5040, .y2 = 2280},
-    {.name = "Line4", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
+const ControlPlace *const Frame[] = {
+    &placeOf(Layout, "frameTop"),
+    &placeOf(Layout, "frameRight"),
+    &placeOf(Layout, "frameBottom"),
+    &placeOf(Layout, "frameLeft"),
 };
 
-// The web version, offered between the path box and the closing words, above the mouse's
-// cable.
 struct WebOffer
 {
-    const char *name;
-    int left, top, width, height;
+    const ControlPlace *place;
     QString text;
     QString description;
     void (CompletionPage::*action)();
@@ -71,11 +91,15 @@ QLabel *makeBoldLabel(QWidget *parent, const LabelSpec &layout, Qt::Alignment al
 
 } // namespace
 
+std::span<const ControlPlace> CompletionPage::layout()
+{
+    return Layout;
+}
+
 CompletionPage::CompletionPage(Wizard &wizard)
     : Page(wizard, PageId::Completion, standardFrame()),
       name_(makeBoldLabel(
-          this,
-          {.name = "Label4", .at = {3460, 840, 1935, 375}, .text = QStringLiteral("--------")},
+          this, {.place = &placeOf(Layout, "packageName"), .text = QStringLiteral("--------")},
           Qt::AlignRight)),
       path_(new PathLabel(this))
 {
@@ -86,18 +110,19 @@ CompletionPage::CompletionPage(Wizard &wizard)
             createdIn = label;
     }
     QLabel *extension = makeBoldLabel(
-        this, {.name = "Label2", .at = {5400, 840, 495, 375}, .text = QStringLiteral(".pac")},
+        this, {.place = &placeOf(Layout, "packageExtension"), .text = QStringLiteral(".pac")},
         Qt::AlignLeft);
     // "ha sido creado en:" follows the package name and ".pac", a blank after them.
     lengthenGap(createdIn, extension->x() + extension->fontMetrics().horizontalAdvance(
                                                 extension->text() + QLatin1Char(' ')));
     const QColor windowText = palette().color(QPalette::WindowText);
-    for (const LineSpec &line : Frame)
-        makeLine(this, line, windowText);
-    makePicture(this, "Carpeta", twips(960, 1850, 540, 405), QStringLiteral("folder_closed"));
+    for (const ControlPlace *line : Frame)
+        makeLine(this, *line, windowText);
+    makePicture(this, placeOf(Layout, "folderPicture"), QStringLiteral("folder_closed"));
 
-    path_->setObjectName(QStringLiteral("Text3"));
-    path_->setGeometry(twips(1560, 1920, 3375, 300));
+    const ControlPlace &pathPlace = placeOf(Layout, "packagePath");
+    path_->setObjectName(QLatin1String(pathPlace.name));
+    path_->setGeometry(twips(pathPlace.at));
     path_->setFont(pageFont(TextStyle::TextBox));
     path_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette boxPalette = path_->palette();
@@ -107,37 +132,24 @@ CompletionPage::CompletionPage(Wizard &wizard)
 
     // Before the navigation, so that Tab reaches them first, in reading order.
     const WebOffer offers[] = {
-        {.name = "tryWebVersion",
-         .left = 840,
-         .top = 2370,
-         .width = 4200,
-         .height = 300,
+        {.place = &placeOf(Layout, "tryWebVersion"),
          .text = QStringLiteral("Probar el paquete en el navegador"),
          .description = QStringLiteral("Abre las actividades en el navegador, para verlas como "
                                        "las jugarán los niños."),
          .action = &CompletionPage::tryInBrowser},
-        {.name = "saveWebFolder",
-         .left = 840,
-         .top = 2640,
-         .width = 2280,
-         .height = 300,
+        {.place = &placeOf(Layout, "saveWebFolder"),
          .text = QStringLiteral("Guardar para tabletas"),
          .description = QStringLiteral("Guarda las actividades como página web en una carpeta, "
                                        "por ejemplo en una memoria USB."),
          .action = &CompletionPage::saveForTablets},
-        {.name = "saveScorm",
-         .left = 3240,
-         .top = 2640,
-         .width = 2640,
-         .height = 300,
+        {.place = &placeOf(Layout, "saveScorm"),
          .text = QStringLiteral("Guardar para Moodle"),
          .description = QStringLiteral("Guarda las actividades como paquete SCORM, para subirlas "
                                        "a Moodle o a otra plataforma escolar."),
          .action = &CompletionPage::saveForSchoolPlatform},
     };
     for (const WebOffer &offer : offers) {
-        PressLabel *link = makeLink(this, offer.name, offer.left, offer.top, offer.width,
-                                    offer.height, offer.text);
+        PressLabel *link = makeLink(this, *offer.place, offer.text);
         describe(link, offer.text, offer.description);
         connect(link, &PressLabel::pressed, this, offer.action);
     }
@@ -145,7 +157,7 @@ CompletionPage::CompletionPage(Wizard &wizard)
     makeNavigation({.help = true, .onForward = [this] {
                         openAndEnd();
                     }});
-    auto *forward = findChild<QWidget *>(QStringLiteral("Labadelante"));
+    auto *forward = findChild<QWidget *>(QLatin1String(ForwardHotspot.name));
     forward->setAccessibleDescription(
         QStringLiteral("Abre el paquete de actividades y termina el asistente."));
 }

@@ -18,6 +18,9 @@ class CompletionPage : public Page
 public:
     explicit CompletionPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 
 private:

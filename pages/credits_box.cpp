@@ -20,17 +20,27 @@ PageFrame creditsFrame()
 }
 
 // clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "logo", .designedName = "Image2", .at = {480, 240, 3840, 1020}},
+    {.name = "versionLabel", .designedName = "Label3", .at = {3840, 1200, 495, 255}},
+    {.name = "creditLine", .designedName = "Label1", .at = {1320, 1680, 2895, 255}},
+    {.name = "programIcon", .designedName = "Image1", .at = {720, 1800, 480, 480}},
+    {.name = "licenceLink", .designedName = "Label2", .at = {1320, 2040, 2535, 255}},
+    {.name = "acceptButton", .designedName = "Command1", .at = {1800, 2640, 1215, 375}},
+};
+
 const LabelSpec Labels[] = {
-    {.name = "Label3", .at = {3840, 1200, 495, 255}, .text = QStringLiteral("V " TORNAVELA_SHORT_VERSION), .style = TextStyle::Small, .ground = Ground::White},
-    {.name = "Label1", .at = {1320, 1680, 2895, 255}, .text = QStringLiteral("Equipo Tornavela, 2026"), .style = TextStyle::Small, .ground = Ground::White},
+    {.place = &placeOf(Layout, "versionLabel"), .text = QStringLiteral("V " TORNAVELA_SHORT_VERSION), .style = TextStyle::Small, .ground = Ground::White},
+    {.place = &placeOf(Layout, "creditLine"), .text = QStringLiteral("Equipo Tornavela, 2026"), .style = TextStyle::Small, .ground = Ground::White},
 };
 // clang-format on
 
 QPushButton *makeAcceptButton(QWidget *parent)
 {
     auto *button = new QPushButton(QStringLiteral("Aceptar"), parent);
-    button->setObjectName(QStringLiteral("Command1"));
-    button->setGeometry(twips(1800, 2640, 1215, 375));
+    const ControlPlace &place = placeOf(Layout, "acceptButton");
+    button->setObjectName(QLatin1String(place.name));
+    button->setGeometry(twips(place.at));
     button->setFont(pageFont(TextStyle::Small));
     button->setDefault(true);
     return button;
@@ -39,7 +49,7 @@ QPushButton *makeAcceptButton(QWidget *parent)
 // The licence line, a link to the licence text that comes with the program.
 PressLabel *makeLicenceLink(QWidget *parent)
 {
-    PressLabel *link = makeLink(parent, "Label2", 1320, 2040, 2535, 255,
+    PressLabel *link = makeLink(parent, placeOf(Layout, "licenceLink"),
                                 QStringLiteral("Licencia GPL-3.0 o posterior"));
     link->setFont(pageFont(TextStyle::Small));
     QPalette palette = link->palette();
@@ -53,10 +63,15 @@ PressLabel *makeLicenceLink(QWidget *parent)
 
 } // namespace
 
+std::span<const ControlPlace> CreditsBox::layout()
+{
+    return Layout;
+}
+
 CreditsBox::CreditsBox(Wizard &wizard) : Page(wizard, PageId::Credits, creditsFrame())
 {
-    makePicture(this, "Image2", twips(480, 240, 3840, 1020), QStringLiteral("small_logo"));
-    makePicture(this, "Image1", twips(720, 1800, 480, 480), QStringLiteral("icon"));
+    makePicture(this, placeOf(Layout, "logo"), QStringLiteral("small_logo"));
+    makePicture(this, placeOf(Layout, "programIcon"), QStringLiteral("icon"));
     for (const LabelSpec &layout : Labels)
         narrowToFit(makeLabel(this, layout));
     connect(makeLicenceLink(this), &PressLabel::pressed, this, &CreditsBox::openLicence);

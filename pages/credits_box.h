@@ -12,6 +12,9 @@ class CreditsBox : public Page
 public:
     explicit CreditsBox(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
 private:
     void openLicence();
 };

@@ -18,33 +18,62 @@ namespace tornavela {
 
 namespace {
 
-const LabelSpec Labels[] = {
-    {.name = "Label1",
+constexpr ControlPlace Layout[] = {
+    {.name = "explanation",
+     .designedName = "Label1",
      .at = {480, 480, 6135, 735},
+     .placing = Placing::GrowsToText},
+    // The frame around the folder picture and the box.
+    {.name = "frameTop",
+     .designedName = "Line1",
+     .at = {840, 1800, 3960, 0},
+     .placing = Placing::Line},
+    {.name = "frameBottom",
+     .designedName = "Line2",
+     .at = {840, 2280, 3960, 0},
+     .placing = Placing::Line},
+    {.name = "frameLeft",
+     .designedName = "Line3",
+     .at = {840, 1800, 0, 480},
+     .placing = Placing::Line},
+    {.name = "frameRight",
+     .designedName = "Line4",
+     .at = {4800, 1800, 0, 480},
+     .placing = Placing::Line},
+    // Each picture button: the pressed look, and the button that lies over it.
+    {.name = "folderButtonPressed", .designedName = "Carpeta", .at = {885, 1845, 600, 375}},
+    {.name = "folderButton", .designedName = "Carpe", .at = {925, 1835, 540, 405}},
+    {.name = "folderBox", .designedName = "Text3", .at = {1635, 1875, 3015, 300}},
+    {.name = "selectFolderButtonPressed", .designedName = "Image1", .at = {1680, 3480, 3975, 495}},
+    {.name = "selectFolderButton", .designedName = "Imaselec", .at = {1680, 3480, 3975, 495}},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+    HelpSign,
+};
+
+const LabelSpec Labels[] = {
+    {.place = &placeOf(Layout, "explanation"),
      .text = QStringLiteral("Las actividades que vas a crear se situarán de forma automática en la "
                             "siguiente carpeta:"),
      .wrap = true},
 };
 
-// The frame around the folder picture and the box.
-const LineSpec Lines[] = {
-    {.name = "Line1", .x1 = 840, .y1 = 1800, .x2 = 4800, .y2 = 1800},
-    {.name = "Line2", .x1 = 840, .y1 = 2280, .x2 = 4800, .y2 = 2280},
-    {.name = "Line3", .x1 = 840, .y1 = 1800, .x2 = 840, .y2 = 2280},
-    {.name = "Line4", .x1 = 4800, .y1 = 1800, .x2 = 4800, .y2 = 2280},
+const ControlPlace *const Lines[] = {
+    &placeOf(Layout, "frameTop"),
+    &placeOf(Layout, "frameBottom"),
+    &placeOf(Layout, "frameLeft"),
+    &placeOf(Layout, "frameRight"),
 };
 
-// Each picture button: the pressed look first, then the button that lies over it.
-const PictureSpec FolderOpenPicture{
-    .name = "Carpeta", .at = {885, 1845, 600, 375}, .picture = "folder_open"};
-const PictureSpec FolderButton{
-    .name = "Carpe", .at = {925, 1835, 540, 405}, .picture = "folder_closed"};
-const PictureSpec SelectButtonPressed{
-    .name = "Image1", .at = {1680, 3480, 3975, 495}, .picture = "select_folder_pressed"};
-const PictureSpec SelectButton{
-    .name = "Imaselec", .at = {1680, 3480, 3975, 495}, .picture = "select_folder"};
-
-const TwipsRect FolderBoxAt{.left = 1635, .top = 1875, .width = 3015, .height = 300};
+const PictureSpec FolderOpenPicture{.place = &placeOf(Layout, "folderButtonPressed"),
+                                    .picture = "folder_open"};
+const PictureSpec FolderButton{.place = &placeOf(Layout, "folderButton"),
+                               .picture = "folder_closed"};
+const PictureSpec SelectButtonPressed{.place = &placeOf(Layout, "selectFolderButtonPressed"),
+                                      .picture = "select_folder_pressed"};
+const PictureSpec SelectButton{.place = &placeOf(Layout, "selectFolderButton"),
+                               .picture = "select_folder"};
 
 const QString MessageTitle = QStringLiteral("Carpeta elegida");
 const QString LineBreak = QStringLiteral("\r\n");
@@ -56,8 +85,9 @@ constexpr int NumberedNames = 100;
 PathLabel *makeFolderBox(QWidget *parent)
 {
     auto *box = new PathLabel(parent);
-    box->setObjectName(QStringLiteral("Text3"));
-    box->setGeometry(twips(FolderBoxAt));
+    const ControlPlace &place = placeOf(Layout, "folderBox");
+    box->setObjectName(QLatin1String(place.name));
+    box->setGeometry(twips(place.at));
     box->setFont(pageFont(TextStyle::TextBox));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setAutoFillBackground(true);
@@ -111,13 +141,18 @@ QString creationFailedMessage(const QString &folder)
 
 } // namespace
 
+std::span<const ControlPlace> DestinationPage::layout()
+{
+    return Layout;
+}
+
 DestinationPage::DestinationPage(Wizard &wizard)
     : Page(wizard, PageId::Destination, standardFrame()), folderBox_(makeFolderBox(this))
 {
     for (const LabelSpec &label : Labels)
         makeLabel(this, label);
-    for (const LineSpec &line : Lines)
-        makeLine(this, line, Qt::black);
+    for (const ControlPlace *line : Lines)
+        makeLine(this, *line, Qt::black);
     // Both buttons open the picker, and come back up only once it has closed.
     const auto action = [this] {
         openPicker();

@@ -17,6 +17,9 @@ class DestinationPage : public Page
 public:
     explicit DestinationPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
     void showAgain() override;
 

@@ -21,27 +21,26 @@ namespace tornavela {
 
 namespace {
 
-struct Place
-{
-    const char *name;
-    TwipsRect at;
+constexpr ControlPlace Layout[] = {
+    {.name = "driveList", .designedName = "Drive1", .at = {360, 120, 2295, 315}},
+    {.name = "folderList", .designedName = "Dir1", .at = {360, 660, 2295, 2565}},
+    {.name = "fileList", .designedName = "File1", .at = {2760, 1200, 2175, 2040}},
+    {.name = "newFolderButton", .designedName = "ComButnueva", .at = {3480, 120, 1455, 255}},
+    {.name = "acceptButton", .designedName = "Command1(0)", .at = {3480, 480, 1455, 255}},
+    {.name = "cancelButton", .designedName = "Command1(1)", .at = {3480, 840, 1455, 255}},
 };
-
-const Place Drive1{.name = "Drive1", .at = {360, 120, 2295, 315}};
-const Place Dir1{.name = "Dir1", .at = {360, 660, 2295, 2565}};
-const Place File1{.name = "File1", .at = {2760, 1200, 2175, 2040}};
 
 struct ButtonSpec
 {
-    Place place;
+    const ControlPlace *place;
     QString text;
 };
 
-const ButtonSpec ComButnueva{.place = {.name = "ComButnueva", .at = {3480, 120, 1455, 255}},
-                             .text = QStringLiteral("Nueva carpeta")};
-const ButtonSpec AcceptButton{.place = {.name = "Command1_0", .at = {3480, 480, 1455, 255}},
+const ButtonSpec NewFolderButton{.place = &placeOf(Layout, "newFolderButton"),
+                                 .text = QStringLiteral("Nueva carpeta")};
+const ButtonSpec AcceptButton{.place = &placeOf(Layout, "acceptButton"),
                               .text = QStringLiteral("Aceptar")};
-const ButtonSpec CancelButton{.place = {.name = "Command1_1", .at = {3480, 840, 1455, 255}},
+const ButtonSpec CancelButton{.place = &placeOf(Layout, "cancelButton"),
                               .text = QStringLiteral("Cancelar")};
 
 const QString MessageTitle = QStringLiteral("Carpeta elegida");
@@ -63,7 +62,7 @@ PageFrame pickerFrame()
             .dialog = true};
 }
 
-template <typename W> W *placed(W *widget, const Place &place)
+template <typename W> W *placed(W *widget, const ControlPlace &place)
 {
     widget->setObjectName(QLatin1String(place.name));
     widget->setGeometry(twips(place.at));
@@ -105,17 +104,22 @@ QString obstacleTo(const QString &parent, const QString &name, const QString &pa
 
 QComboBox *makeDriveList(QWidget *parent, const QStringList &drives)
 {
-    auto *list = placed(new QComboBox(parent), Drive1);
+    auto *list = placed(new QComboBox(parent), placeOf(Layout, "driveList"));
     list->addItems(drives);
     return list;
 }
 
 QPushButton *makeButton(QWidget *parent, const ButtonSpec &layout)
 {
-    return placed(new QPushButton(layout.text, parent), layout.place);
+    return placed(new QPushButton(layout.text, parent), *layout.place);
 }
 
 } // namespace
+
+std::span<const ControlPlace> FolderPicker::layout()
+{
+    return Layout;
+}
 
 FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
 {
@@ -226,7 +230,8 @@ bool FileList::setFolder(const QString &folder)
 FolderPicker::FolderPicker(Wizard &wizard)
     : Page(wizard, PageId::FolderPicker, pickerFrame()),
       driveList_(makeDriveList(this, wizard.platform().volumes())),
-      folderList_(placed(new FolderList(this), Dir1)), fileList_(placed(new FileList(this), File1))
+      folderList_(placed(new FolderList(this), placeOf(Layout, "folderList"))),
+      fileList_(placed(new FileList(this), placeOf(Layout, "fileList")))
 {
     QPalette ground = palette();
     ground.setColor(QPalette::Window, colours::Blue);
@@ -244,7 +249,8 @@ FolderPicker::FolderPicker(Wizard &wizard)
 
     connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPicker::driveChanged);
     connect(folderList_, &FolderList::pathChanged, this, &FolderPicker::folderChanged);
-    connect(makeButton(this, ComButnueva), &QPushButton::clicked, this, &FolderPicker::newFolder);
+    connect(makeButton(this, NewFolderButton), &QPushButton::clicked, this,
+            &FolderPicker::newFolder);
     QPushButton *acceptButton = makeButton(this, AcceptButton);
     QPushButton *cancelButton = makeButton(this, CancelButton);
     connect(acceptButton, &QPushButton::clicked, this, &FolderPicker::accept);

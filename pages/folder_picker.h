@@ -64,6 +64,9 @@ class FolderPicker : public Page
 public:
     explicit FolderPicker(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 
 private:

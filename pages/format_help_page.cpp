@@ -9,32 +9,43 @@
 namespace tornavela {
 namespace {
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "namesCountTitle", .designedName = "lblTitle", .at = {600, 240, 6405, 480}},
+    {.name = "namesCountWord", .designedName = "Label3", .at = {2880, 240, 1725, 480}, .placing = Placing::InTitleGap},
+    {.name = "pictureHeading", .designedName = "Label2", .at = {360, 840, 1335, 375}, .placing = Placing::GrowsToText},
+    {.name = "pictureFormat", .designedName = "Label8", .at = {960, 1440, 6495, 375}, .placing = Placing::GrowsToText},
+    {.name = "pictureSize", .designedName = "Label6", .at = {960, 1800, 6495, 1335}, .placing = Placing::GrowsToText},
+    {.name = "soundHeading", .designedName = "Label5", .at = {360, 3480, 3015, 375}, .placing = Placing::GrowsToText},
+    {.name = "soundFormat", .designedName = "Label4", .at = {960, 4080, 5655, 375}, .placing = Placing::GrowsToText},
+    {.name = "arrowsPicture", .designedName = "Image2", .at = {5880, 3600, 1860, 1650}},
+    // The arrows lie a little lower and further right than on the other pages.
+    {.name = "forwardHotspot", .designedName = "Labadelante", .at = {6885, 3645, 855, 615}},
+    {.name = "backHotspot", .designedName = "Labatras", .at = {5925, 4485, 855, 735}},
+};
+// clang-format on
+
 // Set larger than body text, in bold.
 const LabelSpec Headings[] = {
-    {.name = "Label2",
-     .at = {360, 840, 1335, 375},
+    {.place = &placeOf(Layout, "pictureHeading"),
      .text = QStringLiteral("Imágenes:"),
      .ground = Ground::White},
-    {.name = "Label5",
-     .at = {360, 3480, 3015, 375},
+    {.place = &placeOf(Layout, "soundHeading"),
      .text = QStringLiteral("Sonidos:"),
      .ground = Ground::White},
 };
 
 const LabelSpec Labels[] = {
-    {.name = "Label8",
-     .at = {960, 1440, 6495, 375},
+    {.place = &placeOf(Layout, "pictureFormat"),
      .text = QStringLiteral("Valen las fotos tal como salen del móvil o de la cámara.")},
-    {.name = "Label6",
-     .at = {960, 1800, 6495, 1335},
+    {.place = &placeOf(Layout, "pictureSize"),
      .text = QStringLiteral(
          "JPEG, HEIC, PNG u otras, y también dibujos. El programa las convierte para el "
          "reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 "
          "píxeles de alto como mucho."),
      .ground = Ground::White,
      .wrap = true},
-    {.name = "Label4",
-     .at = {960, 4080, 5655, 375},
+    {.place = &placeOf(Layout, "soundFormat"),
      .text = QStringLiteral("Valen las grabaciones y los vídeos del móvil.")},
 };
 
@@ -48,9 +59,14 @@ QFont headingFont()
 
 } // namespace
 
+std::span<const ControlPlace> FormatHelpPage::layout()
+{
+    return Layout;
+}
+
 FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp, plainFrame())
 {
-    makePicture(this, "Image2", twips(5880, 3600, 1860, 1650), QStringLiteral("arrows"));
+    makePicture(this, placeOf(Layout, "arrowsPicture"), QStringLiteral("arrows"));
     for (const LabelSpec &layout : Headings) {
         QLabel *heading = makeLabel(this, layout);
         heading->setFont(headingFont());
@@ -58,12 +74,9 @@ FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp
     }
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
-    makeTopCountTitle(this, "Label3");
-    // The arrows lie a little lower and further right than on the other pages.
-    PressLabel *forward = makeForwardHotspot(this);
-    forward->setGeometry(twips(6885, 3645, 855, 615));
-    PressLabel *back = makeBackHotspot(this);
-    back->setGeometry(twips(5925, 4485, 855, 735));
+    makeTopCountTitle(this, placeOf(Layout, "namesCountTitle"), placeOf(Layout, "namesCountWord"));
+    PressLabel *forward = makeForwardHotspot(this, placeOf(Layout, "forwardHotspot"));
+    PressLabel *back = makeBackHotspot(this, placeOf(Layout, "backHotspot"));
     connect(forward, &PressLabel::pressed, this, [this] { go(Trigger::Forward); });
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::Back); });
     bindKey(PageKey::Forward, forward);
@@ -72,7 +85,7 @@ FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp
 
 void FormatHelpPage::load()
 {
-    findChild<QLabel *>(QStringLiteral("Label3"))->setText(wizard().state().namesCountWord);
+    findChild<QLabel *>(QStringLiteral("namesCountWord"))->setText(wizard().state().namesCountWord);
 }
 
 } // namespace tornavela

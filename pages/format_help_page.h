@@ -12,6 +12,9 @@ class FormatHelpPage : public Page
 public:
     explicit FormatHelpPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 };
 

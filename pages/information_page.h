@@ -10,6 +10,9 @@ class InformationPage : public Page
     Q_OBJECT
 public:
     explicit InformationPage(Wizard &wizard);
+
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
 };
 
 } // namespace tornavela

@@ -27,22 +27,43 @@ const QString Disclaimer =
     QStringLiteral(" e instálalo antes de continuar.");
 
 // clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "cornerPatch", .designedName = "Label2", .at = {6840, 120, 855, 1095}},
+    {.name = "pageTitle", .designedName = "lblTitle", .at = {480, 120, 6915, 465}},
+    {.name = "versionLabel", .designedName = "lblVersion", .at = {6120, 600, 1125, 225}},
+    {.name = "description", .designedName = "lblDescription", .at = {240, 720, 5325, 1410}, .placing = Placing::GrowsToText},
+    {.name = "namesRule", .designedName = "Line1", .at = {2520, 1680, 1200, 0}, .placing = Placing::UnderWords},
+    {.name = "infoSign", .designedName = "Image1", .at = {240, 2160, 600, 525}},
+    {.name = "infoWords", .designedName = "Label3", .at = {960, 2222, 1815, 375}},
+    {.name = "infoLink", .designedName = "Labinfor", .at = {240, 2160, 2535, 495}},
+    {.name = "warningHeading", .designedName = "Label1", .at = {840, 3600, 3525, 225}},
+    {.name = "disclaimer", .designedName = "lblDisclaimer", .at = {840, 3840, 5655, 825}, .placing = Placing::GrowsToText},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+};
+
 const LabelSpec Labels[] = {
     // The top right corner stays a plain patch that reacts to nothing. It lies under the
     // title and the version, whose ends reach into it.
-    {.name = "Label2", .at = {6840, 120, 855, 1095}, .text = QString(), .ground = Ground::White},
-    {.name = "lblTitle", .at = {480, 120, 6915, 465}, .text = QStringLiteral("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.name = "lblVersion", .at = {6120, 600, 1125, 225}, .text = QStringLiteral("Versión " TORNAVELA_SHORT_VERSION), .style = TextStyle::Version, .ground = Ground::Highlight},
-    {.name = "lblDescription", .at = {240, 720, 5325, 1410}, .text = QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
+    {.place = &placeOf(Layout, "cornerPatch"), .text = QString(), .ground = Ground::White},
+    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    {.place = &placeOf(Layout, "versionLabel"), .text = QStringLiteral("Versión " TORNAVELA_SHORT_VERSION), .style = TextStyle::Version, .ground = Ground::Highlight},
+    {.place = &placeOf(Layout, "description"), .text = QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
                     "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
                     "oral o escrita con la imagen."), .wrap = true},
-    {.name = "Label3", .at = {960, 2222, 1815, 375}, .text = QStringLiteral("Más información")},
-    {.name = "Label1", .at = {840, 3600, 3525, 225}, .text = QStringLiteral("Advertencia:"), .style = TextStyle::Small, .colour = colours::Red, .ground = Ground::Highlight},
-    {.name = "lblDisclaimer", .at = {840, 3840, 5655, 825}, .text = Disclaimer, .style = TextStyle::Small, .colour = colours::Red, .wrap = true},
+    {.place = &placeOf(Layout, "infoWords"), .text = QStringLiteral("Más información")},
+    {.place = &placeOf(Layout, "warningHeading"), .text = QStringLiteral("Advertencia:"), .style = TextStyle::Small, .colour = colours::Red, .ground = Ground::Highlight},
+    {.place = &placeOf(Layout, "disclaimer"), .text = Disclaimer, .style = TextStyle::Small, .colour = colours::Red, .wrap = true},
 };
 // clang-format on
 
 } // namespace
+
+std::span<const ControlPlace> IntroductionPage::layout()
+{
+    return Layout;
+}
 
 IntroductionPage::IntroductionPage(Wizard &wizard)
     : Page(wizard, PageId::Introduction, introductionFrame())
@@ -52,12 +73,12 @@ IntroductionPage::IntroductionPage(Wizard &wizard)
         if (!layout.wrap)
             narrowToFit(label);
     }
-    underlineWords(this, findChild<QLabel *>(QStringLiteral("lblDescription")),
-                   QStringLiteral("los nombres"), QStringLiteral("Line1"), colours::DarkBlue);
-    makePicture(this, "Image1", twips(240, 2160, 600, 525), QStringLiteral("info_sign"));
+    underlineWords(this, findChild<QLabel *>(QStringLiteral("description")),
+                   QStringLiteral("los nombres"), QStringLiteral("namesRule"), colours::DarkBlue);
+    makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
 
     // The link covers the sign, the words and the gap between them.
-    auto *info = makeHotspot(this, "Labinfor", 240, 2160, 2535, 495);
+    auto *info = makeHotspot(this, placeOf(Layout, "infoLink"));
     info->setRole(PressLabel::Role::Link);
     describe(info, QStringLiteral("Más información"),
              QStringLiteral("Qué es Zuvo 3.0 y qué es Tornavela."));

@@ -11,6 +11,9 @@ class IntroductionPage : public Page
     Q_OBJECT
 public:
     explicit IntroductionPage(Wizard &wizard);
+
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
 };
 
 } // namespace tornavela

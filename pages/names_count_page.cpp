@@ -11,9 +11,20 @@
 namespace tornavela {
 namespace {
 
-const LabelSpec Labels[] = {
-    {.name = "Label1",
+constexpr ControlPlace Layout[] = {
+    {.name = "instructions",
+     .designedName = "Label1",
      .at = {240, 600, 6255, 735},
+     .placing = Placing::GrowsToText},
+    {.name = "countList", .designedName = "Combo1", .at = {2280, 1680, 1935, 390}},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+    HelpSign,
+};
+
+const LabelSpec Labels[] = {
+    {.place = &placeOf(Layout, "instructions"),
      .text =
          QStringLiteral("Elige el número de nombres que quieres que se trabajen en este paquete "
                         "de actividades:"),
@@ -24,8 +35,9 @@ const LabelSpec Labels[] = {
 QComboBox *makeNumberList(QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("Combo1"));
-    combo->setGeometry(twips(2280, 1680, 1935, 390));
+    const ControlPlace &place = placeOf(Layout, "countList");
+    combo->setObjectName(QLatin1String(place.name));
+    combo->setGeometry(twips(place.at));
     combo->setEditable(false);
     combo->setAccessibleName(QStringLiteral("Número de nombres"));
     combo->setAccessibleDescription(
@@ -45,6 +57,11 @@ QComboBox *makeNumberList(QWidget *parent)
 }
 
 } // namespace
+
+std::span<const ControlPlace> NamesCountPage::layout()
+{
+    return Layout;
+}
 
 NamesCountPage::NamesCountPage(Wizard &wizard)
     : Page(wizard, PageId::NamesCount, standardFrame()), countList_(makeNumberList(this))

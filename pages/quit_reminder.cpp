@@ -20,40 +20,47 @@ QFont choiceFont()
     return font;
 }
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "reminderText", .designedName = "Label1", .at = {120, 120, 4455, 1095}, .placing = Placing::GrowsToText},
+    {.name = "folderPath", .designedName = "Label2", .at = {120, 1200, 4455, 615}},
+    {.name = "deletePicture", .designedName = "Image1", .at = {120, 2160, 480, 480}},
+    {.name = "deleteWords", .designedName = "Label4", .at = {640, 2280, 1335, 375}},
+    {.name = "keepPicture", .designedName = "Image2", .at = {2520, 2160, 480, 480}},
+    {.name = "keepWords", .designedName = "Label6", .at = {3080, 2280, 1335, 375}},
+    {.name = "deleteChoice", .designedName = "Label3", .at = {120, 2160, 1935, 495}},
+    {.name = "keepChoice", .designedName = "Label5", .at = {2480, 2160, 1935, 495}},
+};
+// clang-format on
+
 const LabelSpec ReminderText{
-    .name = "Label1",
-    .at = {120, 120, 4455, 1095},
+    .place = &placeOf(Layout, "reminderText"),
     .text =
         QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
                        "creado la carpeta:"),
     .wrap = true};
-const TwipsRect FolderPlace{.left = 120, .top = 1200, .width = 4455, .height = 615};
 // The two choices; their font is set apart, at 9 points.
-const LabelSpec DeleteWords{
-    .name = "Label4", .at = {640, 2280, 1335, 375}, .text = QStringLiteral("Quiero borrarla")};
-const LabelSpec KeepWords{
-    .name = "Label6", .at = {3080, 2280, 1335, 375}, .text = QStringLiteral("Quiero dejarla")};
+const LabelSpec DeleteWords{.place = &placeOf(Layout, "deleteWords"),
+                            .text = QStringLiteral("Quiero borrarla")};
+const LabelSpec KeepWords{.place = &placeOf(Layout, "keepWords"),
+                          .text = QStringLiteral("Quiero dejarla")};
 
-const PictureSpec DeletePicture{
-    .name = "Image1", .at = {120, 2160, 480, 480}, .picture = "eraser_page"};
-const PictureSpec KeepPicture{
-    .name = "Image2", .at = {2520, 2160, 480, 480}, .picture = "pen_letter"};
+const PictureSpec DeletePicture{.place = &placeOf(Layout, "deletePicture"),
+                                .picture = "eraser_page"};
+const PictureSpec KeepPicture{.place = &placeOf(Layout, "keepPicture"), .picture = "pen_letter"};
 
 struct HotspotSpec
 {
-    const char *name;
-    TwipsRect at;
+    const ControlPlace *place;
     const char *words;       // what a screen reader calls the choice
     const char *description; // and what it does
 };
 
-const HotspotSpec DeleteChoice{.name = "Label3",
-                               .at = {120, 2160, 1935, 495},
+const HotspotSpec DeleteChoice{.place = &placeOf(Layout, "deleteChoice"),
                                .words = "Quiero borrarla",
                                .description = "Borra la carpeta que ha creado el programa (a la "
                                               "papelera, si la hay) y termina."};
-const HotspotSpec KeepChoice{.name = "Label5",
-                             .at = {2480, 2160, 1935, 495},
+const HotspotSpec KeepChoice{.place = &placeOf(Layout, "keepChoice"),
                              .words = "Quiero dejarla",
                              .description = "Deja la carpeta como está y termina."};
 
@@ -71,8 +78,9 @@ PageFrame reminderFrame()
 PathLabel *makeFolderLabel(QWidget *parent)
 {
     auto *label = new PathLabel(parent);
-    label->setObjectName(QStringLiteral("Label2"));
-    label->setGeometry(twips(FolderPlace));
+    const ControlPlace &place = placeOf(Layout, "folderPath");
+    label->setObjectName(QLatin1String(place.name));
+    label->setGeometry(twips(place.at));
     label->setFont(pageFont(TextStyle::Body));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -92,8 +100,7 @@ void makeChoice(QWidget *parent, const PictureSpec &picture, const LabelSpec &te
 // Framed, and over the picture and the words, so a press anywhere inside makes the choice.
 PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 {
-    PressLabel *hotspot = makeHotspot(parent, layout.name, layout.at.left, layout.at.top,
-                                      layout.at.width, layout.at.height);
+    PressLabel *hotspot = makeHotspot(parent, *layout.place);
     hotspot->setFrameShape(QFrame::Box);
     hotspot->setLineWidth(1);
     hotspot->raise();
@@ -102,6 +109,11 @@ PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
 }
 
 } // namespace
+
+std::span<const ControlPlace> QuitReminder::layout()
+{
+    return Layout;
+}
 
 // Said instead of the reminder's words when the folder is the teacher's own.
 const QString OwnFolderText =
@@ -137,7 +149,8 @@ void QuitReminder::load()
         return;
     intro_->setText(OwnFolderText);
     folderLabel_->setAccessibleDescription(QStringLiteral("Tu carpeta, que sigue como estaba."));
-    for (const char *name : {DeleteChoice.name, DeleteWords.name, DeletePicture.name})
+    for (const char *name :
+         {DeleteChoice.place->name, DeleteWords.place->name, DeletePicture.place->name})
         findChild<QWidget *>(QLatin1String(name))->hide();
 }
 

@@ -17,6 +17,9 @@ class QuitReminder : public Page
 public:
     explicit QuitReminder(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 
 private:

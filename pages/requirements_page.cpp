@@ -11,27 +11,45 @@
 namespace tornavela {
 namespace {
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "namesCountTitle", .designedName = "lblTitle", .at = {600, 240, 6405, 480}},
+    {.name = "namesCountWord", .designedName = "Label1", .at = {2880, 240, 1725, 480}, .placing = Placing::InTitleGap},
+    {.name = "needsHeading", .designedName = "Label2", .at = {360, 720, 4335, 255}, .placing = Placing::GrowsToText},
+    {.name = "pictureDisk", .designedName = "Image1", .at = {480, 1200, 360, 345}},
+    {.name = "pictureCountWord", .designedName = "Label4", .at = {1080, 1200, 735, 255}, .placing = Placing::GrowsToText},
+    {.name = "pictureNeed", .designedName = "Label8", .at = {1920, 1200, 4095, 375}, .placing = Placing::GrowsToText},
+    {.name = "soundDisk", .designedName = "Image2", .at = {480, 1680, 360, 345}},
+    {.name = "soundCountWord", .designedName = "Label7", .at = {1080, 1680, 735, 255}, .placing = Placing::GrowsToText},
+    {.name = "soundNeed", .designedName = "Label6", .at = {1920, 1680, 3015, 375}, .placing = Placing::GrowsToText},
+    {.name = "soundNeedEnd", .designedName = "Label5", .at = {1080, 2040, 3015, 375}, .placing = Placing::GrowsToText},
+    {.name = "infoSign", .designedName = "Image3", .at = {360, 2400, 600, 525}},
+    {.name = "infoLink", .designedName = "Label9", .at = {1080, 2460, 1815, 375}, .placing = Placing::GrowsToText},
+    {.name = "samplesHint", .designedName = "Label10", .at = {840, 3480, 5955, 1095}, .placing = Placing::GrowsToText},
+    {.name = "samplesFolder", .designedName = "Label3", .at = {840, 4560, 4920, 495}},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+    HelpSign,
+};
+// clang-format on
+
 const LabelSpec Labels[] = {
-    {.name = "Label2",
-     .at = {360, 720, 4335, 255},
+    {.place = &placeOf(Layout, "needsHeading"),
      .text = QStringLiteral("Para esta actividad necesitas:"),
      .ground = Ground::White},
-    {.name = "Label4", .at = {1080, 1200, 735, 255}, .text = {}, .ground = Ground::White},
-    {.name = "Label8",
-     .at = {1920, 1200, 4095, 375},
+    {.place = &placeOf(Layout, "pictureCountWord"), .text = {}, .ground = Ground::White},
+    {.place = &placeOf(Layout, "pictureNeed"),
      .text = QStringLiteral("fotos o dibujos de esos objetos.")},
-    {.name = "Label7", .at = {1080, 1680, 735, 255}, .text = {}, .ground = Ground::White},
-    {.name = "Label6",
-     .at = {1920, 1680, 3015, 375},
+    {.place = &placeOf(Layout, "soundCountWord"), .text = {}, .ground = Ground::White},
+    {.place = &placeOf(Layout, "soundNeed"),
      .text = QStringLiteral("grabaciones de voz con los"),
      .ground = Ground::White},
-    {.name = "Label5",
-     .at = {1080, 2040, 3015, 375},
+    {.place = &placeOf(Layout, "soundNeedEnd"),
      .text = QStringLiteral("nombres de esos objetos."),
      .ground = Ground::White},
     // Stops short of the forward arrow, which a wider stand-in typeface would run into.
-    {.name = "Label10",
-     .at = {840, 3480, 5955, 1095},
+    {.place = &placeOf(Layout, "samplesHint"),
      .text = QStringLiteral("Sirven las fotos y las grabaciones tal como las hace el móvil, o los "
                             "ejemplos que vienen con Tornavela, en la carpeta:"),
      .colour = colours::Red,
@@ -41,19 +59,24 @@ const LabelSpec Labels[] = {
 // The samples' folder, in bold, under the hint: from the hint's left edge to the back arrow,
 // since a folder's path is longer than the folder name the page was made for.
 const LabelSpec FolderLabel = {
-    .name = "Label3", .at = {840, 4560, 4920, 495}, .text = {}, .colour = colours::Red};
+    .place = &placeOf(Layout, "samplesFolder"), .text = {}, .colour = colours::Red};
 
 const PictureSpec Pictures[] = {
-    {.name = "Image1", .at = {480, 1200, 360, 345}, .picture = "floppy"},
-    {.name = "Image2", .at = {480, 1680, 360, 345}, .picture = "floppy"},
+    {.place = &placeOf(Layout, "pictureDisk"), .picture = "floppy"},
+    {.place = &placeOf(Layout, "soundDisk"), .picture = "floppy"},
     // Only marks the link; pressing it does nothing.
-    {.name = "Image3", .at = {360, 2400, 600, 525}, .picture = "info_sign"},
+    {.place = &placeOf(Layout, "infoSign"), .picture = "info_sign"},
 };
 
 // The labels that show the chosen word.
-constexpr const char *WordLabels[] = {"Label1", "Label4", "Label7"};
+constexpr const char *WordLabels[] = {"namesCountWord", "pictureCountWord", "soundCountWord"};
 
 } // namespace
+
+std::span<const ControlPlace> RequirementsPage::layout()
+{
+    return Layout;
+}
 
 RequirementsPage::RequirementsPage(Wizard &wizard)
     : Page(wizard, PageId::Requirements, standardFrame())
@@ -63,7 +86,7 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
     for (const LabelSpec &layout : Labels)
         widenToText(makeLabel(this, layout));
     makeSamplesFolder();
-    makeTopCountTitle(this, "Label1");
+    makeTopCountTitle(this, placeOf(Layout, "namesCountTitle"), placeOf(Layout, "namesCountWord"));
     makeInfoLink();
     makeNavigation({.help = true});
 }
@@ -78,7 +101,7 @@ void RequirementsPage::load()
 void RequirementsPage::makeInfoLink()
 {
     PressLabel *link =
-        makeLink(this, "Label9", 1080, 2460, 1815, 375, QStringLiteral("Más información"));
+        makeLink(this, placeOf(Layout, "infoLink"), QStringLiteral("Más información"));
     link->setAccessibleDescription(QStringLiteral("Los formatos de imagen y sonido admitidos."));
     link->setFont(pageFont(TextStyle::Body));
     widenToText(link);
@@ -88,8 +111,8 @@ void RequirementsPage::makeInfoLink()
 void RequirementsPage::makeSamplesFolder()
 {
     auto *folder = new PathLabel(this);
-    folder->setObjectName(QLatin1String(FolderLabel.name));
-    folder->setGeometry(twips(FolderLabel.at));
+    folder->setObjectName(QLatin1String(FolderLabel.place->name));
+    folder->setGeometry(twips(FolderLabel.place->at));
     QFont bold = pageFont(TextStyle::Body);
     bold.setBold(true);
     folder->setFont(bold);

@@ -14,6 +14,9 @@ class RequirementsPage : public Page
 public:
     explicit RequirementsPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
 
 private:

@@ -22,17 +22,45 @@ namespace {
 
 const QColor ExampleBlue{0, 0, 64};
 
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    {.name = "instructions", .designedName = "Label1", .at = {360, 120, 6495, 735}, .placing = Placing::GrowsToText},
+    {.name = "exampleRow", .designedName = "Label6", .at = {720, 840, 5535, 255}},
+    {.name = "pictureHeading", .designedName = "Label2", .at = {360, 1200, 1815, 375}},
+    {.name = "soundHeading", .designedName = "Label3", .at = {2520, 1200, 1815, 375}},
+    {.name = "nameHeading", .designedName = "Label4", .at = {4680, 1200, 1815, 375}},
+    // One table where the designs have three lists side by side.
+    {.name = "rowTable", .designedName = "List1, List2, List3", .at = {360, 1560, 6135, 1815}},
+    // Each picture button: the button, and its pressed look beneath it.
+    {.name = "addPicturesButton", .designedName = "imaimag", .at = {360, 3480, 1815, 255}},
+    {.name = "addPicturesButtonPressed", .designedName = "Image1", .at = {360, 3480, 1815, 255}},
+    {.name = "removePicturesButton", .designedName = "Imaeliima", .at = {360, 3840, 1815, 255}},
+    {.name = "removePicturesButtonPressed", .designedName = "Image2", .at = {360, 3840, 1815, 255}},
+    {.name = "addSoundsButton", .designedName = "Imasoni", .at = {2520, 3480, 1815, 255}},
+    {.name = "addSoundsButtonPressed", .designedName = "Image3", .at = {2520, 3480, 1815, 255}},
+    {.name = "removeSoundsButton", .designedName = "Imaelisoni", .at = {2520, 3840, 1815, 255}},
+    {.name = "removeSoundsButtonPressed", .designedName = "Image4", .at = {2520, 3840, 1815, 255}},
+    {.name = "addNamesButton", .designedName = "Imatxt", .at = {4680, 3480, 1815, 255}},
+    {.name = "addNamesButtonPressed", .designedName = "Image5", .at = {4680, 3480, 1815, 255}},
+    {.name = "removeNamesButton", .designedName = "Imaelitxt", .at = {4680, 3840, 1815, 255}},
+    {.name = "removeNamesButtonPressed", .designedName = "Image6", .at = {4680, 3840, 1815, 255}},
+    {.name = "namesCountTitle", .designedName = "lblTitle", .at = {1080, 4560, 4485, 480}},
+    {.name = "namesCountWord", .designedName = "Label5", .at = {2400, 4560, 1605, 480}, .placing = Placing::InTitleGap},
+    ForwardHotspot,
+    BackHotspot,
+    StopHotspot,
+};
+// clang-format on
+
 const LabelSpec Labels[] = {
-    {.name = "Label1",
-     .at = {360, 120, 6495, 735},
+    {.place = &placeOf(Layout, "instructions"),
      .text =
          QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
                         "Ejemplo:"),
      .ground = Ground::White,
      .wrap = true},
     // One example row, spaced to stand over the three lists (see exampleRow).
-    {.name = "Label6",
-     .at = {720, 840, 5535, 255},
+    {.place = &placeOf(Layout, "exampleRow"),
      .text = {},
      .style = TextStyle::Small,
      .colour = ExampleBlue,
@@ -51,37 +79,32 @@ QString exampleRow(const QLabel *row)
 }
 
 const LabelSpec ListHeadings[] = {
-    {.name = "Label2",
-     .at = {360, 1200, 1815, 375},
+    {.place = &placeOf(Layout, "pictureHeading"),
      .text = QStringLiteral("IMÁGENES"),
      .ground = Ground::White},
-    {.name = "Label3",
-     .at = {2520, 1200, 1815, 375},
+    {.place = &placeOf(Layout, "soundHeading"),
      .text = QStringLiteral("SONIDOS"),
      .ground = Ground::White},
-    {.name = "Label4",
-     .at = {4680, 1200, 1815, 375},
+    {.place = &placeOf(Layout, "nameHeading"),
      .text = QStringLiteral("TEXTOS"),
      .ground = Ground::White},
 };
 
 // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
 const LabelSpec TitleLabels[] = {
-    {.name = "lblTitle",
-     .at = {1080, 4560, 4485, 480},
+    {.place = &placeOf(Layout, "namesCountTitle"),
      .text = countTitleCaption(),
      .style = TextStyle::Title},
-    {.name = "Label5", .at = {2400, 4560, 1605, 480}, .text = {}, .style = TextStyle::Title},
+    {.place = &placeOf(Layout, "namesCountWord"), .text = {}, .style = TextStyle::Title},
 };
 
 using ShowAgain = PictureButton::ShowAgain;
 
 struct ButtonSpec
 {
-    const char *upper;   // takes the mouse
-    const char *lower;   // the same button pressed, beneath it
-    int left, top;       // twips; every button is 1815 × 255
-    const char *picture; // its words are the button's name
+    const ControlPlace *upper; // takes the mouse
+    const ControlPlace *lower; // the same button pressed, beneath it
+    const char *picture;       // its words are the button's name
     ShowAgain order;
     void (ResourcesPage::*action)();
     const char *description; // for screen readers
@@ -100,16 +123,20 @@ void makeHeading(QWidget *parent, const LabelSpec &layout)
 
 void makeButton(ResourcesPage &page, const ButtonSpec &layout)
 {
-    const QRect place = twips(layout.left, layout.top, 1815, 255);
     const QString picture = QLatin1String(layout.picture);
-    QLabel *lower = makePicture(&page, layout.lower, place, picture + QStringLiteral("_pressed"));
-    QLabel *upper = makePicture(&page, layout.upper, place, picture);
+    QLabel *lower = makePicture(&page, *layout.lower, picture + QStringLiteral("_pressed"));
+    QLabel *upper = makePicture(&page, *layout.upper, picture);
     upper->setAccessibleDescription(QString::fromUtf8(layout.description));
     new PictureButton(upper, lower, layout.order,
                       [&page, action = layout.action] { (page.*action)(); });
 }
 
 } // namespace
+
+std::span<const ControlPlace> ResourcesPage::layout()
+{
+    return Layout;
+}
 
 ResourcesPage::ResourcesPage(Wizard &wizard)
     : Page(wizard, PageId::Resources, standardFrame()), table_(new RowTable(this)),
@@ -122,15 +149,16 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
 {
     for (const LabelSpec &layout : Labels)
         makeLabel(this, layout);
-    auto *examples = findChild<QLabel *>(QStringLiteral("Label6"));
+    auto *examples = findChild<QLabel *>(QStringLiteral("exampleRow"));
     examples->setText(exampleRow(examples));
     for (const LabelSpec &layout : ListHeadings)
         makeHeading(this, layout);
     makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
 
     // The three lists' area, one row per name across it.
-    table_->setObjectName(QStringLiteral("rowTable"));
-    table_->setGeometry(twips(360, 1560, 6135, 1815));
+    const ControlPlace &tablePlace = placeOf(Layout, "rowTable");
+    table_->setObjectName(QLatin1String(tablePlace.name));
+    table_->setGeometry(twips(tablePlace.at));
     table_->setFont(pageFont(TextStyle::Small));
     table_->setAccessibleName(QStringLiteral("Imágenes, sonidos y nombres"));
     table_->setAccessibleDescription(
@@ -141,54 +169,42 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.
     const ButtonSpec buttons[] = {
-        {.upper = "imaimag",
-         .lower = "Image1",
-         .left = 360,
-         .top = 3480,
+        {.upper = &placeOf(Layout, "addPicturesButton"),
+         .lower = &placeOf(Layout, "addPicturesButtonPressed"),
          .picture = "add_images",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addPicture,
          .description = "Elige imágenes para las filas que no tienen, convertidas para el "
                         "reproductor si hace falta."},
-        {.upper = "Imaeliima",
-         .lower = "Image2",
-         .left = 360,
-         .top = 3840,
+        {.upper = &placeOf(Layout, "removePicturesButton"),
+         .lower = &placeOf(Layout, "removePicturesButtonPressed"),
          .picture = "remove_images",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removePicture,
          .description = "Quita la imagen de las filas seleccionadas; las filas se quedan."},
-        {.upper = "Imasoni",
-         .lower = "Image3",
-         .left = 2520,
-         .top = 3480,
+        {.upper = &placeOf(Layout, "addSoundsButton"),
+         .lower = &placeOf(Layout, "addSoundsButtonPressed"),
          .picture = "add_sounds",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addSound,
          .description = "Elige sonidos para las filas que no tienen, convertidos para el "
                         "reproductor si hace falta. Una fila sin sonido ofrece la voz del "
                         "ordenador y grabar."},
-        {.upper = "Imaelisoni",
-         .lower = "Image4",
-         .left = 2520,
-         .top = 3840,
+        {.upper = &placeOf(Layout, "removeSoundsButton"),
+         .lower = &placeOf(Layout, "removeSoundsButtonPressed"),
          .picture = "remove_sounds",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeSound,
          .description = "Quita el sonido de las filas seleccionadas; las filas se quedan."},
-        {.upper = "Imatxt",
-         .lower = "Image5",
-         .left = 4680,
-         .top = 3480,
+        {.upper = &placeOf(Layout, "addNamesButton"),
+         .lower = &placeOf(Layout, "addNamesButtonPressed"),
          .picture = "add_texts",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addName,
          .description = "Escribe un nombre para la primera fila que no tiene, tal y como se "
                         "verá en las actividades."},
-        {.upper = "Imaelitxt",
-         .lower = "Image6",
-         .left = 4680,
-         .top = 3840,
+        {.upper = &placeOf(Layout, "removeNamesButton"),
+         .lower = &placeOf(Layout, "removeNamesButtonPressed"),
          .picture = "remove_texts",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeName,
@@ -257,7 +273,7 @@ DraftRows &ResourcesPage::rows() const
 void ResourcesPage::showRows()
 {
     const WizardState &state = wizard().state();
-    findChild<QLabel *>(QStringLiteral("Label5"))->setText(state.namesCountWord);
+    findChild<QLabel *>(QStringLiteral("namesCountWord"))->setText(state.namesCountWord);
     table_->showRows(state.rows, state.namesCount, wizard().draft());
     updateRowActions();
 }

@@ -24,6 +24,9 @@ class ResourcesPage : public Page
 public:
     explicit ResourcesPage(Wizard &wizard);
 
+    // The page's controls: object names, designed names and places.
+    static std::span<const ControlPlace> layout();
+
     void load() override;
     void showAgain() override;
 

@@ -8,6 +8,10 @@ namespace tornavela {
 
 namespace {
 
+constexpr ControlPlace Layout[] = {
+    {.name = "licenceLink", .designedName = "Label1", .at = {120, 4800, 1815, 255}},
+};
+
 PageFrame splashFrame()
 {
     return {.caption = QStringLiteral("Tornavela"),
@@ -20,7 +24,7 @@ PageFrame splashFrame()
 PressLabel *makeLicenceLabel(QWidget *parent)
 {
     PressLabel *label =
-        makeLink(parent, "Label1", 120, 4800, 1815, 255, QStringLiteral("Licencia GPL-3.0+"));
+        makeLink(parent, placeOf(Layout, "licenceLink"), QStringLiteral("Licencia GPL-3.0+"));
     label->setAccessibleDescription(QStringLiteral("Muestra los créditos de Tornavela."));
     label->setFont(pageFont(TextStyle::Small));
     QPalette palette = label->palette();
@@ -32,6 +36,11 @@ PressLabel *makeLicenceLabel(QWidget *parent)
 }
 
 } // namespace
+
+std::span<const ControlPlace> SplashPage::layout()
+{
+    return Layout;
+}
 
 SplashPage::SplashPage(Wizard &wizard)
     : Page(wizard, PageId::Splash, splashFrame()), licence_(makeLicenceLabel(this))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Tornavela; with "run", only those
-# needed to build and run the wizard and the command.
+# needed to build and run the wizard and the command; with "qt-windows", only those
+# scripts/build-qt-windows.sh needs.
 # Packages already present are skipped, so a second run installs nothing.
 set -euo pipefail
 
@@ -16,7 +17,10 @@ packages=(
     # the web version: MIDI rendered to WAV, the SCORM zip
     libfluidsynth-dev timgm6mb-soundfont libzip-dev
 )
-if [ "${1:-}" != run ]; then
+if [ "${1:-}" = qt-windows ]; then
+    # Qt's own UI Automation declarations for MinGW come from Qt 6.4's private headers.
+    packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix xz-utils qt6-base-private-dev)
+elif [ "${1:-}" != run ]; then
     packages+=(
         # tests, benchmarks, manual pages, the naming check
         libgtest-dev googletest libbenchmark-dev scdoc clang-tidy
@@ -28,6 +32,10 @@ if [ "${1:-}" != run ]; then
         imagemagick sox libsox-fmt-mp3 ffmpeg libheif-examples
         # the command for Windows: cross compiler, Wine to test it, makensis for its installer
         g++-mingw-w64-x86-64-posix wine wine64 nsis
+        # Wine's Media Foundation decodes through the host's GStreamer: MP3, FLAC and WAV
+        # (good), WMA's container (ugly), ADPCM (bad), AAC and WMA (libav)
+        gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+        gstreamer1.0-plugins-bad gstreamer1.0-libav
         # fuzzing the readers (scripts/fuzz.sh)
         clang libfuzzer-14-dev
         # the browser the web version's tests drive

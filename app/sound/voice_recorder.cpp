@@ -1,13 +1,11 @@
 #include "app/sound/voice_recorder.h"
 
-#include <QAudioSink>
-#include <QAudioSource>
-#include <QBuffer>
+#include "app/sound/voice_input.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -45,23 +43,11 @@ QByteArray monoWave(const QByteArray &samples, int sampleRate)
 
 namespace {
 
-// The player's rate; 16-bit mono is what every input device offers through Qt's conversion.
-QAudioFormat voiceFormat(const QAudioDevice &device)
-{
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        format.setSampleRate(device.preferredFormat().sampleRate());
-    return format;
-}
-
 class RecordDialog : public QDialog
 {
 public:
-    RecordDialog(QWidget *parent, const QAudioDevice &device)
-        : QDialog(parent), format_(voiceFormat(device)), source_(device, format_),
+    RecordDialog(QWidget *parent, VoiceInput &input)
+        : QDialog(parent), input_(input),
           status_(new QLabel(QStringLiteral("Pulsa «Grabar» y di el nombre."), this)),
           record_(new QPushButton(QStringLiteral("Grabar"), this)),
           stop_(new QPushButton(QStringLiteral("Parar"), this)),
@@ -87,19 +73,15 @@ public:
         updateButtons();
     }
 
-    QByteArray wave() const { return monoWave(recorded_.data(), format_.sampleRate()); }
+    QByteArray wave() const { return monoWave(recorded_, input_.sampleRate()); }
 
 private:
     void startRecording()
     {
-        sink_.reset();
-        recorded_.close();
-        recorded_.setData(QByteArray());
-        recorded_.open(QIODevice::WriteOnly);
-        source_.start(&recorded_);
+        recorded_.clear();
         // A microphone that is there but busy or refused does not record: say so rather than
         // show a recording that stays empty.
-        status_->setText(source_.error() == QAudio::NoError
+        status_->setText(input_.start()
                              ? QStringLiteral("Grabando… Pulsa «Parar» al terminar.")
                              : QStringLiteral("No se ha podido empezar a grabar: el micrófono no "
                                               "responde o lo está usando otro programa."));
@@ -108,26 +90,18 @@ private:
 
     void stopRecording()
     {
-        source_.stop();
-        recorded_.close();
+        recorded_ = input_.stop();
         status_->setText(
             QStringLiteral("Grabación de %1 s. Escúchala, guárdala o descártala.")
-                .arg(double(recorded_.size()) / (2.0 * format_.sampleRate()), 0, 'f', 1));
+                .arg(double(recorded_.size()) / (2.0 * input_.sampleRate()), 0, 'f', 1));
         updateButtons();
     }
 
-    void listen()
-    {
-        playback_.close();
-        playback_.setData(recorded_.data());
-        playback_.open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format_);
-        sink_->start(&playback_);
-    }
+    void listen() { input_.listen(recorded_); }
 
     void updateButtons()
     {
-        const bool recording = source_.state() == QAudio::ActiveState;
+        const bool recording = input_.recording();
         const bool recorded = !recording && recorded_.size() > 0;
         record_->setEnabled(!recording);
         stop_->setEnabled(recording);
@@ -135,11 +109,8 @@ private:
         keep_->setEnabled(recorded);
     }
 
-    QAudioFormat format_;
-    QAudioSource source_;
-    QBuffer recorded_;
-    QBuffer playback_;
-    std::unique_ptr<QAudioSink> sink_;
+    VoiceInput &input_;
+    QByteArray recorded_;
     QLabel *const status_;
     QPushButton *const record_;
     QPushButton *const stop_;
@@ -154,13 +125,13 @@ private:
 
 extern "C" Q_DECL_EXPORT bool tornavela_record_voice(QWidget *parent, const QString &path)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull()) {
+    const std::unique_ptr<tornavela::VoiceInput> input = tornavela::defaultVoiceInput();
+    if (!input) {
         QMessageBox::warning(parent, QStringLiteral("Grabar un nombre"),
                              QStringLiteral("No se encuentra ningún micrófono en este equipo."));
         return false;
     }
-    tornavela::RecordDialog dialog(parent, device);
+    tornavela::RecordDialog dialog(parent, *input);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     QSaveFile file(path);

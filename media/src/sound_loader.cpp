@@ -49,8 +49,13 @@ std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,
 
 std::vector<std::string> soundExtensions()
 {
+#ifdef _WIN32
+    // What Media Foundation decodes on every Windows 10 and 11.
+    return {"wav", "mp3", "m4a", "aac", "wma", "flac", "mid", "midi"};
+#else
     return {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "amr",
             "3gp", "3ga", "wma", "mp4", "mov",  "webm", "mid", "midi"};
+#endif
 }
 
 } // namespace tornavela

@@ -90,12 +90,15 @@ int runChild()
     Page *page = wizard.showPage(PageId::Resources);
     for (int round = 0;; ++round) {
         platform.fileAnswers.enqueue(pictures);
-        QTest::mousePress(page->findChild<QLabel *>(QStringLiteral("imaimag")), Qt::LeftButton);
-        QTest::mouseRelease(page->findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton);
+        QTest::mousePress(page->findChild<QLabel *>(QStringLiteral("addPicturesButton")),
+                          Qt::LeftButton);
+        QTest::mouseRelease(page->findChild<QLabel *>(QStringLiteral("addPicturesButtonPressed")),
+                            Qt::LeftButton);
         for (int k = 0; k < 4; ++k) {
             platform.promptAnswers.enqueue(QStringLiteral("NOMBRE %1").arg(k));
-            QTest::mousePress(page->findChild<QLabel *>(QStringLiteral("Imatxt")), Qt::LeftButton);
-            QTest::mouseRelease(page->findChild<QLabel *>(QStringLiteral("Image5")),
+            QTest::mousePress(page->findChild<QLabel *>(QStringLiteral("addNamesButton")),
+                              Qt::LeftButton);
+            QTest::mouseRelease(page->findChild<QLabel *>(QStringLiteral("addNamesButtonPressed")),
                                 Qt::LeftButton);
         }
         if (round == 0) {

@@ -1,10 +1,8 @@
 // The voice recorder's file and, where the machine has a microphone, a real recording.
 
+#include "app/sound/voice_input.h"
 #include "app/sound/voice_recorder.h"
 
-#include <QAudioSource>
-#include <QBuffer>
-#include <QMediaDevices>
 #include <QtEndian>
 #include <QTest>
 
@@ -53,21 +51,19 @@ void VoiceRecorderTest::waveHeaderDescribesTheSamples()
 
 void VoiceRecorderTest::recordsFromARealMicrophone()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
+    const std::unique_ptr<VoiceInput> input = defaultVoiceInput();
+    if (!input)
         QSKIP("This machine has no audio input device; the recording itself is not tried.");
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    QAudioSource source(device, format);
-    QBuffer recorded;
-    recorded.open(QIODevice::WriteOnly);
-    source.start(&recorded);
+    if (!input->start())
+        QSKIP("The audio input device does not record here (busy, or a sound server without a "
+              "microphone); the recording itself is not tried.");
+    QVERIFY(input->recording());
     QTest::qWait(500);
-    source.stop();
-    QVERIFY(recorded.size() > 0);
-    QCOMPARE(monoWave(recorded.data(), format.sampleRate()).size(), 44 + recorded.size());
+    const QByteArray samples = input->stop();
+    QVERIFY(!input->recording());
+    QVERIFY(samples.size() > 0);
+    QCOMPARE(samples.size() % 2, 0);
+    QCOMPARE(monoWave(samples, input->sampleRate()).size(), 44 + samples.size());
 }
 
 QTEST_MAIN(VoiceRecorderTest)

@@ -243,7 +243,8 @@ void WizardTest::hotspotNeedsPressAndReleaseInside()
 {
     QWidget page;
     page.resize(200, 200);
-    PressLabel *hotspot = makeHotspot(&page, "Labadelante", 0, 0, 1500, 1500);
+    constexpr ControlPlace Place{.name = "hotspot", .designedName = "", .at = {0, 0, 1500, 1500}};
+    PressLabel *hotspot = makeHotspot(&page, Place);
     page.show();
     QSignalSpy pressed(hotspot, &PressLabel::pressed);
     QTest::mouseClick(hotspot, Qt::LeftButton);

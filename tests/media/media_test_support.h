@@ -4,12 +4,14 @@
 #include "tornavela/build_error.h"
 
 #include <cstdint>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace tornavela::test {
 
@@ -89,6 +91,7 @@ template <typename Prepare> std::string refusalOf(Prepare prepare, const Refused
     return {};
 }
 
+#ifndef _WIN32
 // Standard error goes to a file while this lives, for a test to read what reached it.
 class StandardErrorCapture
 {
@@ -126,5 +129,6 @@ private:
     fs::path file_;
     mutable int saved_ = -1;
 };
+#endif
 
 } // namespace tornavela::test

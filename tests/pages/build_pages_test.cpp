@@ -59,7 +59,7 @@ struct BuildPageFixture : WizardFixture
     void pressRename(const QString &answer)
     {
         platform.promptAnswers.enqueue(answer);
-        press(control<QLabel>(PageId::Build, "Imapon"));
+        press(control<QLabel>(PageId::Build, "renameButton"));
     }
 };
 
@@ -119,7 +119,7 @@ void BuildPagesTest::packageName()
     BuildPageFixture f;
     const QString ready = QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
                                          "para crear su nuevo paquete de actividades: ");
-    auto *readyLabel = f.control<QLabel>(PageId::Build, "Label1");
+    auto *readyLabel = f.control<QLabel>(PageId::Build, "readyText");
     QCOMPARE(readyLabel->text(), ready + QStringLiteral("Nombres.pac"));
     // Each prompt offers the name given before it, or "Nombres" while there is none; the
     // page names the package the build will make.
@@ -138,15 +138,15 @@ void BuildPagesTest::packageName()
                  ready + (given.isEmpty() ? QStringLiteral("Nombres") : given) + ".pac");
         QVERIFY(readyLabel->height() >= readyLabel->heightForWidth(readyLabel->width()));
     }
-    QVERIFY(f.control<QLabel>(PageId::Build, "Imapon")->isVisible());
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    QVERIFY(f.control<QLabel>(PageId::Build, "renameButton")->isVisible());
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     WizardFixture::settle();
 
     // The state keeps the answer as given; the page after shows the index the build wrote.
     QCOMPARE(f.state.packageName, stored);
     QVERIFY(QFile::exists(f.pathOf(index)));
     QCOMPARE(f.state.builtIndexPath, f.pathOf(index));
-    QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), index.chopped(4));
+    QCOMPARE(f.control<QLabel>(PageId::Completion, "packageName")->text(), index.chopped(4));
     if (index != QStringLiteral("Nombres.pac"))
         QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Nombres.pac"))));
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
@@ -165,7 +165,7 @@ void BuildPagesTest::refusedNameKeepsThePage()
     BuildPageFixture f;
     const QStringList before = QDir(f.folder.path()).entryList(QDir::Files);
     f.pressRename(QStringLiteral("../fuera"));
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     WizardFixture::settle();
 
     QCOMPARE(f.platform.messages.size(), 1);
@@ -178,7 +178,7 @@ void BuildPagesTest::refusedNameKeepsThePage()
 
     // Another name, and the build goes through.
     f.pressRename(QStringLiteral("Bueno"));
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Bueno.pac"))));
 }
 
@@ -186,7 +186,7 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
 {
     BuildPageFixture f;
     f.pressRename(QStringLiteral("Mipaque"));
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labatras"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "backHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.lastCueName().toLower(), QStringLiteral("ir_end.wav"));
     Page *resources = f.page(PageId::Resources);
@@ -202,10 +202,10 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
     WizardFixture::settle();
     QCOMPARE(f.state.packageName, QStringLiteral("Mipaque"));
     // The new build page names it, and offers it again.
-    QVERIFY(f.control<QLabel>(PageId::Build, "Label1")->text().endsWith(": Mipaque.pac"));
+    QVERIFY(f.control<QLabel>(PageId::Build, "readyText")->text().endsWith(": Mipaque.pac"));
     f.pressRename(QStringLiteral("Mipaque"));
     QCOMPARE(f.platform.prompts.constLast().defaultAnswer, QStringLiteral("Mipaque"));
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     QVERIFY(QFile::exists(f.pathOf(QStringLiteral("Mipaque.pac"))));
 }
 
@@ -213,7 +213,7 @@ void BuildPagesTest::backShowsTheSameListsAndKeepsTheName()
 void BuildPagesTest::stopLeavesNothing()
 {
     BuildPageFixture f;
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labstop"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "stopHotspot"));
     WizardFixture::settle();
     QVERIFY(f.platform.questions.isEmpty());
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::QuitReminder});
@@ -251,7 +251,7 @@ void BuildPagesTest::anotherPackageIsReplacedWhenTheTeacherSaysSo()
     for (const QString &other : others)
         QVERIFY(writeFile(f.pathOf(other), "otro paquete"));
     f.platform.askAnswers.enqueue(answer);
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     WizardFixture::settle();
 
     QCOMPARE(f.platform.questions.size(), 1);
@@ -267,7 +267,7 @@ void BuildPagesTest::anotherPackageIsReplacedWhenTheTeacherSaysSo()
 void BuildPagesTest::helpDoesNothing()
 {
     BuildPageFixture f;
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labayuda"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "helpSign"));
     QVERIFY(f.platform.cues.isEmpty());
     QVERIFY(f.platform.prompts.isEmpty());
     QVERIFY(f.page(PageId::Build)->isVisible());
@@ -281,16 +281,17 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
         f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
     f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
-    QCOMPARE(f.control<QLabel>(PageId::Completion, "Label4")->text(), QStringLiteral("Nombres"));
-    auto *box = f.control<PathLabel>(PageId::Completion, "Text3");
+    QCOMPARE(f.control<QLabel>(PageId::Completion, "packageName")->text(),
+             QStringLiteral("Nombres"));
+    auto *box = f.control<PathLabel>(PageId::Completion, "packagePath");
     QVERIFY(box);
     QCOMPARE(box->path(), index);
     QCOMPARE(box->toolTip(), index);
     QVERIFY2(box->text().endsWith(QStringLiteral("/Tornavela/Nombres.pac")),
              qPrintable(box->text()));
     // "ha sido creado en:" comes after the name and ".pac" that stand in its run of blanks.
-    auto *createdIn = f.control<QLabel>(PageId::Completion, "Label3");
-    auto *extension = f.control<QLabel>(PageId::Completion, "Label2");
+    auto *createdIn = f.control<QLabel>(PageId::Completion, "createdIn");
+    auto *extension = f.control<QLabel>(PageId::Completion, "packageExtension");
     const QString text = createdIn->text();
     const int wordsAt = createdIn->x() + createdIn->fontMetrics().horizontalAdvance(
                                              text.left(text.indexOf(QStringLiteral("ha sido"))));
@@ -298,7 +299,7 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
     QVERIFY(wordsAt + createdIn->fontMetrics().horizontalAdvance(QStringLiteral("ha")) <=
             createdIn->geometry().right());
 
-    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "forwardHotspot"));
     QCOMPARE(f.platform.openedDocuments, QStringList{index});
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
     QVERIFY(f.platform.questions.isEmpty());
@@ -340,7 +341,7 @@ void BuildPagesTest::completionWithoutAProgram()
     f.platform.openDocumentResult = starts;
     f.platform.showFolderResult = fileManager;
     f.platform.askAnswers.enqueue(show);
-    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "forwardHotspot"));
 
     QCOMPARE(f.platform.openedDocuments, QStringList{index});
     QCOMPARE(f.platform.questions.size(), 1);
@@ -402,12 +403,12 @@ void BuildPagesTest::completionBackAndStop()
     WizardFixture f;
     f.openAt(PageId::Completion);
     for (int i = 0; i < 3; ++i)
-        WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labatras"));
+        WizardFixture::press(f.control<QLabel>(PageId::Completion, "backHotspot"));
     QCOMPARE(f.platform.cues.size(), 3);
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_begin.WAV"));
     QVERIFY(f.page(PageId::Completion)->isVisible());
 
-    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labstop"));
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "stopHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_END.WAV"));
     QVERIFY(f.wizard->hasEnded());
@@ -420,7 +421,7 @@ void BuildPagesTest::completionForwardEndsWithCreditsOpen()
     WizardFixture f;
     f.openAt(PageId::Credits);
     f.openAt(PageId::Completion);
-    WizardFixture::press(f.control<QLabel>(PageId::Completion, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Completion, "forwardHotspot"));
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
@@ -450,33 +451,33 @@ void BuildPagesTest::mainPathEndToEnd()
     };
     WizardFixture::press(f.page(PageId::Splash), QPoint(200, 100));
     WizardFixture::settle();
-    pressOn(PageId::Introduction, "Labadelante");
-    pressOn(PageId::Destination, "Labadelante");
+    pressOn(PageId::Introduction, "forwardHotspot");
+    pressOn(PageId::Destination, "forwardHotspot");
     const QString destination = QDir(home.path()).filePath(QStringLiteral("Tornavela"));
     QVERIFY(QFileInfo(destination).isDir());
 
-    auto *count = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    auto *count = f.control<QComboBox>(PageId::NamesCount, "countList");
     QVERIFY(count);
     count->setCurrentIndex(count->findText(QStringLiteral("tres")));
-    pressOn(PageId::NamesCount, "Labadelante");
-    pressOn(PageId::Requirements, "Labadelante");
+    pressOn(PageId::NamesCount, "forwardHotspot");
+    pressOn(PageId::Requirements, "forwardHotspot");
 
     for (const QString &name : names) {
         f.platform.fileAnswers.enqueue(
             {QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".gif")))});
-        pressOn(PageId::Resources, "imaimag");
+        pressOn(PageId::Resources, "addPicturesButton");
         f.platform.fileAnswers.enqueue(
             {QDir::toNativeSeparators(media.filePath(name + QStringLiteral(".wav")))});
-        pressOn(PageId::Resources, "Imasoni");
+        pressOn(PageId::Resources, "addSoundsButton");
         f.platform.promptAnswers.enqueue(name.toUpper());
-        pressOn(PageId::Resources, "Imatxt");
+        pressOn(PageId::Resources, "addNamesButton");
     }
-    pressOn(PageId::Resources, "Labadelante");
+    pressOn(PageId::Resources, "forwardHotspot");
     f.platform.promptAnswers.enqueue(QStringLiteral("Mipaque"));
-    pressOn(PageId::Build, "Imapon");
-    pressOn(PageId::Build, "Labadelante");
+    pressOn(PageId::Build, "renameButton");
+    pressOn(PageId::Build, "forwardHotspot");
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
-    pressOn(PageId::Completion, "Labadelante");
+    pressOn(PageId::Completion, "forwardHotspot");
     qputenv("HOME", oldHome);
 
     QVERIFY(f.platform.unexpected.isEmpty());

@@ -54,8 +54,8 @@ void ContentPagesTest::forwardAtOnceGivesCuatro()
     WizardFixture f;
     standInForOtherPages(f);
     f.openAt(PageId::NamesCount);
-    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(), "cuatro");
-    WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "countList")->currentText(), "cuatro");
+    WizardFixture::press(f.control(PageId::NamesCount, "forwardHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.state.namesCountWord, "cuatro");
     QCOMPARE(f.state.namesCount, 4);
@@ -87,13 +87,13 @@ void ContentPagesTest::eachWordGivesItsNumber()
     WizardFixture f;
     standInForOtherPages(f);
     f.openAt(PageId::NamesCount);
-    auto *combo = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    auto *combo = f.control<QComboBox>(PageId::NamesCount, "countList");
     // Only the eight words, in this order, with no typing of others.
     QCOMPARE(combo->count(), 8);
     QVERIFY(!combo->isEditable());
     QCOMPARE(combo->itemText(index), word);
     combo->setCurrentIndex(index);
-    WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
+    WizardFixture::press(f.control(PageId::NamesCount, "forwardHotspot"));
     QCOMPARE(f.state.namesCountWord, word);
     QCOMPARE(f.state.namesCount, number);
     QVERIFY(f.wizard->isOpen(PageId::Requirements));
@@ -105,8 +105,8 @@ void ContentPagesTest::emptyChoiceIsRefused()
     standInForOtherPages(f);
     f.state.namesCount = 6;
     f.openAt(PageId::NamesCount);
-    f.control<QComboBox>(PageId::NamesCount, "Combo1")->setCurrentIndex(-1);
-    WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
+    f.control<QComboBox>(PageId::NamesCount, "countList")->setCurrentIndex(-1);
+    WizardFixture::press(f.control(PageId::NamesCount, "forwardHotspot"));
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text,
              "Tienes que elegir el número de nombres que quieres que se trabajen en este paquete");
@@ -122,18 +122,18 @@ void ContentPagesTest::backFromRequirementsShowsTheChosenCount()
     WizardFixture f;
     standInForOtherPages(f);
     f.openAt(PageId::NamesCount);
-    auto *combo = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    auto *combo = f.control<QComboBox>(PageId::NamesCount, "countList");
     combo->setCurrentIndex(combo->findText(QStringLiteral("ocho")));
-    WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
+    WizardFixture::press(f.control(PageId::NamesCount, "forwardHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.state.namesCount, 8);
-    WizardFixture::press(f.control(PageId::Requirements, "Labatras"));
+    WizardFixture::press(f.control(PageId::Requirements, "backHotspot"));
     WizardFixture::settle();
     // The draft's count, to be changed or kept.
-    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(), "ocho");
-    combo = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "countList")->currentText(), "ocho");
+    combo = f.control<QComboBox>(PageId::NamesCount, "countList");
     combo->setCurrentIndex(combo->findText(QStringLiteral("seis")));
-    WizardFixture::press(f.control(PageId::NamesCount, "Labadelante"));
+    WizardFixture::press(f.control(PageId::NamesCount, "forwardHotspot"));
     QCOMPARE(f.state.namesCountWord, "seis");
     QCOMPARE(f.state.namesCount, 6);
 }
@@ -142,8 +142,8 @@ void ContentPagesTest::backAndStopLeaveTheChoiceAsItWas_data()
 {
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<PageId>("next");
-    QTest::newRow("back") << "Labatras" << PageId::Destination;
-    QTest::newRow("stop") << "Labstop" << PageId::QuitReminder;
+    QTest::newRow("back") << "backHotspot" << PageId::Destination;
+    QTest::newRow("stop") << "stopHotspot" << PageId::QuitReminder;
 }
 
 void ContentPagesTest::backAndStopLeaveTheChoiceAsItWas()
@@ -155,7 +155,7 @@ void ContentPagesTest::backAndStopLeaveTheChoiceAsItWas()
     f.state.namesCountWord = QStringLiteral("seis");
     f.state.namesCount = 6;
     f.openAt(PageId::NamesCount);
-    auto *combo = f.control<QComboBox>(PageId::NamesCount, "Combo1");
+    auto *combo = f.control<QComboBox>(PageId::NamesCount, "countList");
     combo->setCurrentIndex(combo->findText(QStringLiteral("doce")));
     WizardFixture::press(f.control(PageId::NamesCount, qPrintable(hotspot)));
     WizardFixture::settle();
@@ -170,11 +170,11 @@ void ContentPagesTest::wordInEveryLabel_data()
     QTest::addColumn<PageId>("page");
     QTest::addColumn<QStringList>("wordLabels");
     QTest::addColumn<QString>("word");
-    const QStringList requirements{"Label1", "Label4", "Label7"};
+    const QStringList requirements{"namesCountWord", "pictureCountWord", "soundCountWord"};
     for (const char *word : {"dos", "doce", "nueve"}) {
         QTest::addRow("requirements %s", word) << PageId::Requirements << requirements << word;
         QTest::addRow("format help %s", word)
-            << PageId::FormatHelp << QStringList{"Label3"} << word;
+            << PageId::FormatHelp << QStringList{"namesCountWord"} << word;
     }
 }
 
@@ -191,7 +191,7 @@ void ContentPagesTest::wordInEveryLabel()
 
     // The title word lies in front of the gap of the caption, so the title reads
     // "Conoce <word> nombres".
-    auto *title = f.control<QLabel>(page, "lblTitle");
+    auto *title = f.control<QLabel>(page, "namesCountTitle");
     QCOMPARE(title->text(), TitleCaption);
     auto *titleWord = f.control<QLabel>(page, qPrintable(wordLabels.first()));
     QVERIFY(title->geometry().contains(titleWord->geometry()));
@@ -205,17 +205,17 @@ void ContentPagesTest::moves_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("cue");
     QTest::addColumn<PageId>("next");
-    QTest::newRow("requirements forward") << PageId::Requirements << "Labadelante"
+    QTest::newRow("requirements forward") << PageId::Requirements << "forwardHotspot"
                                           << "IR_NEW.WAV" << PageId::Resources;
-    QTest::newRow("requirements back") << PageId::Requirements << "Labatras"
+    QTest::newRow("requirements back") << PageId::Requirements << "backHotspot"
                                        << "IR_END.WAV" << PageId::NamesCount;
-    QTest::newRow("requirements link") << PageId::Requirements << "Label9"
+    QTest::newRow("requirements link") << PageId::Requirements << "infoLink"
                                        << "IR_NEW.WAV" << PageId::FormatHelp;
-    QTest::newRow("requirements stop") << PageId::Requirements << "Labstop"
+    QTest::newRow("requirements stop") << PageId::Requirements << "stopHotspot"
                                        << "IR_END.WAV" << PageId::QuitReminder;
-    QTest::newRow("format help forward") << PageId::FormatHelp << "Labadelante"
+    QTest::newRow("format help forward") << PageId::FormatHelp << "forwardHotspot"
                                          << "IR_NEW.WAV" << PageId::Resources;
-    QTest::newRow("format help back") << PageId::FormatHelp << "Labatras"
+    QTest::newRow("format help back") << PageId::FormatHelp << "backHotspot"
                                       << "IR_END.WAV" << PageId::Requirements;
 }
 
@@ -242,9 +242,9 @@ void ContentPagesTest::inertControls_data()
 {
     QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("control");
-    QTest::newRow("names count help") << PageId::NamesCount << "Labayuda";
-    QTest::newRow("requirements help") << PageId::Requirements << "Labayuda";
-    QTest::newRow("information sign") << PageId::Requirements << "Image3";
+    QTest::newRow("names count help") << PageId::NamesCount << "helpSign";
+    QTest::newRow("requirements help") << PageId::Requirements << "helpSign";
+    QTest::newRow("information sign") << PageId::Requirements << "infoSign";
 }
 
 void ContentPagesTest::inertControls()
@@ -269,10 +269,10 @@ void ContentPagesTest::samplesFolderIsNamed()
     WizardFixture f;
     f.state.namesCountWord = QStringLiteral("cuatro");
     f.openAt(PageId::Requirements);
-    auto *hint = f.control<QLabel>(PageId::Requirements, "Label10");
+    auto *hint = f.control<QLabel>(PageId::Requirements, "samplesHint");
     QVERIFY(hint->text().contains(QStringLiteral("ejemplos que vienen con Tornavela")));
     QVERIFY(!hint->text().contains(QStringLiteral("Cdrom")));
-    auto *folder = f.control<PathLabel>(PageId::Requirements, "Label3");
+    auto *folder = f.control<PathLabel>(PageId::Requirements, "samplesFolder");
     QVERIFY(folder);
     QCOMPARE(folder->path(), samplesFolder(f.wizard->appFolder()));
     // The build puts them beside the program, as the install puts them in its data folder.

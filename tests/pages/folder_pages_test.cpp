@@ -182,8 +182,8 @@ void FolderPagesTest::forwardNumbersTheDefault()
     standIn(f, {PageId::NamesCount});
     f.openAt(PageId::Destination);
     QCOMPARE(f.state.destinationFolder, base());
-    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), base());
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "folderBox")->path(), base());
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
 
     const QString chosen = base() + suffix;
@@ -210,15 +210,15 @@ void FolderPagesTest::forwardBackForwardUsesTheFolderItMade()
     WizardFixture f;
     standIn(f, {PageId::NamesCount});
     f.openAt(PageId::Destination);
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.state.destinationFolder, base());
     QVERIFY(f.platform.messages.isEmpty());
 
     f.wizard->move(*f.page(PageId::NamesCount), Trigger::Back);
     WizardFixture::settle();
-    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), base());
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "folderBox")->path(), base());
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.state.destinationFolder, base());
     QVERIFY(!QFileInfo::exists(base() + "01"));
@@ -233,16 +233,16 @@ void FolderPagesTest::emptyFolderMadeGoesWhenTheWizardEnds()
     for (const bool filled : {false, true}) {
         WizardFixture f;
         f.openAt(PageId::Destination);
-        WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+        WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
         WizardFixture::settle();
         QVERIFY(QFileInfo(base()).isDir());
         if (filled)
             QVERIFY(writeFile(base() + "/notas.txt"));
         for (const PageId page : {PageId::NamesCount, PageId::Destination}) {
-            WizardFixture::press(f.control<QLabel>(page, "Labatras"));
+            WizardFixture::press(f.control<QLabel>(page, "backHotspot"));
             WizardFixture::settle();
         }
-        WizardFixture::press(f.control<QLabel>(PageId::Introduction, "Labstop"));
+        WizardFixture::press(f.control<QLabel>(PageId::Introduction, "stopHotspot"));
         WizardFixture::settle();
         QVERIFY(f.wizard->hasEnded());
         QCOMPARE(QFileInfo::exists(base()), filled);
@@ -281,7 +281,7 @@ void FolderPagesTest::pickedFolder()
     // What the picker leaves behind when it is accepted.
     const QString pickedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + picked);
     f.state.destinationFolder = pickedPath;
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
 
     const QString expectedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + expected);
@@ -315,7 +315,7 @@ void FolderPagesTest::forwardRefused()
     WizardFixture f;
     standIn(f, {PageId::NamesCount});
     f.openAt(PageId::Destination);
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
 
     QCOMPARE(f.platform.messages.size(), 1);
@@ -336,7 +336,7 @@ void FolderPagesTest::folderBoxShowsTheWholePath()
 {
     WizardFixture f;
     f.openAt(PageId::Destination);
-    auto *box = f.control<PathLabel>(PageId::Destination, "Text3");
+    auto *box = f.control<PathLabel>(PageId::Destination, "folderBox");
     QVERIFY(box);
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
     QCOMPARE(box->textInteractionFlags(), Qt::NoTextInteraction);
@@ -359,10 +359,10 @@ void FolderPagesTest::pictureButtonsOpenThePicker_data()
 {
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
-    QTest::newRow("folder") << "Carpe"
-                            << "Carpeta";
-    QTest::newRow("select button") << "Imaselec"
-                                   << "Image1";
+    QTest::newRow("folder") << "folderButton"
+                            << "folderButtonPressed";
+    QTest::newRow("select button") << "selectFolderButton"
+                                   << "selectFolderButtonPressed";
 }
 
 void FolderPagesTest::pictureButtonsOpenThePicker()
@@ -394,7 +394,7 @@ void FolderPagesTest::pictureButtonsOpenThePicker()
         pickerRefusedClose = !picker->close() && picker->isVisible();
         upperHiddenMeanwhile = upperPicture->isHidden();
         destinationMeanwhile = f.state.destinationFolder;
-        WizardFixture::press(picker->findChild<QPushButton *>("Command1_1"));
+        WizardFixture::press(picker->findChild<QPushButton *>("cancelButton"));
     });
     QTest::mouseRelease(lowerPicture, Qt::RightButton);
     WizardFixture::settle();
@@ -413,8 +413,8 @@ void FolderPagesTest::backAndStop_data()
 {
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<bool>("ends");
-    QTest::newRow("back") << "Labatras" << false;
-    QTest::newRow("stop") << "Labstop" << true;
+    QTest::newRow("back") << "backHotspot" << false;
+    QTest::newRow("stop") << "stopHotspot" << true;
 }
 
 void FolderPagesTest::backAndStop()
@@ -464,14 +464,15 @@ void FolderPagesTest::reminderFromEveryStop()
     Page *reminder = f.page(PageId::QuitReminder);
     QVERIFY(reminder->isVisible());
     QVERIFY(reminder->windowIcon().isNull());
-    auto *shown = f.control<PathLabel>(PageId::QuitReminder, "Label2");
+    auto *shown = f.control<PathLabel>(PageId::QuitReminder, "folderPath");
     QVERIFY(shown);
     QCOMPARE(shown->path(), folder);
     QVERIFY(shown->text().endsWith(QStringLiteral("Tornavela01")));
     QVERIFY(shown->alignment() & Qt::AlignHCenter);
     // The choices lie over their pictures and words: a press anywhere inside makes one.
-    for (auto [hotspot, covered] : {std::pair{"Label3", "Image1"}, std::pair{"Label3", "Label4"},
-                                    std::pair{"Label5", "Image2"}, std::pair{"Label5", "Label6"}}) {
+    for (auto [hotspot, covered] :
+         {std::pair{"deleteChoice", "deletePicture"}, std::pair{"deleteChoice", "deleteWords"},
+          std::pair{"keepChoice", "keepPicture"}, std::pair{"keepChoice", "keepWords"}}) {
         QWidget *under = f.control<QWidget>(PageId::QuitReminder, covered);
         QVERIFY(under);
         QWidget *top = reminder->childAt(under->geometry().center());
@@ -485,10 +486,10 @@ void FolderPagesTest::reminderChoices_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("filled");  // something went into the folder meanwhile
     QTest::addColumn<bool>("remains"); // the folder after the wizard ended
-    QTest::newRow("keep, empty") << "Label5" << false << true;
-    QTest::newRow("keep, filled") << "Label5" << true << true;
-    QTest::newRow("delete, empty") << "Label3" << false << false;
-    QTest::newRow("delete, filled") << "Label3" << true << false;
+    QTest::newRow("keep, empty") << "keepChoice" << false << true;
+    QTest::newRow("keep, filled") << "keepChoice" << true << true;
+    QTest::newRow("delete, empty") << "deleteChoice" << false << false;
+    QTest::newRow("delete, filled") << "deleteChoice" << true << false;
 }
 
 // A folder the wizard made: kept as it is, or deleted for real after the choice.
@@ -505,7 +506,7 @@ void FolderPagesTest::reminderChoices()
     f.state.destinationFolder = folder;
     f.state.foldersMade << folder;
     f.openAt(PageId::QuitReminder);
-    QCOMPARE(f.control<QLabel>(PageId::QuitReminder, "Label1")->text(),
+    QCOMPARE(f.control<QLabel>(PageId::QuitReminder, "reminderText")->text(),
              QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se "
                             "ha creado la carpeta:"));
     WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, qPrintable(choice)));
@@ -530,13 +531,13 @@ void FolderPagesTest::reminderForTheTeachersOwnFolder()
     WizardFixture f;
     f.state.destinationFolder = folder;
     f.openAt(PageId::QuitReminder);
-    QVERIFY(f.control<QLabel>(PageId::QuitReminder, "Label1")
+    QVERIFY(f.control<QLabel>(PageId::QuitReminder, "reminderText")
                 ->text()
                 .startsWith(QStringLiteral("La carpeta elegida ya existía y Tornavela no ha "
                                            "cambiado nada en ella.")));
-    for (const char *deleteChoice : {"Label3", "Label4", "Image1"})
+    for (const char *deleteChoice : {"deleteChoice", "deleteWords", "deletePicture"})
         QVERIFY(f.control<QWidget>(PageId::QuitReminder, deleteChoice)->isHidden());
-    WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, "Label5"));
+    WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, "keepChoice"));
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(QFileInfo(folder).isDir());

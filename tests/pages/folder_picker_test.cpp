@@ -61,17 +61,17 @@ QStringList treeOf(const QString &root)
 
 QComboBox *drives(const WizardFixture &f)
 {
-    return f.control<QComboBox>(PageId::FolderPicker, "Drive1");
+    return f.control<QComboBox>(PageId::FolderPicker, "driveList");
 }
 
 FolderList *folders(const WizardFixture &f)
 {
-    return f.control<FolderList>(PageId::FolderPicker, "Dir1");
+    return f.control<FolderList>(PageId::FolderPicker, "folderList");
 }
 
 FileList *files(const WizardFixture &f)
 {
-    return f.control<FileList>(PageId::FolderPicker, "File1");
+    return f.control<FileList>(PageId::FolderPicker, "fileList");
 }
 
 QStringList fileNames(const WizardFixture &f)
@@ -120,7 +120,7 @@ bool openFolder(FolderList *list, const QString &path)
 
 QString folderBox(const WizardFixture &f)
 {
-    return f.control<PathLabel>(PageId::Destination, "Text3")->path();
+    return f.control<PathLabel>(PageId::Destination, "folderBox")->path();
 }
 
 } // namespace
@@ -327,7 +327,7 @@ void FolderPickerTest::newFolder()
     openPicker(f, start() + native(at));
     const QString listBefore = folders(f)->path();
     f.platform.promptAnswers.enqueue(answer);
-    press(f, "ComButnueva");
+    press(f, "newFolderButton");
 
     QCOMPARE(f.platform.prompts.size(), 1);
     QCOMPARE(f.platform.prompts.first().prompt,
@@ -371,7 +371,7 @@ void FolderPickerTest::newFolder()
     QCOMPARE(folders(f)->path(), made);
     QCOMPARE(f.state.destinationFolder, made);
     QCOMPARE(files(f)->count(), 0);
-    press(f, "Command1_0");
+    press(f, "acceptButton");
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(folderBox(f), made);
 }
@@ -390,7 +390,7 @@ void FolderPickerTest::newFolderAtARoot()
     WizardFixture f;
     openPicker(f, rootFolder);
     f.platform.promptAnswers.enqueue(name);
-    press(f, "ComButnueva");
+    press(f, "newFolderButton");
 
     // The root ends in a separator already: no second one.
     QVERIFY(QFileInfo(made).isDir());
@@ -430,7 +430,7 @@ void FolderPickerTest::accept()
     QVERIFY(openFolder(folders(f), chosen));
     if (fileArrivesLater)
         QVERIFY(writeFile(chosen + "/Acti1.ass"));
-    press(f, "Command1_0");
+    press(f, "acceptButton");
 
     QCOMPARE(f.state.destinationFolder, chosen);
     if (accepted) {
@@ -452,7 +452,7 @@ void FolderPickerTest::acceptRightAfterOpening()
     // The start folder has no files: the destination page's value is taken unchanged.
     WizardFixture f;
     openPicker(f);
-    press(f, "Command1_0");
+    press(f, "acceptButton");
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
     QCOMPARE(folderBox(f), defaultDestinationFolder());
@@ -484,7 +484,7 @@ void FolderPickerTest::acceptTakesTheHighlightedFolder()
     openPicker(f);
     QVERIFY(highlightFolder(folders(f), chosen));
     QCOMPARE(folders(f)->path(), start());
-    press(f, "Command1_0");
+    press(f, "acceptButton");
 
     QCOMPARE(f.state.destinationFolder, chosen);
     QCOMPARE(f.wizard->isOpen(PageId::FolderPicker), withFile);
@@ -501,7 +501,7 @@ void FolderPickerTest::cancelPutsTheDefaultBack()
     openPicker(f);
     QVERIFY(openFolder(folders(f), start() + "/Datos"));
     QCOMPARE(f.state.destinationFolder, start() + native("/Datos"));
-    press(f, "Command1_1");
+    press(f, "cancelButton");
 
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
@@ -557,8 +557,8 @@ void FolderPickerTest::pickedFolderReachesTheDestinationPage()
     f.wizard->registerPage(PageId::NamesCount,
                            [](Wizard &w) { return new StandInPage(w, PageId::NamesCount); });
     f.openAt(PageId::Destination);
-    auto *button = f.control<QLabel>(PageId::Destination, "Imaselec");
-    auto *pressed = f.control<QLabel>(PageId::Destination, "Image1");
+    auto *button = f.control<QLabel>(PageId::Destination, "selectFolderButton");
+    auto *pressed = f.control<QLabel>(PageId::Destination, "selectFolderButtonPressed");
 
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -566,10 +566,10 @@ void FolderPickerTest::pickedFolderReachesTheDestinationPage()
         if (!opened)
             return;
         if (!openFolder(folders(f), chosen)) {
-            press(f, "Command1_1");
+            press(f, "cancelButton");
             return;
         }
-        press(f, "Command1_0");
+        press(f, "acceptButton");
     });
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(pressed, Qt::LeftButton);
@@ -583,7 +583,7 @@ void FolderPickerTest::pickedFolderReachesTheDestinationPage()
 
     // Forward uses it as it is: no message, nothing created.
     const QStringList before = treeOf(root_->path());
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
     QCOMPARE(f.state.destinationFolder, chosen);
     QVERIFY(f.platform.messages.isEmpty());
@@ -619,13 +619,14 @@ void FolderPickerTest::pickingAPackage()
     openPicker(f);
     QVERIFY(openFolder(folders(f), chosen));
     f.platform.askAnswers.enqueue(answer);
-    press(f, "Command1_0");
+    press(f, "acceptButton");
 
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     const bool filled = answer && problem.isEmpty();
     // A package the teacher leaves alone is not where the next build goes.
     QCOMPARE(f.state.destinationFolder, filled ? native(chosen) : defaultDestinationFolder());
-    QCOMPARE(f.control<PathLabel>(PageId::Destination, "Text3")->path(), f.state.destinationFolder);
+    QCOMPARE(f.control<PathLabel>(PageId::Destination, "folderBox")->path(),
+             f.state.destinationFolder);
     QCOMPARE(f.platform.questions.size(), 1);
     QCOMPARE(f.platform.questions.first().text,
              QStringLiteral("La carpeta contiene el paquete «Zoo». ¿Quieres modificarlo?"));
@@ -663,14 +664,14 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
     openPicker(f);
     QVERIFY(openFolder(folders(f), chosen));
     f.platform.askAnswers.enqueue(true);
-    press(f, "Command1_0");
+    press(f, "acceptButton");
 
-    WizardFixture::press(f.control<QLabel>(PageId::Destination, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
-    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "Combo1")->currentText(),
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "countList")->currentText(),
              QStringLiteral("dos"));
     for (const PageId page : {PageId::NamesCount, PageId::Requirements}) {
-        WizardFixture::press(f.control<QLabel>(page, "Labadelante"));
+        WizardFixture::press(f.control<QLabel>(page, "forwardHotspot"));
         WizardFixture::settle();
     }
     auto *rows = f.control<QTableWidget>(PageId::Resources, "rowTable");
@@ -686,9 +687,9 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(f.rowNames(), (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
     QCOMPARE(f.rowNames(), (QStringList{"CASA", QStringLiteral("ÁRBOLES")}));
-    WizardFixture::press(f.control<QLabel>(PageId::Resources, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Resources, "forwardHotspot"));
     WizardFixture::settle();
-    WizardFixture::press(f.control<QLabel>(PageId::Build, "Labadelante"));
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
     WizardFixture::settle();
 
     QCOMPARE(f.state.builtIndexPath, native(index));

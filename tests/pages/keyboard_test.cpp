@@ -181,15 +181,15 @@ void KeyboardTest::pageKeys_data()
     row("names count: Escape reminds of the folder", {NamesCount}, Qt::Key_Escape, none,
         {QuitReminder}, "IR_END.WAV");
     row("names count: Backspace on the drop-down", {NamesCount}, Qt::Key_Backspace, none,
-        {Destination}, "IR_END.WAV", "Combo1");
+        {Destination}, "IR_END.WAV", "countList");
     row("names count: Return on the drop-down", {NamesCount}, Qt::Key_Return, none, {Requirements},
-        "IR_NEW.WAV", "Combo1");
+        "IR_NEW.WAV", "countList");
     row("resources: Backspace on the rows", {Resources}, Qt::Key_Backspace, none, {Requirements},
         "IR_END.WAV", "rowTable");
     row("resources: Escape on a picture button", {Resources}, Qt::Key_Escape, none, {QuitReminder},
-        "IR_END.WAV", "Imasoni");
+        "IR_END.WAV", "addSoundsButton");
     row("folder picker: Escape in the folder list", {Destination, FolderPicker}, Qt::Key_Escape,
-        none, {Destination}, "", "Dir1");
+        none, {Destination}, "", "folderList");
     row("requirements: Backspace", {Requirements}, Qt::Key_Backspace, none, {NamesCount},
         "IR_END.WAV");
     row("format help: Return leads to the resources", {FormatHelp}, Qt::Key_Return, none,
@@ -283,35 +283,44 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::addColumn<QStringList>("order"); // from the page itself, Tab after Tab
 
     using enum PageId;
-    QTest::newRow("splash") << PageList{Splash} << QStringList{"Label1"};
+    QTest::newRow("splash") << PageList{Splash} << QStringList{"licenceLink"};
     QTest::newRow("introduction") << PageList{Introduction}
-                                  << QStringList{"Labinfor", "Labadelante", "Labatras", "Labstop"};
+                                  << QStringList{"infoLink", "forwardHotspot", "backHotspot",
+                                                 "stopHotspot"};
     QTest::newRow("destination") << PageList{Destination}
-                                 << QStringList{"Carpe", "Imaselec", "Labadelante", "Labatras",
-                                                "Labstop"};
+                                 << QStringList{"folderButton", "selectFolderButton",
+                                                "forwardHotspot", "backHotspot", "stopHotspot"};
     QTest::newRow("names count") << PageList{NamesCount}
-                                 << QStringList{"Combo1", "Labadelante", "Labatras", "Labstop"};
+                                 << QStringList{"countList", "forwardHotspot", "backHotspot",
+                                                "stopHotspot"};
     QTest::newRow("requirements") << PageList{Requirements}
-                                  << QStringList{"Label9", "Labadelante", "Labatras", "Labstop"};
-    QTest::newRow("format help") << PageList{FormatHelp} << QStringList{"Labadelante", "Labatras"};
-    QTest::newRow("resources") << PageList{Resources}
-                               << QStringList{"rowTable",   "imaimag", "Imaeliima", "Imasoni",
-                                              "Imaelisoni", "Imatxt",  "Imaelitxt", "Labadelante",
-                                              "Labatras",   "Labstop"};
+                                  << QStringList{"infoLink", "forwardHotspot", "backHotspot",
+                                                 "stopHotspot"};
+    QTest::newRow("format help") << PageList{FormatHelp}
+                                 << QStringList{"forwardHotspot", "backHotspot"};
+    QTest::newRow("resources")
+        << PageList{Resources}
+        << QStringList{"rowTable",          "addPicturesButton",  "removePicturesButton",
+                       "addSoundsButton",   "removeSoundsButton", "addNamesButton",
+                       "removeNamesButton", "forwardHotspot",     "backHotspot",
+                       "stopHotspot"};
     QTest::newRow("build") << PageList{Resources, Build}
-                           << QStringList{"Imapon", "Labadelante", "Labatras", "Labstop"};
+                           << QStringList{"renameButton", "forwardHotspot", "backHotspot",
+                                          "stopHotspot"};
     QTest::newRow("completion") << PageList{Completion}
-                                << QStringList{"tryWebVersion", "saveWebFolder", "saveScorm",
-                                               "Labadelante",   "Labatras",      "Labstop"};
+                                << QStringList{"tryWebVersion",  "saveWebFolder", "saveScorm",
+                                               "forwardHotspot", "backHotspot",   "stopHotspot"};
     QTest::newRow("information") << PageList{Information}
-                                 << QStringList{"Labinfzuvo", "Labinftornavela", "Labadelante",
-                                                "Labatras"};
-    QTest::newRow("about the player") << PageList{AboutPlayer} << QStringList{"Image2"};
-    QTest::newRow("credits") << PageList{Credits} << QStringList{"Label2", "Command1"};
-    QTest::newRow("reminder") << PageList{QuitReminder} << QStringList{"Label3", "Label5"};
+                                 << QStringList{"playerLink", "programLink", "forwardHotspot",
+                                                "backHotspot"};
+    QTest::newRow("about the player") << PageList{AboutPlayer} << QStringList{"returnPicture"};
+    QTest::newRow("credits") << PageList{Credits} << QStringList{"licenceLink", "acceptButton"};
+    QTest::newRow("reminder") << PageList{QuitReminder}
+                              << QStringList{"deleteChoice", "keepChoice"};
     QTest::newRow("folder picker")
         << PageList{Destination, FolderPicker}
-        << QStringList{"Drive1", "Dir1", "File1", "ComButnueva", "Command1_0", "Command1_1"};
+        << QStringList{"driveList",       "folderList",   "fileList",
+                       "newFolderButton", "acceptButton", "cancelButton"};
 }
 
 void KeyboardTest::tabGoesThroughTheControlsWithAFrame()
@@ -358,18 +367,18 @@ void KeyboardTest::focusedControlIsPressed_data()
 
     using enum PageId;
     QTest::newRow("picture button, Space")
-        << PageList{Resources} << "imaimag" << int(Qt::Key_Space) << "file dialog";
+        << PageList{Resources} << "addPicturesButton" << int(Qt::Key_Space) << "file dialog";
     QTest::newRow("picture button, Return")
-        << PageList{Resources, Build} << "Imapon" << int(Qt::Key_Return) << "prompt";
-    QTest::newRow("link, Return") << PageList{Introduction} << "Labinfor" << int(Qt::Key_Return)
+        << PageList{Resources, Build} << "renameButton" << int(Qt::Key_Return) << "prompt";
+    QTest::newRow("link, Return") << PageList{Introduction} << "infoLink" << int(Qt::Key_Return)
                                   << "information";
-    QTest::newRow("link, Space") << PageList{Credits} << "Label2" << int(Qt::Key_Space)
+    QTest::newRow("link, Space") << PageList{Credits} << "licenceLink" << int(Qt::Key_Space)
                                  << "licence";
     QTest::newRow("hotspot that stays, Space")
-        << PageList{Completion} << "Labatras" << int(Qt::Key_Space) << "begin cue";
+        << PageList{Completion} << "backHotspot" << int(Qt::Key_Space) << "begin cue";
     QTest::newRow("choice, Return")
-        << PageList{QuitReminder} << "Label3" << int(Qt::Key_Return) << "deleted";
-    QTest::newRow("push button, Return") << PageList{Destination, FolderPicker} << "Command1_1"
+        << PageList{QuitReminder} << "deleteChoice" << int(Qt::Key_Return) << "deleted";
+    QTest::newRow("push button, Return") << PageList{Destination, FolderPicker} << "cancelButton"
                                          << int(Qt::Key_Return) << "cancelled";
 }
 
@@ -427,8 +436,8 @@ void KeyboardTest::folderPickerByKeys()
     QVERIFY(QDir().mkpath(f.work.filePath(QStringLiteral("Frutas"))));
     Page *picker = f.openAll({PageId::Destination, PageId::FolderPicker});
     QVERIFY(picker);
-    auto *folders = picker->findChild<FolderList *>(QStringLiteral("Dir1"));
-    QVERIFY(KeyFixture::tabTo(picker, QStringLiteral("Dir1")));
+    auto *folders = picker->findChild<FolderList *>(QStringLiteral("folderList"));
+    QVERIFY(KeyFixture::tabTo(picker, QStringLiteral("folderList")));
     // The current folder is highlighted; its only subfolder is the next row.
     f.type({Qt::Key_Down});
     QCOMPARE(folders->currentItem()->text(0), QStringLiteral("Frutas"));
@@ -438,7 +447,7 @@ void KeyboardTest::folderPickerByKeys()
     QVERIFY(f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(f.state.destinationFolder, fruits);
 
-    QVERIFY(KeyFixture::tabTo(picker, QStringLiteral("File1")));
+    QVERIFY(KeyFixture::tabTo(picker, QStringLiteral("fileList")));
     f.type({Qt::Key_Return});
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
     QCOMPARE(f.state.destinationFolder, fruits);
@@ -502,17 +511,17 @@ void KeyboardTest::accessibleRolesAndActions_data()
         QTest::newRow(tag) << before << QString::fromLatin1(control) << role
                            << QString::fromUtf8(name) << after;
     };
-    row("Adelante", {Introduction}, "Labadelante", button, "Adelante", {Destination});
-    row("Atrás", {Introduction}, "Labatras", button, "Atrás", {Splash});
-    row("Salir", {Requirements}, "Labstop", button, "Salir", {QuitReminder});
-    row("Ayuda", {Destination}, "Labayuda", button, "Ayuda", {Destination});
-    row("picture button's words", {Resources}, "Imaeliima", button, "Eliminar imágenes",
+    row("Adelante", {Introduction}, "forwardHotspot", button, "Adelante", {Destination});
+    row("Atrás", {Introduction}, "backHotspot", button, "Atrás", {Splash});
+    row("Salir", {Requirements}, "stopHotspot", button, "Salir", {QuitReminder});
+    row("Ayuda", {Destination}, "helpSign", button, "Ayuda", {Destination});
+    row("picture button's words", {Resources}, "removePicturesButton", button, "Eliminar imágenes",
         {Resources});
-    row("picture without words", {Destination}, "Carpe", button, "Carpeta", {Destination});
-    row("Más información", {Requirements}, "Label9", link, "Más información", {FormatHelp});
-    row("licence link", {Splash}, "Label1", link, "Licencia GPL-3.0+", {Splash, Credits});
-    row("lizard", {AboutPlayer}, "Image2", button, "Volver", {Information});
-    row("reminder choice", {QuitReminder}, "Label5", button, "Quiero dejarla", {});
+    row("picture without words", {Destination}, "folderButton", button, "Carpeta", {Destination});
+    row("Más información", {Requirements}, "infoLink", link, "Más información", {FormatHelp});
+    row("licence link", {Splash}, "licenceLink", link, "Licencia GPL-3.0+", {Splash, Credits});
+    row("lizard", {AboutPlayer}, "returnPicture", button, "Volver", {Information});
+    row("reminder choice", {QuitReminder}, "keepChoice", button, "Quiero dejarla", {});
 }
 
 void KeyboardTest::accessibleRolesAndActions()
@@ -538,7 +547,7 @@ void KeyboardTest::accessibleRolesAndActions()
     // The picker would wait for an answer: it is cancelled as soon as it shows.
     QTimer::singleShot(0, [&f] {
         if (Page *picker = f.page(PageId::FolderPicker))
-            WizardFixture::press(picker->findChild<QAbstractButton *>("Command1_1"));
+            WizardFixture::press(picker->findChild<QAbstractButton *>("cancelButton"));
     });
     f.platform.fileAnswers.enqueue({});
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -585,7 +594,7 @@ void KeyboardTest::mainPathWithKeysOnly()
 
     Page *count = inFront(PageId::NamesCount);
     QVERIFY(count);
-    QVERIFY(KeyFixture::tabTo(count, QStringLiteral("Combo1")));
+    QVERIFY(KeyFixture::tabTo(count, QStringLiteral("countList")));
     KeyFixture::type({Qt::Key_Up}); // "cuatro" to "tres"
     KeyFixture::type({Qt::Key_Up}); // to "dos"
     QCOMPARE(count->findChild<QComboBox *>()->currentText(), QStringLiteral("dos"));
@@ -597,13 +606,13 @@ void KeyboardTest::mainPathWithKeysOnly()
     QVERIFY(resources);
     for (const QString &name : names) {
         f.platform.fileAnswers.enqueue({QDir::toNativeSeparators(media.filePath(name + ".gif"))});
-        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("imaimag")));
+        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("addPicturesButton")));
         KeyFixture::type({Qt::Key_Space});
         f.platform.fileAnswers.enqueue({QDir::toNativeSeparators(media.filePath(name + ".wav"))});
-        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Imasoni")));
+        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("addSoundsButton")));
         KeyFixture::type({Qt::Key_Space});
         f.platform.promptAnswers.enqueue(name.toUpper());
-        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Imatxt")));
+        QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("addNamesButton")));
         KeyFixture::type({Qt::Key_Return});
     }
     // A name is corrected in its row: to the second row's name, F2, the name, Return.
@@ -614,15 +623,15 @@ void KeyboardTest::mainPathWithKeysOnly()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("LUNA LLENA"));
     KeyFixture::type({Qt::Key_Return});
     QTRY_COMPARE(f.rowNames(), (QStringList{"SOL", "LUNA LLENA"}));
-    QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("Labadelante")));
+    QVERIFY(KeyFixture::tabTo(resources, QStringLiteral("forwardHotspot")));
     KeyFixture::type({Qt::Key_Return});
 
     Page *build = inFront(PageId::Build);
     QVERIFY(build);
     f.platform.promptAnswers.enqueue(QStringLiteral("Teclado"));
-    QVERIFY(KeyFixture::tabTo(build, QStringLiteral("Imapon")));
+    QVERIFY(KeyFixture::tabTo(build, QStringLiteral("renameButton")));
     KeyFixture::type({Qt::Key_Space});
-    QVERIFY(KeyFixture::tabTo(build, QStringLiteral("Labadelante")));
+    QVERIFY(KeyFixture::tabTo(build, QStringLiteral("forwardHotspot")));
     KeyFixture::type({Qt::Key_Return});
     QVERIFY(inFront(PageId::Completion));
     KeyFixture::type({Qt::Key_Return});

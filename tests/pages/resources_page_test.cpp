@@ -155,7 +155,8 @@ struct Resources
     void pick(const QStringList &paths, bool picture)
     {
         f.platform.fileAnswers.enqueue(paths);
-        picture ? pressButton("imaimag", "Image1") : pressButton("Imasoni", "Image3");
+        picture ? pressButton("addPicturesButton", "addPicturesButtonPressed")
+                : pressButton("addSoundsButton", "addSoundsButtonPressed");
     }
     void addPicture(const QString &path)
     {
@@ -168,7 +169,7 @@ struct Resources
     void addName(const QString &answer)
     {
         f.platform.promptAnswers.enqueue(answer);
-        pressButton("Imatxt", "Image5");
+        pressButton("addNamesButton", "addNamesButtonPressed");
     }
 
     QRect cell(int row, int column) const
@@ -436,8 +437,8 @@ void ResourcesPageTest::pathsWithoutAFileNameAddNothing()
     QCOMPARE(r.table()->rowCount(), 0);
     QVERIFY(r.draftFiles().isEmpty());
     QVERIFY(r.f.platform.messages.isEmpty());
-    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
-    QVERIFY(r.f.control(PageId::Resources, "Imasoni")->isVisible());
+    QVERIFY(r.f.control(PageId::Resources, "addPicturesButton")->isVisible());
+    QVERIFY(r.f.control(PageId::Resources, "addSoundsButton")->isVisible());
 }
 
 // A picked file the player takes as it is goes into the draft byte for byte, under a name of
@@ -483,7 +484,8 @@ void ResourcesPageTest::addedFileIsKeptInTheDraft()
     QCOMPARE(contentOf(path), teacherFile(file, "contenido"));
     QVERIFY(r.filesInDestination().isEmpty());
     // The button shows again after its dialog.
-    QVERIFY(r.f.control(PageId::Resources, picture ? "imaimag" : "Imasoni")->isVisible());
+    QVERIFY(r.f.control(PageId::Resources, picture ? "addPicturesButton" : "addSoundsButton")
+                ->isVisible());
     QVERIFY(r.f.platform.messages.isEmpty());
     QVERIFY(r.f.platform.cues.isEmpty());
     // Saved at once, for a next start after a crash.
@@ -529,7 +531,7 @@ void ResourcesPageTest::fileThatCannotBeKeptAddsNothing()
     QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
     QVERIFY(r.draftFiles().isEmpty());
     QVERIFY(r.filesInDestination().isEmpty());
-    QVERIFY(r.f.control(PageId::Resources, "imaimag")->isVisible());
+    QVERIFY(r.f.control(PageId::Resources, "addPicturesButton")->isVisible());
 }
 
 void ResourcesPageTest::namesAreAddedAsTyped_data()
@@ -569,7 +571,7 @@ void ResourcesPageTest::namesAreAddedAsTyped()
 // "picture|sound|name" by the names wanted in the package, '*' marking a selected row; the table
 // shows the same.
 //   pictures a b   one pick of a.gif and b.gif        sounds a b   the same for sounds
-//   names A B      one Imatxt press per name          select 0 2   click, Ctrl+click…
+//   names A B      an "add names" press per name      select 0 2   click, Ctrl+click…
 //   remove picture / sound / name   the remove buttons
 //   up / down      Alt+Up / Alt+Down on the table     menu up / menu down / menu remove
 //   delete         the Delete key on the table        edit 1 X     F2 on row 1's name, X, Return
@@ -679,11 +681,11 @@ void ResourcesPageTest::rowEdits()
                 rows << row.toInt();
             r.select(rows);
         } else if (step == "remove picture") {
-            r.pressButton("Imaeliima", "Image2");
+            r.pressButton("removePicturesButton", "removePicturesButtonPressed");
         } else if (step == "remove sound") {
-            r.pressButton("Imaelisoni", "Image4");
+            r.pressButton("removeSoundsButton", "removeSoundsButtonPressed");
         } else if (step == "remove name") {
-            r.pressButton("Imaelitxt", "Image6");
+            r.pressButton("removeNamesButton", "removeNamesButtonPressed");
         } else if (verb == "up" || verb == "down") {
             r.key(verb == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
         } else if (verb == "delete") {
@@ -732,8 +734,8 @@ void ResourcesPageTest::aRemoveLeavesAGapAndItsFileGoes()
     QCOMPARE(r.draftFiles().size(), 6);
 
     r.select({0, 1});
-    r.pressButton("Imaeliima", "Image2");
-    QVERIFY(r.f.control(PageId::Resources, "Imaeliima")->isVisible());
+    r.pressButton("removePicturesButton", "removePicturesButtonPressed");
+    QVERIFY(r.f.control(PageId::Resources, "removePicturesButton")->isVisible());
     QCOMPARE(r.table()->rowCount(), 3);
     for (int row : {0, 1}) {
         QVERIFY(r.f.state.rows[row].picture.isEmpty());
@@ -749,7 +751,7 @@ void ResourcesPageTest::aRemoveLeavesAGapAndItsFileGoes()
 
     // A sound's gap offers the voice right there.
     r.select({2});
-    r.pressButton("Imaelisoni", "Image4");
+    r.pressButton("removeSoundsButton", "removeSoundsButtonPressed");
     QVERIFY(r.f.state.rows[2].sound.isEmpty());
     QVERIFY(r.table()->cellWidget(2, SoundColumn));
     QVERIFY(r.table()->cellWidget(2, SoundColumn)->findChild<QToolButton *>("speakButton"));
@@ -843,7 +845,7 @@ void ResourcesPageTest::nothingIsWrittenIntoTheDestination()
     r.pick({r.source("a.wav"), fixture("tone.mp3")}, false);
     r.addName(QStringLiteral("ANA"));
     r.select({1});
-    r.pressButton("Imaeliima", "Image2");
+    r.pressButton("removePicturesButton", "removePicturesButtonPressed");
     r.key(Qt::Key_Up, Qt::AltModifier);
     QVERIFY(r.editName(0, QStringLiteral("F2"), QStringLiteral("BEA")));
     r.f.platform.fileAnswers.enqueue({fixture("rotated.jpg")});
@@ -947,9 +949,9 @@ void ResourcesPageTest::aNameBeingTypedGoesToItsRow()
     if (then == "Alt+Up" || then == "Alt+Down")
         QTest::keyClick(editor, then == "Alt+Up" ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
     else if (then == "remove picture")
-        r.pressButton("Imaeliima", "Image2");
+        r.pressButton("removePicturesButton", "removePicturesButtonPressed");
     else
-        r.press("Labadelante");
+        r.press("forwardHotspot");
     WizardFixture::settle();
     WizardFixture::settle();
     // Return on the editor if it is still open.
@@ -1174,7 +1176,7 @@ void ResourcesPageTest::forwardCheck()
     const DraftRows before = r.f.state.rows;
     if (!answer.isEmpty())
         r.f.platform.askAnswers.enqueue(answer == QStringLiteral("sí"));
-    r.press("Labadelante");
+    r.press("forwardHotspot");
 
     QCOMPARE(r.f.platform.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
@@ -1196,7 +1198,8 @@ void ResourcesPageTest::forwardCheck()
         QVERIFY(r.f.platform.cues.isEmpty());
     QCOMPARE(r.f.state.namesCount, countAfter);
     QCOMPARE(r.f.state.namesCountWord, countWord(countAfter));
-    QCOMPARE(r.f.control<QLabel>(PageId::Resources, "Label5")->text(), countWord(countAfter));
+    QCOMPARE(r.f.control<QLabel>(PageId::Resources, "namesCountWord")->text(),
+             countWord(countAfter));
     QStringList names;
     for (const QString &name : r.f.rowNames())
         names << (name.isEmpty() ? QStringLiteral("-") : name);
@@ -1222,8 +1225,8 @@ void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking_data()
 {
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<PageId>("next");
-    QTest::newRow("back") << "Labatras" << PageId::Requirements;
-    QTest::newRow("stop") << "Labstop" << PageId::QuitReminder;
+    QTest::newRow("back") << "backHotspot" << PageId::Requirements;
+    QTest::newRow("stop") << "stopHotspot" << PageId::QuitReminder;
 }
 
 void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking()
@@ -1250,7 +1253,7 @@ void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking()
 
     if (next == PageId::Requirements) {
         // Forward again: the same rows.
-        WizardFixture::press(r.f.control(PageId::Requirements, "Labadelante"));
+        WizardFixture::press(r.f.control(PageId::Requirements, "forwardHotspot"));
         WizardFixture::settle();
         QCOMPARE(r.f.wizard->openPages(), QList<PageId>{PageId::Resources});
         const QStringList expected{"r1.gif|r1.wav|R1", "|r2.wav|R2", "r3.gif||"};
@@ -1264,7 +1267,7 @@ void ResourcesPageTest::backAndStopKeepTheRowsWithoutAsking()
 void ResourcesPageTest::exampleRowStandsOverTheColumns()
 {
     Resources r;
-    auto *row = r.f.control<QLabel>(PageId::Resources, "Label6");
+    auto *row = r.f.control<QLabel>(PageId::Resources, "exampleRow");
     QVERIFY(row);
     const QString text = row->text();
     const QFontMetrics metrics(row->font());
@@ -1273,7 +1276,7 @@ void ResourcesPageTest::exampleRowStandsOverTheColumns()
     {
         const char *word;
         const char *heading;
-    } columns[] = {{"naranja.wav", "Label3"}, {"NARANJA", "Label4"}};
+    } columns[] = {{"naranja.wav", "soundHeading"}, {"NARANJA", "nameHeading"}};
     QVERIFY(text.startsWith(QStringLiteral("naranja.gif ")));
     for (const auto &column : columns) {
         const QString word = QString::fromLatin1(column.word);
@@ -1290,7 +1293,7 @@ void ResourcesPageTest::exampleRowStandsOverTheColumns()
     QVERIFY(metrics.horizontalAdvance(text) <= row->width());
 
     QTableWidget *table = r.table();
-    const char *headings[] = {"Label2", "Label3", "Label4"};
+    const char *headings[] = {"pictureHeading", "soundHeading", "nameHeading"};
     for (int column : {PictureColumn, SoundColumn, NameColumn}) {
         const int left = table->viewport()
                              ->mapTo(r.page(), QPoint(table->columnViewportPosition(column), 0))
@@ -1328,7 +1331,7 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
     r.f.platform.fileAnswers.enqueue({fixture("transparent.png"), fixture("small.gif"),
                                       fixture("damaged.jpg"), fixture("rotated.jpg"),
                                       fixture("large.gif")});
-    r.pressButton("imaimag", "Image1");
+    r.pressButton("addPicturesButton", "addPicturesButtonPressed");
 
     QCOMPARE(r.stateRows(),
              QStringList({"transparent.bmp||", "small.gif||", "rotated.bmp||", "large.bmp||"}));
@@ -1458,7 +1461,7 @@ void ResourcesPageTest::aRowWithoutASoundGetsAVoice()
         QVERIFY(!r.table()->cellWidget(row, SoundColumn));
     // Its sound removed, a row offers them again.
     r.select({0});
-    r.pressButton("Imaelisoni", "Image4");
+    r.pressButton("removeSoundsButton", "removeSoundsButtonPressed");
     QVERIFY(button(0, "speakButton") && button(0, "speakButton")->isEnabled());
     QVERIFY(r.f.platform.messages.isEmpty());
     QVERIFY(r.filesInDestination().isEmpty());

@@ -149,74 +149,74 @@ void ShellPagesTest::controlsLieWhereTheLayoutSays_data()
                        "continuar.");
     // clang-format off
     const Row rows[] = {
-        {PageId::Splash, "Label1", 120, 4800, 1815, 255, "tornavela::PressLabel"},
+        {PageId::Splash, "licenceLink", 120, 4800, 1815, 255, "tornavela::PressLabel"},
 
-        {PageId::Introduction, "lblTitle", 480, 120, 6915, 465, "QLabel",
+        {PageId::Introduction, "pageTitle", 480, 120, 6915, 465, "QLabel",
          QStringLiteral("Programa que realiza actividades para Zuvo 3.0")},
-        {PageId::Introduction, "lblVersion", 6120, 600, 1125, 225, "QLabel", QStringLiteral("Versión " TORNAVELA_SHORT_VERSION)},
-        {PageId::Introduction, "lblDescription", 240, 720, 5325, 1410, "QLabel",
+        {PageId::Introduction, "versionLabel", 6120, 600, 1125, 225, "QLabel", QStringLiteral("Versión " TORNAVELA_SHORT_VERSION)},
+        {PageId::Introduction, "description", 240, 720, 5325, 1410, "QLabel",
          QStringLiteral("Este programa te permite generar un conjunto de actividades para el "
                         "programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando "
                         "la producción oral o escrita con la imagen.")},
-        {PageId::Introduction, "Image1", 240, 2160, 600, 525, "QLabel"},
-        {PageId::Introduction, "Label3", 960, 2222, 1815, 375, "QLabel", QStringLiteral("Más información")},
-        {PageId::Introduction, "Labinfor", 240, 2160, 2535, 495, "tornavela::PressLabel"},
-        {PageId::Introduction, "Label1", 840, 3600, 3525, 225, "QLabel", QStringLiteral("Advertencia:")},
-        {PageId::Introduction, "lblDisclaimer", 840, 3840, 5655, 825, "QLabel", disclaimer},
-        {PageId::Introduction, "Label2", 6840, 120, 855, 1095, "QLabel"},
-        {PageId::Introduction, "Labadelante", 6840, 3600, 855, 615, "tornavela::PressLabel"},
-        {PageId::Introduction, "Labatras", 5880, 4440, 855, 735, "tornavela::PressLabel"},
-        {PageId::Introduction, "Labstop", 0, 4440, 855, 735, "tornavela::PressLabel"},
+        {PageId::Introduction, "infoSign", 240, 2160, 600, 525, "QLabel"},
+        {PageId::Introduction, "infoWords", 960, 2222, 1815, 375, "QLabel", QStringLiteral("Más información")},
+        {PageId::Introduction, "infoLink", 240, 2160, 2535, 495, "tornavela::PressLabel"},
+        {PageId::Introduction, "warningHeading", 840, 3600, 3525, 225, "QLabel", QStringLiteral("Advertencia:")},
+        {PageId::Introduction, "disclaimer", 840, 3840, 5655, 825, "QLabel", disclaimer},
+        {PageId::Introduction, "cornerPatch", 6840, 120, 855, 1095, "QLabel"},
+        {PageId::Introduction, "forwardHotspot", 6840, 3600, 855, 615, "tornavela::PressLabel"},
+        {PageId::Introduction, "backHotspot", 5880, 4440, 855, 735, "tornavela::PressLabel"},
+        {PageId::Introduction, "stopHotspot", 0, 4440, 855, 735, "tornavela::PressLabel"},
 
-        {PageId::Credits, "Image2", 480, 240, 3840, 1020, "QLabel"},
-        {PageId::Credits, "Label3", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V " TORNAVELA_SHORT_VERSION)},
-        {PageId::Credits, "Label1", 1320, 1680, 2895, 255, "QLabel"},
-        {PageId::Credits, "Image1", 720, 1800, 480, 480, "QLabel"},
-        {PageId::Credits, "Label2", 1320, 2040, 2535, 255, "tornavela::PressLabel",
+        {PageId::Credits, "logo", 480, 240, 3840, 1020, "QLabel"},
+        {PageId::Credits, "versionLabel", 3840, 1200, 495, 255, "QLabel", QStringLiteral("V " TORNAVELA_SHORT_VERSION)},
+        {PageId::Credits, "creditLine", 1320, 1680, 2895, 255, "QLabel"},
+        {PageId::Credits, "programIcon", 720, 1800, 480, 480, "QLabel"},
+        {PageId::Credits, "licenceLink", 1320, 2040, 2535, 255, "tornavela::PressLabel",
          QStringLiteral("Licencia GPL-3.0 o posterior")},
-        {PageId::Credits, "Command1", 1800, 2640, 1215, 375, "QPushButton", QStringLiteral("Aceptar")},
+        {PageId::Credits, "acceptButton", 1800, 2640, 1215, 375, "QPushButton", QStringLiteral("Aceptar")},
 
-        {PageId::Information, "Image1", 240, 240, 600, 525, "QLabel"},
-        {PageId::Information, "lblTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Información")},
-        {PageId::Information, "Labinfzuvo", 960, 1320, 3615, 975, "tornavela::PressLabel"},
-        {PageId::Information, "Image3", 1080, 1440, 705, 660, "QLabel"},
-        {PageId::Information, "Label2", 2040, 1560, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
-        {PageId::Information, "Labinftornavela", 960, 2760, 3615, 975, "tornavela::PressLabel"},
-        {PageId::Information, "Image4", 1200, 2880, 735, 690, "QLabel"},
-        {PageId::Information, "Label1", 2040, 3000, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
-        {PageId::Information, "Image2", 5840, 3550, 1860, 1650, "QLabel"},
-        {PageId::Information, "Labadelante", 6840, 3600, 855, 615, "tornavela::PressLabel"},
-        {PageId::Information, "Labatras", 5880, 4440, 855, 735, "tornavela::PressLabel"},
+        {PageId::Information, "infoSign", 240, 240, 600, 525, "QLabel"},
+        {PageId::Information, "pageTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Información")},
+        {PageId::Information, "playerLink", 960, 1320, 3615, 975, "tornavela::PressLabel"},
+        {PageId::Information, "pointingHand", 1080, 1440, 705, 660, "QLabel"},
+        {PageId::Information, "playerHeading", 2040, 1560, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
+        {PageId::Information, "programLink", 960, 2760, 3615, 975, "tornavela::PressLabel"},
+        {PageId::Information, "checkMark", 1200, 2880, 735, 690, "QLabel"},
+        {PageId::Information, "programHeading", 2040, 3000, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
+        {PageId::Information, "arrowsPicture", 5840, 3550, 1860, 1650, "QLabel"},
+        {PageId::Information, "forwardHotspot", 6840, 3600, 855, 615, "tornavela::PressLabel"},
+        {PageId::Information, "backHotspot", 5880, 4440, 855, 735, "tornavela::PressLabel"},
 
-        {PageId::AboutPlayer, "Image1", 240, 240, 600, 525, "QLabel"},
-        {PageId::AboutPlayer, "lblTitle", 1080, 240, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
-        {PageId::AboutPlayer, "Label1(1)", 240, 1080, 7575, 735, "QLabel",
+        {PageId::AboutPlayer, "infoSign", 240, 240, 600, 525, "QLabel"},
+        {PageId::AboutPlayer, "pageTitle", 1080, 240, 2325, 465, "QLabel", QStringLiteral("Qué es Zuvo 3.0")},
+        {PageId::AboutPlayer, "summary", 240, 1080, 7575, 735, "QLabel",
          QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia "
                         "creadas con unas características particulares.")},
-        {PageId::AboutPlayer, "Label1(0)", 240, 1740, 7335, 2775, "QLabel"},
-        {PageId::AboutPlayer, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
+        {PageId::AboutPlayer, "authorsDescription", 240, 1740, 7335, 2775, "QLabel"},
+        {PageId::AboutPlayer, "returnPicture", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
 
-        {PageId::AboutProgram, "Image1", 240, 240, 600, 525, "QLabel"},
-        {PageId::AboutProgram, "lblTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
-        {PageId::AboutProgram, "Label1(1)", 240, 840, 7335, 735, "QLabel",
+        {PageId::AboutProgram, "infoSign", 240, 240, 600, 525, "QLabel"},
+        {PageId::AboutProgram, "pageTitle", 1080, 240, 2685, 465, "QLabel", QStringLiteral("Qué es Tornavela")},
+        {PageId::AboutProgram, "summary", 240, 840, 7335, 735, "QLabel",
          QStringLiteral("Tornavela automatiza la creación de un paquete de actividades que se "
                         "ejecutará con Zuvo 3.0.")},
-        {PageId::AboutProgram, "Label1(0)", 240, 1515, 7335, 735, "QLabel",
+        {PageId::AboutProgram, "contentsIntro", 240, 1515, 7335, 735, "QLabel",
          QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
                         "está formado por:")},
-        {PageId::AboutProgram, "Label1(2)", 600, 2160, 7095, 735, "QLabel",
+        {PageId::AboutProgram, "oralNamesItem", 600, 2160, 7095, 735, "QLabel",
          QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel oral.")},
-        {PageId::AboutProgram, "Label1(6)", 600, 2805, 7095, 735, "QLabel",
+        {PageId::AboutProgram, "oralMatchingItem", 600, 2805, 7095, 735, "QLabel",
          QStringLiteral("2.- Actividades para relacionar el nombre que se escucha con el "
                         "objeto o persona.")},
-        {PageId::AboutProgram, "Label1(5)", 600, 3480, 7095, 735, "QLabel",
+        {PageId::AboutProgram, "writtenNamesItem", 600, 3480, 7095, 735, "QLabel",
          QStringLiteral("3.- Actividades para mostrar el nombre de los objetos o personas a "
                         "nivel escrito.")},
-        {PageId::AboutProgram, "Label1(4)", 600, 4155, 6135, 735, "QLabel",
+        {PageId::AboutProgram, "writtenMatchingItem", 600, 4155, 6135, 735, "QLabel",
          QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
                         "persona.")},
-        {PageId::AboutProgram, "Image2", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
+        {PageId::AboutProgram, "returnPicture", 6600, 4320, 1125, 855, "tornavela::PressLabel"},
     };
     // clang-format on
     for (const Row &row : rows) {
@@ -275,26 +275,26 @@ void ShellPagesTest::labelsLookAsDesigned_data()
         QColor ground;
     };
     const Row rows[] = {
-        {Splash, "Label1", 9.75, blue, highlight},
-        {Introduction, "lblTitle", 15.75, blue, highlight},
-        {Introduction, "lblVersion", 8.25, blue, highlight},
-        {Introduction, "lblDescription", 12, blue, clear},
-        {Introduction, "Label3", 12, blue, clear},
-        {Introduction, "Label1", 9.75, red, highlight},
-        {Introduction, "lblDisclaimer", 9.75, red, clear},
-        {Introduction, "Label2", 12, blue, white},
-        {Credits, "Label3", 9.75, blue, white},
-        {Credits, "Label1", 9.75, blue, white},
-        {Credits, "Label2", 9.75, blue, white},
-        {Information, "lblTitle", 15.75, blue, highlight},
-        {Information, "Label2", 15.75, blue, highlight},
-        {Information, "Label1", 15.75, blue, highlight},
-        {AboutPlayer, "lblTitle", 15.75, blue, highlight},
-        {AboutPlayer, "Label1(1)", 12, blue, clear},
-        {AboutPlayer, "Label1(0)", 12, blue, clear},
-        {AboutProgram, "lblTitle", 15.75, blue, highlight},
-        {AboutProgram, "Label1(1)", 12, blue, clear},
-        {AboutProgram, "Label1(4)", 12, blue, clear},
+        {Splash, "licenceLink", 9.75, blue, highlight},
+        {Introduction, "pageTitle", 15.75, blue, highlight},
+        {Introduction, "versionLabel", 8.25, blue, highlight},
+        {Introduction, "description", 12, blue, clear},
+        {Introduction, "infoWords", 12, blue, clear},
+        {Introduction, "warningHeading", 9.75, red, highlight},
+        {Introduction, "disclaimer", 9.75, red, clear},
+        {Introduction, "cornerPatch", 12, blue, white},
+        {Credits, "versionLabel", 9.75, blue, white},
+        {Credits, "creditLine", 9.75, blue, white},
+        {Credits, "licenceLink", 9.75, blue, white},
+        {Information, "pageTitle", 15.75, blue, highlight},
+        {Information, "playerHeading", 15.75, blue, highlight},
+        {Information, "programHeading", 15.75, blue, highlight},
+        {AboutPlayer, "pageTitle", 15.75, blue, highlight},
+        {AboutPlayer, "summary", 12, blue, clear},
+        {AboutPlayer, "authorsDescription", 12, blue, clear},
+        {AboutProgram, "pageTitle", 15.75, blue, highlight},
+        {AboutProgram, "summary", 12, blue, clear},
+        {AboutProgram, "writtenMatchingItem", 12, blue, clear},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s/%s", qPrintable(pageName(row.page)), row.name)
@@ -444,13 +444,14 @@ void ShellPagesTest::rulesLieUnderTheirWords_data()
             << page << QString::fromLatin1(rule) << QString::fromLatin1(label)
             << QString::fromUtf8(words);
     };
-    row(Introduction, "Line1", "lblDescription", "los nombres");
-    row(AboutProgram, "Line1", "Label1(2)", "mostrar el nombre");
-    row(AboutProgram, "Line2", "Label1(2)", "nivel oral.");
-    row(AboutProgram, "Line3", "Label1(6)", "relacionar el nombre que se escucha");
-    row(AboutProgram, "Line6", "Label1(5)", "mostrar el nombre");
-    row(AboutProgram, "Line5", "Label1(5)", "nivel escrito.");
-    row(AboutProgram, "Line4", "Label1(4)", "relacionar el nombre escrito");
+    row(Introduction, "namesRule", "description", "los nombres");
+    row(AboutProgram, "oralNamesRule", "oralNamesItem", "mostrar el nombre");
+    row(AboutProgram, "oralLevelRule", "oralNamesItem", "nivel oral.");
+    row(AboutProgram, "oralMatchingRule", "oralMatchingItem",
+        "relacionar el nombre que se escucha");
+    row(AboutProgram, "writtenNamesRule", "writtenNamesItem", "mostrar el nombre");
+    row(AboutProgram, "writtenLevelRule", "writtenNamesItem", "nivel escrito.");
+    row(AboutProgram, "writtenMatchingRule", "writtenMatchingItem", "relacionar el nombre escrito");
 }
 
 // Read from the label's own ink: the rule starts and ends under letters, with blank (a word's
@@ -518,8 +519,8 @@ void ShellPagesTest::backgroundLeavesTheLinksClear_data()
 {
     QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("link"); // its words
-    QTest::newRow("introduction") << PageId::Introduction << "Label3";
-    QTest::newRow("requirements") << PageId::Requirements << "Label9";
+    QTest::newRow("introduction") << PageId::Introduction << "infoWords";
+    QTest::newRow("requirements") << PageId::Requirements << "infoLink";
 }
 
 // The page picture's cable runs through nothing that is to be read: under the words of
@@ -555,11 +556,11 @@ void ShellPagesTest::pagesHaveOnlyTheirHotspots()
         PageId page;
         QStringList absent;
     } cases[] = {
-        {PageId::Splash, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
-        {PageId::Introduction, {"Labayuda"}},
-        {PageId::Information, {"Labstop", "Labayuda"}},
-        {PageId::AboutPlayer, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
-        {PageId::AboutProgram, {"Labadelante", "Labatras", "Labstop", "Labayuda"}},
+        {PageId::Splash, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
+        {PageId::Introduction, {"helpSign"}},
+        {PageId::Information, {"stopHotspot", "helpSign"}},
+        {PageId::AboutPlayer, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
+        {PageId::AboutProgram, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
     };
     for (const auto &c : cases) {
         ShellFixture f;
@@ -590,43 +591,43 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
         << PageList{Splash} << QString() << QPoint(240, 120) << "IR_NEW.WAV"
         << PageList{Introduction} << PageList{Introduction} << Introduction;
     QTest::newRow("splash licence label")
-        << PageList{Splash} << "Label1" << none << "IR_NEW.WAV" << PageList{Splash}
+        << PageList{Splash} << "licenceLink" << none << "IR_NEW.WAV" << PageList{Splash}
         << PageList{Splash, Credits} << Credits;
     QTest::newRow("introduction forward")
-        << PageList{Introduction} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Introduction}
-        << PageList{Destination} << Destination;
+        << PageList{Introduction} << "forwardHotspot" << none << "IR_NEW.WAV"
+        << PageList{Introduction} << PageList{Destination} << Destination;
     QTest::newRow("introduction back")
-        << PageList{Introduction} << "Labatras" << none << "IR_END.WAV" << PageList{Introduction}
+        << PageList{Introduction} << "backHotspot" << none << "IR_END.WAV" << PageList{Introduction}
         << PageList{Splash} << Splash;
     QTest::newRow("introduction more information")
-        << PageList{Introduction} << "Labinfor" << none << "IR_NEW.WAV" << PageList{Introduction}
+        << PageList{Introduction} << "infoLink" << none << "IR_NEW.WAV" << PageList{Introduction}
         << PageList{Information} << Information;
     QTest::newRow("introduction stop ends")
-        << PageList{Introduction} << "Labstop" << none << "IR_END.WAV" << PageList{Introduction}
+        << PageList{Introduction} << "stopHotspot" << none << "IR_END.WAV" << PageList{Introduction}
         << PageList{} << Introduction;
     QTest::newRow("information forward skips the introduction")
-        << PageList{Information} << "Labadelante" << none << "IR_NEW.WAV" << PageList{Information}
-        << PageList{Destination} << Destination;
+        << PageList{Information} << "forwardHotspot" << none << "IR_NEW.WAV"
+        << PageList{Information} << PageList{Destination} << Destination;
     QTest::newRow("information back")
-        << PageList{Information} << "Labatras" << none << "IR_END.WAV" << PageList{Information}
+        << PageList{Information} << "backHotspot" << none << "IR_END.WAV" << PageList{Information}
         << PageList{Introduction} << Introduction;
     QTest::newRow("information to the player")
-        << PageList{Information} << "Labinfzuvo" << none << "IR_NEW.WAV" << PageList{Information}
+        << PageList{Information} << "playerLink" << none << "IR_NEW.WAV" << PageList{Information}
         << PageList{AboutPlayer} << AboutPlayer;
     QTest::newRow("information to this program")
-        << PageList{Information} << "Labinftornavela" << none << "IR_NEW.WAV"
-        << PageList{Information} << PageList{AboutProgram} << AboutProgram;
+        << PageList{Information} << "programLink" << none << "IR_NEW.WAV" << PageList{Information}
+        << PageList{AboutProgram} << AboutProgram;
     QTest::newRow("player return picture")
-        << PageList{AboutPlayer} << "Image2" << none << "IR_END.WAV" << PageList{AboutPlayer}
+        << PageList{AboutPlayer} << "returnPicture" << none << "IR_END.WAV" << PageList{AboutPlayer}
         << PageList{Information} << Information;
     QTest::newRow("program return picture")
-        << PageList{AboutProgram} << "Image2" << none << "IR_END.WAV" << PageList{AboutProgram}
-        << PageList{Information} << Information;
+        << PageList{AboutProgram} << "returnPicture" << none << "IR_END.WAV"
+        << PageList{AboutProgram} << PageList{Information} << Information;
     QTest::newRow("credits Aceptar, splash behind")
-        << PageList{Splash, Credits} << "Command1" << none << "IR_END.WAV"
+        << PageList{Splash, Credits} << "acceptButton" << none << "IR_END.WAV"
         << PageList{Splash, Credits} << PageList{Splash} << Splash;
     QTest::newRow("credits Aceptar, last page ends")
-        << PageList{Credits} << "Command1" << none << "IR_END.WAV" << PageList{Credits}
+        << PageList{Credits} << "acceptButton" << none << "IR_END.WAV" << PageList{Credits}
         << PageList{} << Credits;
 }
 
@@ -738,25 +739,26 @@ void ShellPagesTest::pressesOffTheLinksDoNothing_data()
         QTest::newRow(name) << page << QString() << at;
     };
     // The about pages can be left only by their return picture.
-    for (const char *name : {"Image1", "lblTitle", "Label1(1)", "Label1(0)"})
+    for (const char *name : {"infoSign", "pageTitle", "summary", "authorsDescription"})
         onControl(AboutPlayer, name);
-    for (const char *name : {"Image1", "lblTitle", "Label1(1)", "Label1(0)", "Label1(2)",
-                             "Label1(6)", "Label1(5)", "Label1(4)"})
+    for (const char *name : {"infoSign", "pageTitle", "summary", "contentsIntro", "oralNamesItem",
+                             "oralMatchingItem", "writtenNamesItem", "writtenMatchingItem"})
         onControl(AboutProgram, name);
     atPoint("about page empty corner", AboutPlayer, pointInTwips(7700, 100));
     atPoint("about page just left of the lizard", AboutProgram, pointInTwips(6560, 4700));
     // No help hotspot: the top right corner reacts to nothing.
-    onControl(Introduction, "Label2");
+    onControl(Introduction, "cornerPatch");
     atPoint("introduction top right corner", Introduction, pointInTwips(7740, 60));
-    for (const char *name : {"lblTitle", "lblVersion", "lblDescription", "Label1", "lblDisclaimer"})
+    for (const char *name :
+         {"pageTitle", "versionLabel", "description", "warningHeading", "disclaimer"})
         onControl(Introduction, name);
     atPoint("introduction just right of the link", Introduction, pointInTwips(2800, 2400));
-    onControl(Information, "lblTitle");
-    onControl(Information, "Image1");
+    onControl(Information, "pageTitle");
+    onControl(Information, "infoSign");
     atPoint("information between the links", Information, pointInTwips(2000, 2500));
     atPoint("information where a stop sign would be", Information, pointInTwips(400, 4800));
     atPoint("information top right corner", Information, pointInTwips(7300, 500));
-    for (const char *name : {"Image1", "Image2", "Label1", "Label3"})
+    for (const char *name : {"programIcon", "logo", "creditLine", "versionLabel"})
         onControl(Credits, name);
 }
 
@@ -785,7 +787,7 @@ void ShellPagesTest::licenceLabelTwiceLeavesOneCreditsBox()
 {
     ShellFixture f;
     Page *splash = f.openAt(PageId::Splash);
-    const QPoint licence = middleOf(splash, QStringLiteral("Label1"));
+    const QPoint licence = middleOf(splash, QStringLiteral("licenceLink"));
     pressAt(splash, licence);
     QPointer<Page> box = f.page(PageId::Credits);
     QVERIFY(box);
@@ -808,7 +810,7 @@ void ShellPagesTest::creditsBoxStaysOpenAcrossMoves()
 {
     ShellFixture f;
     Page *splash = f.openAt(PageId::Splash);
-    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    pressAt(splash, middleOf(splash, QStringLiteral("licenceLink")));
     QPointer<Page> box = f.page(PageId::Credits);
     QVERIFY(box);
     pressAt(splash, QPoint(200, 100));
@@ -820,13 +822,13 @@ void ShellPagesTest::creditsBoxStaysOpenAcrossMoves()
         const char *control;
         PageId next;
     } walk[] = {
-        {PageId::Introduction, "Labinfor", PageId::Information},
-        {PageId::Information, "Labinfzuvo", PageId::AboutPlayer},
-        {PageId::AboutPlayer, "Image2", PageId::Information},
-        {PageId::Information, "Labinftornavela", PageId::AboutProgram},
-        {PageId::AboutProgram, "Image2", PageId::Information},
-        {PageId::Information, "Labatras", PageId::Introduction},
-        {PageId::Introduction, "Labatras", PageId::Splash},
+        {PageId::Introduction, "infoLink", PageId::Information},
+        {PageId::Information, "playerLink", PageId::AboutPlayer},
+        {PageId::AboutPlayer, "returnPicture", PageId::Information},
+        {PageId::Information, "programLink", PageId::AboutProgram},
+        {PageId::AboutProgram, "returnPicture", PageId::Information},
+        {PageId::Information, "backHotspot", PageId::Introduction},
+        {PageId::Introduction, "backHotspot", PageId::Splash},
     };
     for (const auto &step : walk) {
         Page *current = f.page(step.page);
@@ -842,16 +844,16 @@ void ShellPagesTest::stopWithCreditsBoxOpenWaitsForAceptar()
 {
     ShellFixture f;
     Page *splash = f.openAt(PageId::Splash);
-    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    pressAt(splash, middleOf(splash, QStringLiteral("licenceLink")));
     pressAt(splash, QPoint(300, 200));
     Page *introduction = f.page(PageId::Introduction);
     QVERIFY(introduction);
-    pressAt(introduction, middleOf(introduction, QStringLiteral("Labstop")));
+    pressAt(introduction, middleOf(introduction, QStringLiteral("stopHotspot")));
 
     QVERIFY(!f.wizard->hasEnded());
     QCOMPARE(f.wizard->openPages(), PageList{PageId::Credits});
     Page *box = f.page(PageId::Credits);
-    pressAt(box, middleOf(box, QStringLiteral("Command1")));
+    pressAt(box, middleOf(box, QStringLiteral("acceptButton")));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
     QCOMPARE(f.lastCueName(), QStringLiteral("IR_END.WAV"));
@@ -871,12 +873,12 @@ void ShellPagesTest::licenceLineOpensTheLicence()
     QFETCH(bool, opens);
     WizardFixture f;
     Page *box = f.openAt(PageId::Credits);
-    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("creditLine"))->text(),
              QStringLiteral("Equipo Tornavela, 2026"));
     for (const QLabel *label : box->findChildren<QLabel *>())
         QVERIFY2(!label->text().contains(QLatin1Char('@')), qPrintable(label->text()));
     f.platform.openDocumentResult = opens;
-    pressAt(box, middleOf(box, QStringLiteral("Label2")));
+    pressAt(box, middleOf(box, QStringLiteral("licenceLink")));
 
     QCOMPARE(f.platform.openedDocuments.size(), 1);
     const QString licence = f.platform.openedDocuments.first();
@@ -894,7 +896,7 @@ void ShellPagesTest::backAndForwardGiveFreshPages()
     ShellFixture f;
     Page *first = f.openAt(PageId::Introduction);
     QPointer<Page> firstIntroduction = first;
-    pressAt(first, middleOf(first, QStringLiteral("Labatras")));
+    pressAt(first, middleOf(first, QStringLiteral("backHotspot")));
     Page *splash = f.page(PageId::Splash);
     QVERIFY(splash);
     pressAt(splash, QPoint(100, 100));
@@ -917,12 +919,13 @@ void ShellPagesTest::cuesAreFoundWhateverTheCase_data()
     using enum PageId;
     QTest::newRow("splash press, literal IR_new.WAV")
         << PageList{Splash} << QString() << "ir_new.wav";
-    QTest::newRow("licence label, literal IR_NEW.WAV") << PageList{Splash} << "Label1"
+    QTest::newRow("licence label, literal IR_NEW.WAV") << PageList{Splash} << "licenceLink"
                                                        << "ir_new.wav";
-    QTest::newRow("information back, literal IR_END.WAV") << PageList{Information} << "Labatras"
+    QTest::newRow("information back, literal IR_END.WAV") << PageList{Information} << "backHotspot"
                                                           << "Ir_End.Wav";
-    QTest::newRow("introduction back, literal IR_end.WAV") << PageList{Introduction} << "Labatras"
-                                                           << "Ir_End.Wav";
+    QTest::newRow("introduction back, literal IR_end.WAV")
+        << PageList{Introduction} << "backHotspot"
+        << "Ir_End.Wav";
 }
 
 void ShellPagesTest::cuesAreFoundWhateverTheCase()
@@ -946,16 +949,16 @@ void ShellPagesTest::cuesBesideTheProgramExist()
 {
     WizardFixture f;
     Page *splash = f.openAt(PageId::Splash);
-    pressAt(splash, middleOf(splash, QStringLiteral("Label1")));
+    pressAt(splash, middleOf(splash, QStringLiteral("licenceLink")));
     pressAt(splash, QPoint(200, 100));
     const struct
     {
         PageId page;
         const char *control;
     } walk[] = {
-        {PageId::Introduction, "Labinfor"}, {PageId::Information, "Labinfzuvo"},
-        {PageId::AboutPlayer, "Image2"},    {PageId::Information, "Labatras"},
-        {PageId::Introduction, "Labstop"},  {PageId::Credits, "Command1"},
+        {PageId::Introduction, "infoLink"},     {PageId::Information, "playerLink"},
+        {PageId::AboutPlayer, "returnPicture"}, {PageId::Information, "backHotspot"},
+        {PageId::Introduction, "stopHotspot"},  {PageId::Credits, "acceptButton"},
     };
     for (const auto &step : walk) {
         Page *current = f.page(step.page);

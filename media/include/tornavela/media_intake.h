@@ -37,8 +37,9 @@ struct PreparedMedia
 PreparedMedia preparePicture(const std::filesystem::path &source);
 
 // A PCM WAV named .wav or a MIDI file named .mid or .midi comes back unchanged. Anything
-// libsndfile reads (MP3, Ogg Vorbis and Opus, FLAC, WAV in other encodings ...) becomes a
-// 16-bit mono PCM WAV at 22,050 Hz. Throws BuildError naming the file and the formats that
+// libsndfile reads (MP3, Ogg Vorbis and Opus, FLAC, WAV in other encodings ...), on Windows
+// anything Media Foundation decodes (MP3, AAC in M4A, WMA, FLAC ...), becomes a 16-bit mono
+// PCM WAV at 22,050 Hz. Throws BuildError naming the file and the formats that
 // work when it cannot be read.
 PreparedMedia prepareSound(const std::filesystem::path &source);
 
@@ -47,7 +48,8 @@ inline constexpr int PreparedSoundRate = 22050;
 
 // Lower-case extensions without the dot, for file pickers and the command's checks.
 std::vector<std::string> pictureExtensions(); // every format Qt can read here
-std::vector<std::string> soundExtensions();   // wav, mp3, ogg, oga, opus, flac, mid, midi
+// wav, mp3, ogg, oga, opus, flac, mid, midi; on Windows wav, mp3, m4a, aac, wma, flac, mid, midi
+std::vector<std::string> soundExtensions();
 
 // Qt's image decoders print their own warnings on standard error; the BuildError thrown for a
 // damaged picture already says what matters, in the user's words. For programs whose standard

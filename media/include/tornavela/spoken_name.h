@@ -10,8 +10,9 @@
 namespace tornavela {
 
 // The bytes of a 16-bit mono PCM WAV file in which a Spanish voice says the name, made
-// offline with eSpeak NG at the rate it speaks at. Safe to call from several threads (calls
-// take turns). Throws BuildError when the name is blank or the voice data is missing.
+// offline with eSpeak NG at the rate it speaks at (on Windows, by a Spanish SAPI voice at
+// 22,050 Hz). Safe to call from several threads (eSpeak NG's calls take turns). Throws
+// BuildError when the name is blank or the voice is missing.
 std::string synthesizeName(std::string_view utf8Name);
 
 // The name in plain ASCII letters, for a file name: accents and other marks dropped

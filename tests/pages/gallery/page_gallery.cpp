@@ -1,16 +1,47 @@
 // Renders every page of the wizard to a PNG file, for looking at the pages without
-// clicking through them. Usage: page_gallery [output folder] (default: "gallery" beside
-// the executable's folder).
+// clicking through them, and beside each a list of its controls: the name the page designs
+// give each one, its object name, its place in the designs (twips) and where it lies (pixels).
+// Usage: page_gallery [output folder] (default: "gallery" beside the executable's folder).
 
 #include "app/app_folder.h"
 #include "app/page.h"
+#include "pages/all_pages.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 using namespace tornavela;
+
+namespace {
+
+bool writeControls(const Page &page, PageId id, const QString &file)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream text(&out);
+    text << "# designed name\tobject name\tdesigned place (twips)\tplace (pixels)\n";
+    for (const ControlPlace &place : pageLayout(id)) {
+        const QWidget *control = page.findChild<QWidget *>(QLatin1String(place.name));
+        const QRect at = control ? control->geometry() : QRect();
+        text << (*place.designedName ? place.designedName : "-") << '\t' << place.name << '\t'
+             << place.at.left << ", " << place.at.top << ", " << place.at.width << " × "
+             << place.at.height << '\t'
+             << (control ? QStringLiteral("%1, %2, %3 × %4")
+                               .arg(at.x())
+                               .arg(at.y())
+                               .arg(at.width())
+                               .arg(at.height())
+                         : QStringLiteral("missing"))
+             << '\n';
+    }
+    return out.flush();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -54,6 +85,9 @@ int main(int argc, char *argv[])
             out << file << '\n';
             ++written;
         }
+        const QString controls = QDir(folder).filePath(pageName(id) + QStringLiteral(".txt"));
+        if (!writeControls(*page, id, controls))
+            out << "no se pudo escribir: " << controls << '\n';
     }
     return written > 0 ? 0 : 1;
 }

@@ -35,14 +35,14 @@ struct Step
 // Round the opening and information pages and back to the splash.
 const Step Walk[] = {
     {PageId::Splash, nullptr, PageId::Introduction, "splash -> introduction"},
-    {PageId::Introduction, "Labinfor", PageId::Information, "introduction -> information"},
-    {PageId::Information, "Labinfzuvo", PageId::AboutPlayer, "information -> about the player"},
-    {PageId::AboutPlayer, "Image2", PageId::Information, "about the player -> information"},
-    {PageId::Information, "Labinftornavela", PageId::AboutProgram,
-     "information -> about this program"},
-    {PageId::AboutProgram, "Image2", PageId::Information, "about this program -> information"},
-    {PageId::Information, "Labatras", PageId::Introduction, "information -> introduction"},
-    {PageId::Introduction, "Labatras", PageId::Splash, "introduction -> splash"},
+    {PageId::Introduction, "infoLink", PageId::Information, "introduction -> information"},
+    {PageId::Information, "playerLink", PageId::AboutPlayer, "information -> about the player"},
+    {PageId::AboutPlayer, "returnPicture", PageId::Information, "about the player -> information"},
+    {PageId::Information, "programLink", PageId::AboutProgram, "information -> about this program"},
+    {PageId::AboutProgram, "returnPicture", PageId::Information,
+     "about this program -> information"},
+    {PageId::Information, "backHotspot", PageId::Introduction, "information -> introduction"},
+    {PageId::Introduction, "backHotspot", PageId::Splash, "introduction -> splash"},
 };
 
 void press(QWidget *target, QPoint at)
