@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindowsRefusedCase{{"missing.mp3", "<none>"}, "No se puede leer el sonido"},
         WindowsRefusedCase{{"empty.mp3", ""}, "Se admiten sonidos WAV, MP3, M4A (AAC), WMA"},
-        WindowsRefusedCase{{"text.wma", "Esto no es un sonido.\r\n"},
-                           "Se admiten sonidos WAV, MP3, M4A (AAC), WMA"},
+        // Told by its first bytes, before the sound module is asked.
+        WindowsRefusedCase{{"text.wma", "Esto no es un sonido.\r\n"}, "Es un archivo de texto"},
         // An M4A header with nothing inside.
         WindowsRefusedCase{{"voice.m4a", readBytes(fixture("empty.m4a"))},
                            "Se admiten sonidos WAV, MP3, M4A (AAC), WMA",
