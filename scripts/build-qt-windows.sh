@@ -19,7 +19,8 @@
 #   MinGW-w64 10's headers lack (ISelectionProvider, IValueProvider, ...) and one of its headers
 #   names a parameter "new". Qt 6.4 carried its own declarations of these for MinGW, which
 #   Debian installs with qt6-base-private-dev: a uiautomation.h in the build's own include
-#   folder, found before MinGW's, adds those that are missing.
+#   folder, found before MinGW's, adds those that are missing; and MinGW-w64 10 has no import
+#   library for UIAutomationCore.dll, so dlltool makes one of the six functions Qt calls.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/.." && pwd)
@@ -67,12 +68,30 @@ write_uiautomation_header() {
     {
         echo '#pragma once'
         echo '#include_next <uiautomation.h>'
-        # The enumerations MinGW's headers do not have; CaretPosition Qt declares itself.
-        awk '/^enum / { name = $2; keep = (name != "NavigateDirection" && name != "ProviderOptions" && name != "CaretPosition") }
-             /^enum /, /^};/ { if (keep) print }' "$private/uiatypes_p.h"
+        # The enumerations and the point MinGW's headers do not have; CaretPosition Qt declares
+        # itself.
+        awk '/^(enum|struct) / { name = $2; keep = (name != "NavigateDirection" && name != "ProviderOptions" && name != "CaretPosition" && name != "UiaRect") }
+             /^(enum|struct) /, /^};/ { if (keep) print }' "$private/uiatypes_p.h"
         echo 'typedef void *UIA_HWND;'
+        # The identifiers, those MinGW's headers already define left as they are.
+        for ids in uiaeventids uiacontroltypeids uiapatternids uiapropertyids uiaattributeids; do
+            sed -n 's/^#define \(UIA_[A-Za-z0-9_]*\) *\(.*\)$/#ifndef \1\n#define \1 \2\n#endif/p' \
+                "$private/${ids}_p.h"
+        done
         echo "#include \"$private/uiaserverinterfaces_p.h\""
+        echo 'extern "C" HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *,'
+        echo '    enum NotificationKind, enum NotificationProcessing, BSTR, BSTR);'
     } > "$include/uiautomation.h"
+}
+
+# MinGW-w64 10 has no import library for UIAutomationCore.dll: one of the functions Qt calls.
+write_uiautomation_library() {
+    local lib=$1
+    mkdir -p "$(dirname "$lib")"
+    printf '%s\n' 'LIBRARY UIAutomationCore.dll' EXPORTS UiaClientsAreListening \
+        UiaHostProviderFromHwnd UiaRaiseAutomationEvent UiaRaiseAutomationPropertyChangedEvent \
+        UiaRaiseNotificationEvent UiaReturnRawElementProvider > "$lib.def"
+    x86_64-w64-mingw32-dlltool -d "$lib.def" -l "$lib"
 }
 
 for s in $stages; do
@@ -83,6 +102,7 @@ for s in $stages; do
         cmake --build "$Q/build-host" -j "$J"
         cmake --install "$Q/build-host" ;;
     win)
+        write_uiautomation_library "$Q/build-win/mended/libuiautomationcore.a"
         # OpenGL stays: the Windows platform plugin names its context even without it.
         cmake -S "$SRC/qtbase-6.8.0" -B "$Q/build-win" "${common[@]}" -DCMAKE_INSTALL_PREFIX="$Q/win" \
             -DCMAKE_TOOLCHAIN_FILE="$TC" -DQT_HOST_PATH="$Q/host" \
@@ -90,6 +110,7 @@ for s in $stages; do
             -DFEATURE_opengl=ON -DFEATURE_xml=OFF -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF \
             -DFEATURE_intelcet=OFF -DFEATURE_stack_clash_protection=OFF \
             -DFEATURE_gif=ON -DFEATURE_jpeg=ON -DFEATURE_ico=ON \
+            -DUI_AUTOMATION_LIBRARY="$Q/build-win/mended/libuiautomationcore.a" \
             "-DCMAKE_C_STANDARD_LIBRARIES=-l:libssp.a $winlibs" "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libssp.a $winlibs" \
             -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
             -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
