@@ -2,7 +2,9 @@
 
 #include "tornavela/media_intake.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -23,6 +25,16 @@ std::string renamed(const std::filesystem::path &source, std::string_view extens
 // A sound the player plays as it is (a PCM WAV named .wav, a MIDI file named .mid or .midi),
 // told from its first bytes alone; nothing when it has to be converted.
 std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source);
+
+// Seconds as the conversion notes say them: one decimal, with a decimal comma ("2,5").
+inline std::string secondsText(double seconds)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
 
 // A 16-bit mono PCM WAV file holding the samples; floats lie within -1 to 1 (beyond is
 // clipped).

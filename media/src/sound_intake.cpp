@@ -126,15 +126,6 @@ std::string channelsText(int channels)
                            : std::to_string(channels) + " canales";
 }
 
-std::string secondsText(double seconds)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
-}
-
 // Moving pictures besides the sound; a cover picture in an M4A or MP3 does not count.
 bool hasMovingPictures(const AVFormatContext &input)
 {

@@ -245,15 +245,6 @@ bool appendFrames(IMFSample &sample, const SampleFormat &format, std::vector<flo
     return true;
 }
 
-std::string secondsText(double seconds)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
-}
-
 } // namespace
 
 PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
