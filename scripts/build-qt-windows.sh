@@ -19,8 +19,8 @@
 #   MinGW-w64 10's headers lack (ISelectionProvider, IValueProvider, ...) and one of its headers
 #   names a parameter "new". Qt 6.4 carried its own declarations of these for MinGW, which
 #   Debian installs with qt6-base-private-dev: a uiautomation.h in the build's own include
-#   folder, found before MinGW's, adds those that are missing; and MinGW-w64 10 has no import
-#   library for UIAutomationCore.dll, so dlltool makes one of the six functions Qt calls.
+#   folder, found before MinGW's, adds those that are missing (Qt looks UIAutomationCore.dll's
+#   functions up at run time, so no import library is needed).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/.." && pwd)
@@ -84,16 +84,6 @@ write_uiautomation_header() {
     } > "$include/uiautomation.h"
 }
 
-# MinGW-w64 10 has no import library for UIAutomationCore.dll: one of the functions Qt calls.
-write_uiautomation_library() {
-    local lib=$1
-    mkdir -p "$(dirname "$lib")"
-    printf '%s\n' 'LIBRARY UIAutomationCore.dll' EXPORTS UiaClientsAreListening \
-        UiaHostProviderFromHwnd UiaRaiseAutomationEvent UiaRaiseAutomationPropertyChangedEvent \
-        UiaRaiseNotificationEvent UiaReturnRawElementProvider > "$lib.def"
-    x86_64-w64-mingw32-dlltool -d "$lib.def" -l "$lib"
-}
-
 for s in $stages; do
     case $s in
     host) # tools only: no Gui or Widgets needed on the build machine
@@ -102,7 +92,6 @@ for s in $stages; do
         cmake --build "$Q/build-host" -j "$J"
         cmake --install "$Q/build-host" ;;
     win)
-        write_uiautomation_library "$Q/build-win/mended/libuiautomationcore.a"
         # OpenGL stays: the Windows platform plugin names its context even without it.
         cmake -S "$SRC/qtbase-6.8.0" -B "$Q/build-win" "${common[@]}" -DCMAKE_INSTALL_PREFIX="$Q/win" \
             -DCMAKE_TOOLCHAIN_FILE="$TC" -DQT_HOST_PATH="$Q/host" \
@@ -110,7 +99,6 @@ for s in $stages; do
             -DFEATURE_opengl=ON -DFEATURE_xml=OFF -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF \
             -DFEATURE_intelcet=OFF -DFEATURE_stack_clash_protection=OFF \
             -DFEATURE_gif=ON -DFEATURE_jpeg=ON -DFEATURE_ico=ON \
-            -DUI_AUTOMATION_LIBRARY="$Q/build-win/mended/libuiautomationcore.a" \
             "-DCMAKE_C_STANDARD_LIBRARIES=-l:libssp.a $winlibs" "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libssp.a $winlibs" \
             -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
             -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
