@@ -40,6 +40,10 @@ elif [ "${1:-}" != run ]; then
         clang libfuzzer-14-dev
         # the browser the web version's tests drive
         chromium
+        # the wizard driven by the keyboard alone (tests/gui/drive-wizard.sh): a virtual X
+        # display, a window manager that gives the new windows the focus, the keys, the
+        # windows' properties (xprop, in x11-utils); imagemagick above takes the screenshots
+        xvfb openbox xdotool x11-utils
     )
     # The browser tests' npm packages are installed with npm; a Node.js from elsewhere
     # (NodeSource) brings its own npm, and Debian's npm would clash with it.
