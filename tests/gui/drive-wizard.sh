@@ -263,7 +263,16 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
 }
 
 step_name=
+# What each step met, for reading a run afterwards: WORK/pasos.log.
+trace() {
+    # Through the environment: awk's -v would read a Windows path's backslashes as escapes.
+    NOW=$(date +%s.%N) START=$started STEP=$step_name WHAT="$*" awk \
+        'BEGIN { printf "%6.1f s  %-28s %s\n", ENVIRON["NOW"] - ENVIRON["START"], ENVIRON["STEP"],
+                 ENVIRON["WHAT"] }' >>"$work/pasos.log"
+}
+started=$(date +%s.%N)
 fail() {
+    trace "FAILED: $*"
     local shot="$work/fallo.png"
     echo "drive-wizard: step «$step_name» failed: $*" >&2
     if command -v import >/dev/null && import -window root "$shot" 2>/dev/null; then
@@ -280,38 +289,32 @@ window_title() { xdotool getwindowname "$1" 2>/dev/null || true; }
 is_box() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
 wizard_running() { kill -0 "$wizard_pid" 2>/dev/null; }
 
-# Waits until the window in front is a new one (not the page's, nor any box answered before)
-# with a title matching $2, and is a box when $1 is "box", a page when $1 is "page".
+# Waits until the window in front is a new one (not a page or box met before) with a title
+# matching $2. A page ($1 "page") must not be a box titled like the pages, such as a warning in
+# front of the page; a box ($1 "box") is told by its title alone, as the system's own file
+# dialog may stand alone.
 front=
 page_window=
 seen=" "
 wait_window() {
-    local kind=$1 title_pattern=$2 deadline=$((SECONDS + timeout)) window title
+    local kind=$1 title_pattern=$2 deadline=$((SECONDS + timeout)) window title hint=
     while ((SECONDS < deadline)); do
         wizard_running || fail "the wizard ended; waiting for a $kind titled /$title_pattern/"
         window=$(active_window)
         if [[ -n "$window" && "$seen" != *" $window "* ]]; then
             title=$(window_title "$window")
-            if [[ "$title" =~ $title_pattern ]]; then
-                if [[ "$kind" == box ]] && is_box "$window"; then
-                    front=$window
-                    seen+="$window "
-                    sleep "$settle"
-                    return 0
-                fi
-                # A page shown as a dialog is told by its title, which no box on the way has.
-                if [[ "$kind" == page ]] && { ! is_box "$window" || [[ "$title" != Tornavela ]]; }; then
-                    front=$window
-                    seen+="$window "
-                    sleep "$settle"
-                    return 0
-                fi
+            if [[ "$title" =~ $title_pattern ]] &&
+                { [[ "$kind" == box || "$title" != Tornavela ]] || ! is_box "$window"; }; then
+                front=$window
+                seen+="$window "
+                trace "in front: «$title»$(is_box "$window" && echo ", a box")"
+                sleep "$settle"
+                return 0
             fi
         fi
         sleep 0.1
     done
     window=$(active_window)
-    local hint=
     # The start asks about a draft left by an earlier run, in a box over the splash.
     [[ "$current_page" == introducción ]] && hint=" — a draft left by an earlier run?"
     fail "no $kind titled /$title_pattern/ came to the front in ${timeout} s (in front:" \
@@ -329,14 +332,21 @@ wait_page_back() {
     fail "the box «$(window_title "$(active_window)")» stayed in front for ${timeout} s"
 }
 
-# Presses Return in a box until it goes: a file dialog's name field may take the first one
-# for its completion list. A second press is only made while the same box is still in front.
+# Presses Return in a file dialog until the page is in front again: the name field may take
+# the first press for its completion list. Another press is made only while the dialog itself
+# is still in front; another box in front of it (the file was not found...) is left for
+# wait_page_back to report.
 return_until_gone() {
-    local box=$1
-    for _ in 1 2 3; do
+    local box=$1 presses window
+    for presses in 1 2 3; do
         xdotool key Return
         for _ in $(seq 30); do
-            [[ "$(active_window)" != "$box" ]] && return 0
+            window=$(active_window)
+            if [[ "$window" == "$page_window" ]]; then
+                trace "the page is back after $presses Return"
+                return 0
+            fi
+            [[ -z "$window" || "$window" == "$box" ]] || return 0
             sleep 0.1
         done
     done
@@ -346,7 +356,8 @@ current_page=
 focused=
 focus_control() {
     local control=$1 order index=-1 at=-1 k count
-    read -r -a order <<<"${tab_order[$current_page]}"
+    # The order may take several lines: read up to the end.
+    read -r -d '' -a order <<<"${tab_order[$current_page]}" || true
     for k in "${!order[@]}"; do
         [[ "${order[$k]}" == "$control" ]] && index=$k
         [[ "${order[$k]}" == "$focused" ]] && at=$k
@@ -355,6 +366,7 @@ focus_control() {
     # From the page itself the first Tab reaches the first control.
     count=$(((index - at + ${#order[@]}) % ${#order[@]}))
     ((at < 0)) && count=$((index + 1))
+    trace "$count Tab"
     for ((k = 0; k < count; k++)); do
         xdotool key Tab
     done
@@ -398,7 +410,9 @@ for step in "${steps[@]}"; do
             wait_window box "${dialog_title[file]}"
             # shellcheck disable=SC2086
             [[ -z "$file_field_keys" ]] || xdotool key --delay 50 $file_field_keys
-            xdotool type --delay 20 -- "$(typed_path "$rest")"
+            path=$(typed_path "$rest")
+            trace "typed: $path"
+            xdotool type --delay 20 -- "$path"
             return_until_gone "$front"
             wait_page_back
             ;;
@@ -419,8 +433,9 @@ for step in "${steps[@]}"; do
             while wizard_running; do
                 ((SECONDS < deadline)) || fail "the wizard did not end in ${timeout} s"
                 window=$(active_window)
-                if [[ -z "$answered" && -n "$window" && "$window" != "$page_window" ]] &&
-                    is_box "$window" && [[ "$(window_title "$window")" =~ ${dialog_title[finish]} ]]; then
+                if [[ -z "$answered" && -n "$window" && "$seen" != *" $window "* &&
+                    "$(window_title "$window")" =~ ${dialog_title[finish]} ]]; then
+                    trace "answered with Return: «$(window_title "$window")»"
                     sleep "$settle"
                     xdotool key Return
                     answered=yes
@@ -436,6 +451,7 @@ done
 
 status=0
 wait "$wizard_pid" || status=$?
+trace "the wizard ended with status $status"
 wizard_pid=
 step_name="the end"
 ((status == 0)) || fail "the wizard ended with status $status"
