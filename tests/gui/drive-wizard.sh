@@ -14,7 +14,8 @@
 #                         (default: QT_QPA_PLATFORM=xcb build/dev/bin/tornavela of this tree)
 #   --package-folder DIR  where the destination page's default folder lands, as this machine
 #                         sees it (default: HOME/Tornavela of the run's own HOME); it must not
-#                         exist before the run
+#                         exist before the run (so the Windows wizard is not installed in
+#                         C:\Tornavela, its default destination)
 #   --path-style STYLE    how a path is typed into a file dialog: "posix" (default) as it is,
 #                         "windows" as Wine's drive Z: sees it (Z:\work\...)
 #   --path-command CMD    instead: the path typed is what CMD prints for it (e.g. "winepath -w")
@@ -30,8 +31,15 @@
 #   --settle SECONDS      pause after a window comes to the front, before keys (default: 0.3)
 #
 # The run has a HOME of its own (and XDG folders inside it), so no draft or settings of an
-# earlier run exist. Under Wine the draft lives in the prefix instead (its user's
-# AppData\Local\Tornavela): give WINEPREFIX a prefix where no run was left half-way.
+# earlier run exist. Under Wine the draft lives in the prefix instead
+# (drive_c/users/USER/AppData/Roaming/Tornavela/borrador): export WINEPREFIX, a prefix where no
+# run was left half-way, and no wineserver of it running on another display. For example, the
+# Linux wizard and then the Windows one, whose package must be the Linux one's:
+#   tests/gui/drive-wizard.sh --launch "QT_QPA_PLATFORM=xcb $PWD/build/dev/bin/tornavela" \
+#       --work /tmp/teclado-linux --command build/dev/bin/tornavela-build
+#   tests/gui/drive-wizard.sh --launch 'wine "C:\Program Files\Tornavela\bin\tornavela.exe"' \
+#       --package-folder "$WINEPREFIX/drive_c/Tornavela" --path-style windows \
+#       --work /tmp/teclado-windows --expect /tmp/teclado-linux/paquete
 # Exits 0 when the package index Teclado.pac was written (and equals --expect's); otherwise
 # names the step that failed and leaves a screenshot of the display in the work folder.
 #
