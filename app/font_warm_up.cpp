@@ -1,5 +1,8 @@
 #include "app/font_warm_up.h"
 
+#include "app/app_folder.h"
+
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -21,6 +24,23 @@ std::jthread warmUpFontConfiguration()
 std::jthread warmUpFonts()
 {
     return std::jthread([] { QFontDatabase::families(); });
+}
+
+void addBundledFonts(const QString &appFolder)
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    for (const QString &data : dataFolders(appFolder)) {
+        const QDir fonts(QDir(data).filePath(QStringLiteral("fonts")));
+        const QStringList files = fonts.entryList(
+            {QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            QFontDatabase::addApplicationFont(fonts.filePath(file));
+        if (!files.isEmpty())
+            return;
+    }
 }
 
 } // namespace tornavela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <thread>
 
 namespace tornavela {
@@ -15,5 +16,9 @@ std::jthread warmUpFontConfiguration();
 // Once the application object exists: Qt's font database, which may be used from any
 // thread. Keep the thread alive no longer than the application object.
 std::jthread warmUpFonts();
+
+// The typefaces that come with the program (the data folders' "fonts" folder, filled where
+// the system lacks those the pages are laid out for: Windows), registered once per process.
+void addBundledFonts(const QString &appFolder);
 
 } // namespace tornavela

@@ -1,3 +1,4 @@
+#include "app/app_folder.h"
 #include "app/font_warm_up.h"
 #include "app/qt_platform.h"
 #include "app/version.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     const std::jthread fontConfiguration = tornavela::warmUpFontConfiguration();
     QApplication app(argc, argv);
+    tornavela::addBundledFonts(tornavela::executableFolder());
     const std::jthread fonts = tornavela::warmUpFonts();
     QApplication::setApplicationName(QStringLiteral("Tornavela"));
     QApplication::setApplicationVersion(QStringLiteral(TORNAVELA_VERSION));

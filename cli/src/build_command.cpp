@@ -75,7 +75,18 @@ struct Options
     std::vector<std::string> scorm;
 };
 
-#if TORNAVELA_HAS_MEDIA
+#if TORNAVELA_HAS_MEDIA && defined(_WIN32)
+// Windows' own services convert the sounds; there is no reader of iPhone photos there.
+constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
+                                  "sonido se copian en la carpeta del paquete, con\n"
+                                  "otro nombre si el suyo chocara con otro archivo;\n"
+                                  "el nombre se escribe tal como se da. Una imagen\n"
+                                  "que no sea GIF o BMP de hasta 148 × 84 píxeles\n"
+                                  "(JPEG, PNG...) se convierte en BMP de ese tamaño;\n"
+                                  "un sonido que no sea WAV PCM ni MIDI (MP3, M4A,\n"
+                                  "AAC, WMA, FLAC) se convierte en WAV PCM. Con «-»\n"
+                                  "como SONIDO, la voz del ordenador dice el nombre.";
+#elif TORNAVELA_HAS_MEDIA
 constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y el\n"
                                   "sonido se copian en la carpeta del paquete, con\n"
                                   "otro nombre si el suyo chocara con otro archivo;\n"

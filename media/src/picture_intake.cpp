@@ -158,6 +158,9 @@ PreparedMedia preparedBmp(const std::filesystem::path &source, QImage image,
 
 PreparedMedia heifPicture(const std::filesystem::path &source, const QByteArray &bytes)
 {
+    if (!TORNAVELA_HEIF_MODULE)
+        failReading(source, "es una foto HEIC o AVIF, que Tornavela no lee en Windows; guárdala "
+                            "como JPEG y elige esa");
     const HeifModule &module = heifModule();
     DecoderMessages decoder;
     HeifPicture picture = module.decode(bytes, PlayerFrame);
@@ -238,8 +241,9 @@ std::vector<std::string> pictureExtensions()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         if (!isVectorFormat(format.toLower()))
             extensions.push_back(format.toLower().toStdString());
-    for (const char *heif : {"heic", "heif", "avif"})
-        extensions.emplace_back(heif);
+    if (TORNAVELA_HEIF_MODULE)
+        for (const char *heif : {"heic", "heif", "avif"})
+            extensions.emplace_back(heif);
     std::sort(extensions.begin(), extensions.end());
     extensions.erase(std::unique(extensions.begin(), extensions.end()), extensions.end());
     return extensions;

@@ -81,33 +81,37 @@ TEST_P(PictureConversion, FitsThePlayerAsAn24BitBmp)
 const QColor Red(255, 0, 0), Blue(0, 0, 255), White(255, 255, 255), Yellow(255, 255, 0),
     Green(0, 128, 0), Purple(128, 0, 128), Teal(0, 128, 128);
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, PictureConversion,
-    testing::Values(
-        // Shown a quarter turn clockwise: 100 x 200, the stored top-left red at the top right.
-        ConvertCase{"rotated.jpg",
-                    "rotated.bmp",
-                    42,
-                    84,
-                    {{0.8, 0.15, Red}, {0.2, 0.15, Blue}, {0.8, 0.85, Blue}, {0.2, 0.85, Blue}}},
-        ConvertCase{"transparent.png",
-                    "transparent.bmp",
-                    60,
-                    40,
-                    {{0.2, 0.5, Blue}, {0.8, 0.5, White}, {0.8, 0.05, White}}},
-        // Rows upright: the yellow quarter stays at the top left.
-        ConvertCase{"large.gif",
-                    "large.bmp",
-                    126,
-                    84,
-                    {{0.2, 0.2, Yellow}, {0.8, 0.8, Green}, {0.8, 0.2, Green}}},
-        ConvertCase{"photo.webp", "photo.bmp", 112, 84, {{0.5, 0.5, Purple}}},
-        ConvertCase{"photo.tiff", "photo.bmp", 20, 20, {{0.5, 0.5, Teal}}}),
-    [](const auto &info) {
-        std::string name = info.param.file;
-        name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
-        return name;
-    });
+const ConvertCase ConvertCases[] = {
+    // Shown a quarter turn clockwise: 100 x 200, the stored top-left red at the top right.
+    ConvertCase{"rotated.jpg",
+                "rotated.bmp",
+                42,
+                84,
+                {{0.8, 0.15, Red}, {0.2, 0.15, Blue}, {0.8, 0.85, Blue}, {0.2, 0.85, Blue}}},
+    ConvertCase{"transparent.png",
+                "transparent.bmp",
+                60,
+                40,
+                {{0.2, 0.5, Blue}, {0.8, 0.5, White}, {0.8, 0.05, White}}},
+#ifndef _WIN32
+    // Qt's WebP and TIFF readers come with Debian's Qt, not with the Qt for Windows.
+    ConvertCase{"photo.webp", "photo.bmp", 112, 84, {{0.5, 0.5, Purple}}},
+    ConvertCase{"photo.tiff", "photo.bmp", 20, 20, {{0.5, 0.5, Teal}}},
+#endif
+    // Rows upright: the yellow quarter stays at the top left.
+    ConvertCase{"large.gif",
+                "large.bmp",
+                126,
+                84,
+                {{0.2, 0.2, Yellow}, {0.8, 0.8, Green}, {0.8, 0.2, Green}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PictureConversion, testing::ValuesIn(ConvertCases),
+                         [](const auto &info) {
+                             std::string name = info.param.file;
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return name;
+                         });
 
 TEST(PictureIntake, GifAndBmpWithinTheFrameComeBackUnchanged)
 {
@@ -186,29 +190,36 @@ TEST_P(RefusedPicture, ThrowsNamingTheFile)
 const std::string Drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
 <rect width="400" height="200" fill="red"/><text x="10" y="100">Hola</text></svg>)";
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedPicture,
-    testing::Values(RefusedCase{"empty.png", ""},
-                    RefusedCase{"text.gif", readBytes(fixture("notapicture.gif"))},
-                    RefusedCase{"damaged.jpg", readBytes(fixture("damaged.jpg"))},
-                    // The header of a GIF that fits, and nothing after it.
-                    RefusedCase{"cut.gif", readBytes(fixture("small.gif")).substr(0, 13)},
-                    // Cut in its frames: the header fits, the picture does not.
-                    RefusedCase{"cut60.gif", readBytes(fixture("small.gif")).substr(0, 60)},
-                    // Decoded, it would be grey from the cut down.
-                    RefusedCase{"cutShort.jpg", readBytes(fixture("rotated.jpg")).substr(0, 600)},
-                    RefusedCase{"cutShort.png",
-                                readBytes(fixture("transparent.png")).substr(0, 200)},
-                    RefusedCase{"badFilter.png", readBytes(fixture("bad-filter.png"))},
-                    RefusedCase{"missing.png", "<none>"},
-                    // Drawing its text would need a GUI application's fonts.
-                    RefusedCase{"drawing.svg", Drawing}, RefusedCase{"drawing.png", Drawing}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        name[name.find('.')] = '_';
-        return name;
-    });
+const RefusedCase RefusedPictures[] = {
+    RefusedCase{"empty.png", ""},
+    RefusedCase{"text.gif", readBytes(fixture("notapicture.gif"))},
+    RefusedCase{"damaged.jpg", readBytes(fixture("damaged.jpg"))},
+    // The header of a GIF that fits, and nothing after it.
+    RefusedCase{"cut.gif", readBytes(fixture("small.gif")).substr(0, 13)},
+    // Cut in its frames: the header fits, the picture does not.
+    RefusedCase{"cut60.gif", readBytes(fixture("small.gif")).substr(0, 60)},
+    // Decoded, it would be grey from the cut down.
+    RefusedCase{"cutShort.jpg", readBytes(fixture("rotated.jpg")).substr(0, 600)},
+    RefusedCase{"cutShort.png", readBytes(fixture("transparent.png")).substr(0, 200)},
+    RefusedCase{"badFilter.png", readBytes(fixture("bad-filter.png"))},
+    RefusedCase{"missing.png", "<none>"},
+#ifdef _WIN32
+    // No libheif on Windows: refused, saying what to do instead.
+    RefusedCase{"photo.heic", readBytes(fixture("photo.heic"))},
+#endif
+    // Drawing its text would need a GUI application's fonts.
+    RefusedCase{"drawing.svg", Drawing},
+    RefusedCase{"drawing.png", Drawing},
+};
 
+INSTANTIATE_TEST_SUITE_P(Files, RefusedPicture, testing::ValuesIn(RefusedPictures),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             name[name.find('.')] = '_';
+                             return name;
+                         });
+
+#ifndef _WIN32
 // libpng, libjpeg, FFmpeg and libheif's decoders speak English on standard error of their own
 // accord; the teacher gets the Spanish message alone, or nothing when the file was fine.
 TEST(MediaIntake, DecodersSayNothingOnStandardError)
@@ -241,10 +252,11 @@ TEST(MediaIntake, DecodersSayNothingOnStandardError)
         EXPECT_EQ(error.text(), "");
     }
 }
+#endif
 
 TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
 {
-    const char *const files[] = {"rotated.jpg", "transparent.png", "photo.webp", "large.gif"};
+    const char *const files[] = {"rotated.jpg", "transparent.png", "large.gif"};
     std::vector<std::future<std::string>> results;
     for (const char *file : files)
         results.push_back(
@@ -256,10 +268,20 @@ TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
 TEST(PictureIntake, PickerListsThePhotoFormats)
 {
     const std::vector<std::string> extensions = pictureExtensions();
-    for (const char *expected : {"bmp", "gif", "jpeg", "jpg", "png", "tif", "tiff", "webp"})
-        EXPECT_NE(std::find(extensions.begin(), extensions.end(), expected), extensions.end())
-            << expected;
-    EXPECT_EQ(std::find(extensions.begin(), extensions.end(), "svg"), extensions.end());
+    const auto listed = [&extensions](const char *extension) {
+        return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+    };
+    for (const char *expected : {"bmp", "gif", "jpeg", "jpg", "png"})
+        EXPECT_TRUE(listed(expected)) << expected;
+#ifdef _WIN32
+    // Without libheif, iPhone photos are not offered as pictures it can read.
+    for (const char *absent : {"heic", "heif", "avif"})
+        EXPECT_FALSE(listed(absent)) << absent;
+#else
+    for (const char *expected : {"heic", "avif", "tif", "tiff", "webp"})
+        EXPECT_TRUE(listed(expected)) << expected;
+#endif
+    EXPECT_FALSE(listed("svg"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "wizard_fixture.h"
 
 #include "app/app_folder.h"
+#include "app/font_warm_up.h"
 #include "pages/all_pages.h"
 #include "test_files.h"
 #include "tornavela/package_builder.h"
@@ -26,6 +27,8 @@ QByteArray readFile(const QString &path)
 
 WizardFixture::WizardFixture() : wizard(std::make_unique<Wizard>(platform, state))
 {
+    // The pages are measured in the typefaces the program brings where the system lacks them.
+    addBundledFonts(wizard->appFolder());
     registerAllPages(*wizard);
 }
 
