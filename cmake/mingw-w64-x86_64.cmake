@@ -26,5 +26,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Windows' own DLLs are still linked through their import libraries.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+if(TORNAVELA_QT_WINDOWS)
+    # Qt's entry point, a static library linked into the programs, was built with the stack
+    # protector: the compiler then links its library (libssp) in too.
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fstack-protector-strong")
+endif()
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)

@@ -104,10 +104,17 @@ for s in $stages; do
             -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
         write_uiautomation_header "$Q/build-win/include"
         cmake --build "$Q/build-win" -j "$J"
-        cmake --install "$Q/build-win" ;;
+        cmake --install "$Q/build-win"
+        # Qt's DLLs need the compiler's: beside them, so that whatever runs from win/bin (the
+        # tests under Wine) finds them.
+        for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+            cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$Q/win/bin/"
+        done ;;
     svg)
+        # Qt's modules are built with qtbase's stack protector, hence libssp again.
         "$Q/win/bin/qt-cmake" -S "$SRC/qtsvg-6.8.0" -B "$Q/build-svg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+            "-DCMAKE_C_STANDARD_LIBRARIES=-l:libssp.a $winlibs" "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libssp.a $winlibs"
         cmake --build "$Q/build-svg" -j "$J"
         cmake --install "$Q/build-svg" ;;
     *)

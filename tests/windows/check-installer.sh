@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer: made by cpack, 64-bit, installed silently under Wine into a folder
 # with accents and a letter beyond Windows-1252; the installed command finds its stock files
-# and builds a package; the uninstaller removes it all again.
+# and builds a package; with the wizard, its files and shortcuts are there too; the uninstaller
+# removes it all again.
 # Usage: check-installer.sh BUILD_DIR SOURCE_DIR CPACK WINE   (WINEPREFIX etc. from the caller)
 set -euo pipefail
 build_dir="$1"
@@ -24,12 +25,31 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tornavela'
 rm -rf "$folder"
 "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
 
+# With the wizard: the program with what it runs with (Qt, its plugins and Spanish texts, the
+# typeface), its Start menu entry and its desktop shortcut, named in Spanish.
+wizard=()
+shortcuts=()
+if [ -f "$build_dir/bin/tornavela.exe" ]; then
+    wizard=(bin/tornavela.exe lib/tornavela/tornavela-sound.dll lib/tornavela/tornavela-media-sound.dll
+            bin/qt.conf bin/Qt6Core.dll bin/Qt6Widgets.dll
+            bin/Qt6Svg.dll bin/libstdc++-6.dll bin/plugins/platforms/qwindows.dll
+            bin/plugins/imageformats/qgif.dll bin/plugins/imageformats/qjpeg.dll
+            bin/translations/qtbase_es.qm share/tornavela/fonts/Cantarell-Regular.otf
+            share/tornavela/fonts/Cantarell-Bold.otf share/tornavela/ejemplos/sol.gif)
+    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tornavela"
+    shortcuts=("$menu/Tornavela.lnk" "$menu/Desinstalar Tornavela.lnk"
+               "$WINEPREFIX/drive_c/users/Public/Desktop/Tornavela.lnk")
+fi
+
 # NSIS takes /D= last and unquoted, so the folder has no blank.
 "$wine" "$installer" /S "/D=C:\\$name" </dev/null
 for f in bin/tornavela-build.exe Uninstall.exe \
          share/tornavela/Bien3.wav share/tornavela/Estupend.wav \
-         share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif; do
+         share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif "${wizard[@]}"; do
     [ -f "$folder/$f" ] || { echo "falta $f en la instalación"; exit 1; }
+done
+for link in "${shortcuts[@]}"; do
+    [ -f "$link" ] || { echo "falta el acceso directo $link"; exit 1; }
 done
 
 out='C:\Paquetes de prueba\Canción Ω'
@@ -50,6 +70,10 @@ for _ in $(seq 60); do
     sleep 0.5
 done
 [ ! -e "$folder" ] || { echo "la desinstalación deja $folder"; exit 1; }
+for link in "${shortcuts[@]}"; do
+    [ ! -e "$link" ] || { echo "la desinstalación deja $link"; exit 1; }
+done
+[ ! -e "${menu:-/nonexistent}" ] || { echo "la desinstalación deja $menu"; exit 1; }
 if "$wine" reg query "$key" >/dev/null 2>&1; then
     echo "la desinstalación deja la clave $key"
     exit 1
