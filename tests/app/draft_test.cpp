@@ -8,7 +8,6 @@
 #include "test_files.h"
 #include "wizard_fixture.h"
 
-#include <csignal>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -390,14 +389,14 @@ void DraftTest::killedMidPickLeavesAWholeDraft()
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(ChildVariable), folder.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
         QCOMPARE(child.readLine(), QByteArray("listo\n"));
         QThread::msleep(static_cast<unsigned long>(delay));
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.kill(); // SIGKILL, or TerminateProcess on Windows: nothing runs after it
         QVERIFY(child.waitForFinished());
 
         const DraftStore store(folder.path());

@@ -165,7 +165,7 @@ declare -A tab_order=(
 )
 # The titles of the boxes the steps expect.
 declare -A dialog_title=(
-    [file]='.'                     # the system's own file dialog: any title
+    [file]='^'                     # the system's own file dialog: any title, or none (Wine's)
     [name]='^Nombre$'
     [package]='^Nombre del paquete$'
     [finish]='^Tornavela$'
@@ -291,6 +291,7 @@ fail() {
 }
 
 active_window() { xdotool getactivewindow 2>/dev/null || true; }
+focused_window() { xdotool getwindowfocus -f 2>/dev/null || true; }
 window_title() { xdotool getwindowname "$1" 2>/dev/null || true; }
 # A box belongs to another window (WM_TRANSIENT_FOR); a page of the wizard stands alone, except
 # the few shown as dialogs, told apart by their titles.
@@ -334,7 +335,19 @@ wait_page_back() {
     local deadline=$((SECONDS + timeout))
     while ((SECONDS < deadline)); do
         wizard_running || fail "the wizard ended while a box was open"
-        [[ "$(active_window)" == "$page_window" ]] && { sleep "$settle"; return 0; }
+        # Wine gives the page the keyboard back itself, which the window manager's idea of
+        # the active window may not follow.
+        if [[ "$(active_window)" == "$page_window" || "$(focused_window)" == "$page_window" ]]; then
+            sleep "$settle"
+            return 0
+        fi
+        # Under Wine a closed file dialog leaves nothing active, where Windows gives its
+        # owner the keyboard back: so does this, once the dialog is gone.
+        if ! xdotool getwindowname "$front" >/dev/null 2>&1; then
+            trace "the box is gone and nothing has the keyboard: the page gets it back"
+            xdotool windowactivate "$page_window" 2>/dev/null || true
+            sleep 0.3
+        fi
         sleep 0.1
     done
     fail "the box «$(window_title "$(active_window)")» stayed in front for ${timeout} s"
@@ -350,7 +363,7 @@ return_until_gone() {
         xdotool key Return
         for _ in $(seq 30); do
             window=$(active_window)
-            if [[ "$window" == "$page_window" ]]; then
+            if [[ "$window" == "$page_window" || "$(focused_window)" == "$page_window" ]]; then
                 trace "the page is back after $presses Return"
                 return 0
             fi
