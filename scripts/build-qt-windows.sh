@@ -3,8 +3,9 @@
 # qtsvg from ../shared/vendor/qt-6.8.0-src.tar.xz, cross-built on Debian 12 with MinGW-w64
 # (posix threads).
 #   host:  Qt's host tools (moc, rcc, uic, ...) for Linux, into PREFIX/host
-#   win:   Core, Gui, Widgets, Test, the Windows and offscreen platform plugins, the GIF, JPEG
-#          and ICO image plugins (bundled zlib, libpng, libjpeg, HarfBuzz, PCRE2), into PREFIX/win
+#   win:   Core, Gui, Widgets, Test, the Windows and minimal platform plugins (the offscreen one
+#          needs FreeType, left out), the GIF, JPEG and ICO image plugins (bundled zlib, libpng,
+#          libjpeg, HarfBuzz, PCRE2), into PREFIX/win, with the compiler's DLLs beside Qt's
 #   svg:   Qt SVG, into PREFIX/win
 # Usage: build-qt-windows.sh [PREFIX] [stage...]
 #   PREFIX defaults to build/qt-windows/6.8.0 in the repository; stages to: host win svg.
