@@ -445,8 +445,12 @@ for step in "${steps[@]}"; do
             fi
             xdotool key ctrl+a
             xdotool type --delay 20 -- "$rest"
-            xdotool key Return
+            # Released once the page is back, as a hand does: under Wine a release sent while
+            # the prompt closes is lost, and the page would take the next Return for a key
+            # held down (auto-repeat), which it ignores.
+            xdotool keydown Return
             wait_page_back
+            xdotool keyup Return
             ;;
         finish)
             deadline=$((SECONDS + timeout))
