@@ -394,7 +394,7 @@ void DraftTest::killedMidPickLeavesAWholeDraft()
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
-        QCOMPARE(child.readLine(), QByteArray("listo\n"));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("listo")); // CR LF on Windows
         QThread::msleep(static_cast<unsigned long>(delay));
         child.kill(); // SIGKILL, or TerminateProcess on Windows: nothing runs after it
         QVERIFY(child.waitForFinished());

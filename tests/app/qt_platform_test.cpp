@@ -60,6 +60,9 @@ void QtPlatformTest::openDocumentAsksForAProgram_data()
 
 void QtPlatformTest::openDocumentAsksForAProgram()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows' shell finds the program for the file's extension (ShellExecuteW)");
+#endif
     QFETCH(bool, xdgMime);
     QFETCH(QString, answer);
     QFETCH(bool, launched);

@@ -2,6 +2,7 @@
 // closing, cues and the end of the program, whatever the pages contain.
 
 #include "app/app_folder.h"
+#include "app/folders.h"
 #include "app/page.h"
 #include "app/picture_button.h"
 #include "app/press_label.h"
@@ -204,7 +205,9 @@ void WizardTest::cueIsFoundWhateverTheCase()
     for (const QString &file : files)
         QVERIFY(test::writeFile(folder.filePath(file)));
     const QString path = cuePath(folder.path(), literal);
-    QCOMPARE(QFileInfo(path).fileName(), expected);
+    // Where names ignore case (Windows), the name asked for is the file on disk.
+    QVERIFY2(QFileInfo(path).fileName().compare(expected, FileNameCase) == 0,
+             qPrintable(QFileInfo(path).fileName()));
     QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 

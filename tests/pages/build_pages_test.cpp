@@ -55,7 +55,10 @@ struct BuildPageFixture : WizardFixture
         platform.cues.clear();
     }
 
-    QString pathOf(const QString &name) const { return folder.filePath(name); }
+    QString pathOf(const QString &name) const
+    {
+        return QDir::toNativeSeparators(folder.filePath(name));
+    }
     void pressRename(const QString &answer)
     {
         platform.promptAnswers.enqueue(answer);
@@ -287,8 +290,9 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
     QVERIFY(box);
     QCOMPARE(box->path(), index);
     QCOMPARE(box->toolTip(), index);
-    QVERIFY2(box->text().endsWith(QStringLiteral("/Tornavela/Nombres.pac")),
-             qPrintable(box->text()));
+    QVERIFY2(
+        box->text().endsWith(QDir::toNativeSeparators(QStringLiteral("/Tornavela/Nombres.pac"))),
+        qPrintable(box->text()));
     // "ha sido creado en:" comes after the name and ".pac" that stand in its run of blanks.
     auto *createdIn = f.control<QLabel>(PageId::Completion, "createdIn");
     auto *extension = f.control<QLabel>(PageId::Completion, "packageExtension");

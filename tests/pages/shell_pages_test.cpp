@@ -1,6 +1,7 @@
 // The opening and information pages, driven through their real controls: presses go to
 // the page's window at a point, so whatever lies on top at that point is what gets them.
 
+#include "app/folders.h"
 #include "app/layout.h"
 #include "app/page.h"
 #include "app/pictures.h"
@@ -940,8 +941,10 @@ void ShellPagesTest::cuesAreFoundWhateverTheCase()
     Page *pressed = f.openAll(before);
     pressAt(pressed, control.isEmpty() ? QPoint(200, 100) : middleOf(pressed, control));
     QCOMPARE(f.platform.cues.size(), 1);
-    QCOMPARE(QFileInfo(f.platform.cues.first()).canonicalFilePath(),
-             QFileInfo(f.cueFolder.filePath(file)).canonicalFilePath());
+    // Where names ignore case (Windows), the name asked for is the file on disk.
+    const QString played = QFileInfo(f.platform.cues.first()).canonicalFilePath();
+    const QString onDisk = QFileInfo(f.cueFolder.filePath(file)).canonicalFilePath();
+    QVERIFY2(played.compare(onDisk, FileNameCase) == 0, qPrintable(played + " ≠ " + onDisk));
 }
 
 // The build puts the three cue files beside the executables; every move here finds one.
