@@ -4,6 +4,7 @@
 // keys only.
 
 #include "app/focus_frame.h"
+#include "app/folders.h"
 #include "app/page.h"
 #include "app/picture_button.h"
 #include "app/press_label.h"
@@ -269,8 +270,7 @@ void KeyboardTest::pageKeys()
     QVERIFY(f.platform.shownFolders.isEmpty());
     if (before.contains(PageId::FolderPicker)) {
         const bool accepted = key == Qt::Key_Return;
-        QCOMPARE(f.state.destinationFolder,
-                 accepted ? chosen : QDir::toNativeSeparators(home_.filePath("Tornavela")));
+        QCOMPARE(f.state.destinationFolder, accepted ? chosen : defaultDestinationFolder());
     }
 }
 
@@ -422,7 +422,7 @@ void KeyboardTest::focusedControlIsPressed()
         QVERIFY(f.wizard->hasEnded());
     } else if (effect == QLatin1String("cancelled")) {
         QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-        QCOMPARE(f.state.destinationFolder, QDir::toNativeSeparators(home_.filePath("Tornavela")));
+        QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
     } else {
         QFAIL(qPrintable(effect));
     }
