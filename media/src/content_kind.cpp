@@ -189,7 +189,13 @@ std::optional<std::string> wrongKindRefusal(ContentKind kind, WantedMedia wanted
 {
     const bool picture = wanted == WantedMedia::Picture;
     const std::string instead = " en lugar de " + quotedPath(file) + ".";
-    const std::string give = picture ? "elige una foto o un dibujo (JPEG, PNG, HEIC...)"
+#ifdef _WIN32
+    // No reader of iPhone photos on Windows: the hint names none.
+    const char *const photos = "(JPEG, PNG...)";
+#else
+    const char *const photos = "(JPEG, PNG, HEIC...)";
+#endif
+    const std::string give = picture ? std::string("elige una foto o un dibujo ") + photos
                                      : "elige una grabación del nombre (M4A, MP3, WAV...)";
     switch (kind) {
     case ContentKind::Unknown:

@@ -139,17 +139,11 @@ steps+=(
     "finish"
 )
 
-# The pages on the way: the title of their window, and their controls in Tab order (each
-# page opens with the focus on itself; Tab goes round its controls).
+# The pages on the way and their controls in Tab order (each page opens with the focus on
+# itself; Tab goes round its controls). Every page's window is titled "Tornavela" but those
+# named here.
 declare -A page_title=(
-    [splash]='^Tornavela$'
     [introducción]='^Acerca de Tornavela$'
-    [destino]='^Tornavela$'
-    [cantidad]='^Tornavela$'
-    [requisitos]='^Tornavela$'
-    [recursos]='^Tornavela$'
-    [paquete]='^Tornavela$'
-    [final]='^Tornavela$'
 )
 declare -A tab_order=(
     [splash]="licenceLink"
@@ -409,8 +403,8 @@ for step in "${steps[@]}"; do
         page)
             current_page=$rest
             focused=
-            [[ -n "${page_title[$rest]:-}" ]] || fail "no page $rest in the table of pages"
-            wait_window page "${page_title[$rest]}"
+            [[ -n "${tab_order[$rest]:-}" ]] || fail "no page $rest in the table of pages"
+            wait_window page "${page_title[$rest]:-^Tornavela$}"
             page_window=$front
             ;;
         folder)

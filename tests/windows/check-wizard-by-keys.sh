@@ -3,8 +3,8 @@
 # from where the installer put it, and driven by the keyboard alone from the splash to a package
 # (tests/gui/drive-wizard.sh), which must be the Linux wizard's for the same entries, byte for
 # byte. The Linux wizard goes the same way first. Then the uninstaller removes it.
-# It runs in a Wine prefix of its own, whose wineserver starts on the virtual display the
-# drive makes (the tests' shared one has no display).
+# It runs in a Wine prefix of its own (WINEPREFIX from the caller is replaced), whose wineserver
+# starts on the virtual display the drive makes (the tests' shared one has no display).
 # Usage: check-wizard-by-keys.sh BUILD_DIR LINUX_BUILD_DIR SOURCE_DIR CPACK WINE WINESERVER
 set -euo pipefail
 build_dir="$1"
