@@ -4,8 +4,10 @@
 #include "app/app_folder.h"
 #include "app/package_type.h"
 #include "app/path_label.h"
+#include "default_folder_sandbox.h"
 #include "pages/resources_page.h"
 #include "test_files.h"
+#include "tornavela/web_version.h"
 #include "wizard_fixture.h"
 
 #include <QComboBox>
@@ -14,10 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace tornavela;
+using test::DefaultFolderSandbox;
 using test::readFile;
 using test::WizardFixture;
 using test::writeFile;
@@ -433,10 +438,9 @@ void BuildPagesTest::completionForwardEndsWithCreditsOpen()
 
 void BuildPagesTest::mainPathEndToEnd()
 {
-    QTemporaryDir home;
+    const DefaultFolderSandbox sandbox;
+    QVERIFY2(sandbox.problem().isEmpty(), qPrintable(sandbox.problem()));
     QTemporaryDir media;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
     const QStringList names{"sol", "luna", "casa"};
     for (const QString &name : names) {
         for (const char *extension : {".gif", ".wav"})
@@ -457,7 +461,7 @@ void BuildPagesTest::mainPathEndToEnd()
     WizardFixture::settle();
     pressOn(PageId::Introduction, "forwardHotspot");
     pressOn(PageId::Destination, "forwardHotspot");
-    const QString destination = QDir(home.path()).filePath(QStringLiteral("Tornavela"));
+    const QString destination = sandbox.folder();
     QVERIFY(QFileInfo(destination).isDir());
 
     auto *count = f.control<QComboBox>(PageId::NamesCount, "countList");
@@ -482,7 +486,6 @@ void BuildPagesTest::mainPathEndToEnd()
     pressOn(PageId::Build, "forwardHotspot");
     QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Completion});
     pressOn(PageId::Completion, "forwardHotspot");
-    qputenv("HOME", oldHome);
 
     QVERIFY(f.platform.unexpected.isEmpty());
     QVERIFY2(f.platform.messages.size() <= 1, "only the folder-created message, if any");
@@ -560,9 +563,22 @@ void BuildPagesTest::completionOffersTheWebVersion()
     WizardFixture f;
     QTemporaryDir home;
     QTemporaryDir teacher; // her USB stick and her downloads
-    QTemporaryDir cache;
+    // The user's cache folder, moved aside: Linux follows XDG_CACHE_HOME; Windows reads no
+    // variable for it, so Qt's test mode puts it elsewhere.
+#if defined(Q_OS_WIN)
+    QStandardPaths::setTestModeEnabled(true);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const auto restoreCache = qScopeGuard([&cache] {
+        QDir(cache).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+    });
+#else
+    QTemporaryDir cacheHome;
+    const QString cache = cacheHome.path();
     const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const auto restoreCache = qScopeGuard([&oldCache] { qputenv("XDG_CACHE_HOME", oldCache); });
+#endif
     const QString index =
         f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
     f.state.builtIndexPath = index;
@@ -581,14 +597,18 @@ void BuildPagesTest::completionOffersTheWebVersion()
 
     auto *link = f.control<QLabel>(PageId::Completion, offer.toLatin1().constData());
     QVERIFY(link);
+    if (offer == QLatin1String("saveScorm") && !canWriteScorm()) {
+        // A build without a zip writer does not offer what it cannot do.
+        QVERIFY(link->isHidden());
+        return;
+    }
     QVERIFY(!link->accessibleName().isEmpty());
     QVERIFY(!link->accessibleDescription().isEmpty());
     WizardFixture::press(link);
-    qputenv("XDG_CACHE_HOME", oldCache);
 
     QVERIFY2(f.platform.unexpected.isEmpty(), qPrintable(f.platform.unexpected.join('\n')));
     QStringList found;
-    for (const QString &root : {cache.path(), teacher.path()})
+    for (const QString &root : {cache, teacher.path()})
         for (QDirIterator it(root, {"index.html", "*.zip"}, QDir::Files,
                              QDirIterator::Subdirectories);
              it.hasNext();)
@@ -596,10 +616,13 @@ void BuildPagesTest::completionOffersTheWebVersion()
     if (written.isEmpty()) {
         QCOMPARE(found, QStringList{});
     } else {
-        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.size() == 1,
+                 qPrintable(found.join('\n') + QStringLiteral(" | ") +
+                            (f.platform.messages.isEmpty() ? QString()
+                                                           : f.platform.messages.first().text)));
         // The scratch folder lies somewhere in the user's cache folder.
         if (written.startsWith(QLatin1String("prueba-web")))
-            QVERIFY2(found.constFirst().startsWith(cache.path()) &&
+            QVERIFY2(found.constFirst().startsWith(cache) &&
                          found.constFirst().endsWith(QLatin1Char('/') + written),
                      qPrintable(found.constFirst()));
         else

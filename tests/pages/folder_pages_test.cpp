@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "app/path_label.h"
 #include "app/press_label.h"
+#include "default_folder_sandbox.h"
 #include "pages/destination_page.h"
 #include "wizard_fixture.h"
 
@@ -14,11 +15,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace tornavela;
+using test::DefaultFolderSandbox;
 using test::WizardFixture;
 using test::writeFile;
 
@@ -46,15 +49,25 @@ QStringList entriesOf(const QString &folder)
                                   QDir::NoDotAndDotDot);
 }
 
+// Whether a folder with a file in it can be moved to the recycle bin here.
+bool recycleBinTakesFolders(const QString &parent)
+{
+    const QString probe = QDir(parent).filePath(QStringLiteral("papelera-prueba"));
+    if (!writeFile(probe + QStringLiteral("/a.txt")))
+        return false;
+    const bool taken = QFile::moveToTrash(probe);
+    QDir(probe).removeRecursively();
+    return taken;
+}
+
 } // namespace
 
 class FolderPagesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
-    void cleanupTestCase();
+    void cleanup();
 
     void folderExists_data();
     void folderExists();
@@ -80,28 +93,24 @@ private slots:
     void reminderForTheTeachersOwnFolder();
 
 private:
-    QString home() const { return home_->path(); }
-    QString base() const { return QDir::toNativeSeparators(home() + QStringLiteral("/Tornavela")); }
+    // Where the default folder is made.
+    QString home() const { return sandbox_->parent(); }
+    // A path under home(), generic form.
+    QString at(const QString &relative) const { return QDir(home()).filePath(relative); }
+    QString base() const { return sandbox_->folder(); }
 
-    QByteArray originalHome_;
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<DefaultFolderSandbox> sandbox_;
 };
-
-void FolderPagesTest::initTestCase()
-{
-    originalHome_ = qgetenv("HOME");
-}
 
 void FolderPagesTest::init()
 {
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
-    qputenv("HOME", QFile::encodeName(home_->path()));
+    sandbox_ = std::make_unique<DefaultFolderSandbox>();
+    QVERIFY2(sandbox_->problem().isEmpty(), qPrintable(sandbox_->problem()));
 }
 
-void FolderPagesTest::cleanupTestCase()
+void FolderPagesTest::cleanup()
 {
-    qputenv("HOME", originalHome_);
+    sandbox_.reset();
 }
 
 void FolderPagesTest::folderExists_data()
@@ -132,16 +141,14 @@ void FolderPagesTest::folderExists()
 {
     QFETCH(QString, path);
     QFETCH(bool, exists);
-    const QString root = home();
-    QVERIFY(QDir().mkpath(root + "/Datos/Sub"));
-    QVERIFY(writeFile(root + "/Datos/a.txt"));
-    QVERIFY(QDir().mkpath(root + "/Vacia"));
-    QVERIFY(QDir().mkpath(root + "/.oculta"));
-    QVERIFY(QDir().mkpath(root + "/a1"));
-    QVERIFY(QDir().mkpath(root + "/b[2]"));
-    QVERIFY(writeFile(root + "/notas.txt"));
-    QCOMPARE(tornavela::folderExists(QDir::toNativeSeparators(root + QLatin1Char('/') + path)),
-             exists);
+    // Not at the root of a drive, where there are no dot entries.
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const char *folder : {"Datos/Sub", "Vacia", ".oculta", "a1", "b[2]"})
+        QVERIFY(QDir().mkpath(root.filePath(folder)));
+    QVERIFY(writeFile(root.filePath("Datos/a.txt")));
+    QVERIFY(writeFile(root.filePath("notas.txt")));
+    QCOMPARE(tornavela::folderExists(QDir::toNativeSeparators(root.filePath(path))), exists);
 }
 
 void FolderPagesTest::forwardNumbersTheDefault_data()
@@ -173,9 +180,9 @@ void FolderPagesTest::forwardNumbersTheDefault()
     QFETCH(QStringList, files);
     QFETCH(QString, suffix);
     for (const QString &name : folders)
-        QVERIFY(QDir().mkpath(home() + QLatin1Char('/') + name));
+        QVERIFY(QDir().mkpath(at(name)));
     for (const QString &name : files)
-        QVERIFY(writeFile(home() + QLatin1Char('/') + name));
+        QVERIFY(writeFile(at(name)));
     const int entriesBefore = entriesOf(home()).size();
 
     WizardFixture f;
@@ -271,7 +278,7 @@ void FolderPagesTest::pickedFolder()
     QFETCH(QString, expected);
     QFETCH(bool, informed);
     QVERIFY(QDir().mkpath(base()));
-    QVERIFY(QDir().mkpath(home() + "/Otra"));
+    QVERIFY(QDir().mkpath(at("Otra")));
     const QStringList entriesBefore = entriesOf(home());
 
     WizardFixture f;
@@ -279,12 +286,12 @@ void FolderPagesTest::pickedFolder()
     auto *page = qobject_cast<DestinationPage *>(f.openAt(PageId::Destination));
     QVERIFY(page);
     // What the picker leaves behind when it is accepted.
-    const QString pickedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + picked);
+    const QString pickedPath = QDir::toNativeSeparators(at(picked));
     f.state.destinationFolder = pickedPath;
     WizardFixture::press(f.control<QLabel>(PageId::Destination, "forwardHotspot"));
     WizardFixture::settle();
 
-    const QString expectedPath = QDir::toNativeSeparators(home() + QLatin1Char('/') + expected);
+    const QString expectedPath = QDir::toNativeSeparators(at(expected));
     QCOMPARE(f.state.destinationFolder, expectedPath);
     QCOMPARE(f.platform.messages.size(), informed ? 1 : 0);
     QCOMPARE(entriesOf(home()).size(), entriesBefore.size() + (informed ? 1 : 0));
@@ -306,6 +313,9 @@ void FolderPagesTest::forwardRefused()
         for (int n = 0; n <= 99; ++n)
             QVERIFY(QDir().mkpath(base() + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))));
     } else {
+#if defined(Q_OS_WIN)
+        QSKIP("the default folder's parent is C:\\, which is always there");
+#endif
         // Its parent is missing, so the one level cannot be made.
         qputenv("HOME", QFile::encodeName(home() + "/falta/casa"));
     }
@@ -343,8 +353,7 @@ void FolderPagesTest::folderBoxShowsTheWholePath()
     QVERIFY(box->text().endsWith(QStringLiteral("Tornavela")));
 
     const QString deep = QDir::toNativeSeparators(
-        home() +
-        QStringLiteral("/Colegio/Curso 2026/Primaria/Tercero B/Lengua/Carpeta de nombres"));
+        at(QStringLiteral("Colegio/Curso 2026/Primaria/Tercero B/Lengua/Carpeta de nombres")));
     f.state.destinationFolder = deep;
     f.page(PageId::Destination)->showAgain();
     QCOMPARE(box->path(), deep);
@@ -369,6 +378,12 @@ void FolderPagesTest::pictureButtonsOpenThePicker()
 {
     QFETCH(QString, upper);
     QFETCH(QString, lower);
+    // The picker's lists start at the current folder; one on another drive than the default
+    // folder's (the build tree under Wine) would send them, and the destination, to that
+    // drive's root.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home()));
+    const auto restoreCurrent = qScopeGuard([&current] { QDir::setCurrent(current); });
     WizardFixture f;
     f.openAt(PageId::Destination);
     auto *upperPicture = f.control<QLabel>(PageId::Destination, qPrintable(upper));
@@ -502,6 +517,9 @@ void FolderPagesTest::reminderChoices()
     QVERIFY(QDir().mkpath(folder));
     if (filled)
         QVERIFY(writeFile(folder + "/notas.txt", "mis notas"));
+    if (filled && !remains && !recycleBinTakesFolders(home()))
+        QSKIP("a folder with something in it goes to the recycle bin, and this system has none "
+              "that takes folders (Wine)");
     WizardFixture f;
     f.state.destinationFolder = folder;
     f.state.foldersMade << folder;
@@ -526,7 +544,7 @@ void FolderPagesTest::reminderChoices()
 // exactly as it was, empty or not.
 void FolderPagesTest::reminderForTheTeachersOwnFolder()
 {
-    const QString folder = home() + "/Mis paquetes";
+    const QString folder = at("Mis paquetes");
     QVERIFY(QDir().mkpath(folder));
     WizardFixture f;
     f.state.destinationFolder = folder;

@@ -4,6 +4,7 @@
 
 #include "app/folders.h"
 #include "app/path_label.h"
+#include "default_folder_sandbox.h"
 #include "pages/destination_page.h"
 #include "pages/folder_picker.h"
 #include "wizard_fixture.h"
@@ -24,6 +25,7 @@
 #include <QTreeWidgetItemIterator>
 
 using namespace tornavela;
+using test::DefaultFolderSandbox;
 using test::WizardFixture;
 using test::writeFile;
 
@@ -132,7 +134,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void startsAtTheCurrentFolder();
     void destinationOnAnotherDrive();
@@ -163,35 +164,31 @@ private:
     // drive it directly); `folder` stands for what the destination page passed on.
     void openPicker(WizardFixture &f, const QString &folder = {});
 
-    QByteArray originalHome_;
     QString originalCurrent_;
     std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<DefaultFolderSandbox> sandbox_;
 };
 
 void FolderPickerTest::initTestCase()
 {
-    originalHome_ = qgetenv("HOME");
     originalCurrent_ = QDir::currentPath();
 }
 
 void FolderPickerTest::init()
 {
+    sandbox_ = std::make_unique<DefaultFolderSandbox>();
+    QVERIFY2(sandbox_->problem().isEmpty(), qPrintable(sandbox_->problem()));
     root_ = std::make_unique<QTemporaryDir>();
     QVERIFY(root_->isValid());
-    QVERIFY(QDir().mkpath(path("home")));
     QVERIFY(QDir().mkpath(start()));
-    qputenv("HOME", QFile::encodeName(path("home")));
     QVERIFY(QDir::setCurrent(start()));
 }
 
 void FolderPickerTest::cleanup()
 {
     QDir::setCurrent(originalCurrent_);
-}
-
-void FolderPickerTest::cleanupTestCase()
-{
-    qputenv("HOME", originalHome_);
+    root_.reset();
+    sandbox_.reset();
 }
 
 void FolderPickerTest::openPicker(WizardFixture &f, const QString &folder)

@@ -8,8 +8,10 @@
 #include "app/page.h"
 #include "app/picture_button.h"
 #include "app/press_label.h"
+#include "default_folder_sandbox.h"
 #include "pages/folder_picker.h"
 #include "test_files.h"
+#include "tornavela/web_version.h"
 #include "wizard_fixture.h"
 
 #include <algorithm>
@@ -20,7 +22,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,7 +115,8 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
 
     void pageKeys_data();
     void pageKeys();
@@ -131,13 +133,18 @@ private slots:
     void mainPathWithKeysOnly();
 
 private:
-    QTemporaryDir home_;
+    std::unique_ptr<test::DefaultFolderSandbox> sandbox_;
 };
 
-void KeyboardTest::initTestCase()
+void KeyboardTest::init()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", home_.path().toLocal8Bit());
+    sandbox_ = std::make_unique<test::DefaultFolderSandbox>();
+    QVERIFY2(sandbox_->problem().isEmpty(), qPrintable(sandbox_->problem()));
+}
+
+void KeyboardTest::cleanup()
+{
+    sandbox_.reset();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -307,9 +314,11 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
-    QTest::newRow("completion") << PageList{Completion}
-                                << QStringList{"tryWebVersion",  "saveWebFolder", "saveScorm",
-                                               "forwardHotspot", "backHotspot",   "stopHotspot"};
+    QStringList completionOrder{"tryWebVersion",  "saveWebFolder", "saveScorm",
+                                "forwardHotspot", "backHotspot",   "stopHotspot"};
+    if (!canWriteScorm()) // not offered by a build without a zip writer
+        completionOrder.removeOne(QStringLiteral("saveScorm"));
+    QTest::newRow("completion") << PageList{Completion} << completionOrder;
     QTest::newRow("information") << PageList{Information}
                                  << QStringList{"playerLink", "programLink", "forwardHotspot",
                                                 "backHotspot"};
@@ -563,11 +572,7 @@ void KeyboardTest::accessibleRolesAndActions()
 
 void KeyboardTest::mainPathWithKeysOnly()
 {
-    QTemporaryDir home;
     QTemporaryDir media;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
     const QStringList names{"sol", "luna"};
     for (const QString &name : names) {
         for (const char *extension : {".gif", ".wav"})
@@ -589,7 +594,7 @@ void KeyboardTest::mainPathWithKeysOnly()
     KeyFixture::type({Qt::Key_Return});
     QVERIFY(inFront(PageId::Destination));
     KeyFixture::type({Qt::Key_Return});
-    const QString destination = QDir(home.path()).filePath(QStringLiteral("Tornavela"));
+    const QString destination = sandbox_->folder();
     QVERIFY(QFileInfo(destination).isDir());
 
     Page *count = inFront(PageId::NamesCount);
