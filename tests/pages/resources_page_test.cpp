@@ -9,6 +9,7 @@
 #include "test_files.h"
 #include "tornavela/names_count.h"
 #include "tornavela/player_formats.h"
+#include "tornavela/spoken_name.h"
 #include "tornavela/utf8_path.h"
 #include "wizard_fixture.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -40,6 +42,32 @@ constexpr int PictureColumn = 0;
 constexpr int SoundColumn = 1;
 constexpr int NameColumn = 2;
 const QColor AsideGrey{128, 128, 128};
+
+// Whether a tip went up after what was just done. Qt's minimal platform (the Windows build's
+// page tests) takes a tip down as it puts it up: there, the tip's text, read before the events
+// that delete it, is all there is to see.
+bool tipWentUp()
+{
+    if (QGuiApplication::platformName() == QLatin1String("minimal"))
+        return !QToolTip::text().isEmpty();
+    return QTest::qWaitFor([] { return QToolTip::isVisible(); });
+}
+
+// Whether the computer's voice speaks here. On Windows only a Spanish SAPI voice does, and Wine
+// has none; the Linux build carries its own.
+bool computerSpeaks()
+{
+#if defined(Q_OS_WIN)
+    try {
+        synthesizeName("a");
+        return true;
+    } catch (const BuildError &) {
+        return false;
+    }
+#else
+    return true;
+#endif
+}
 
 QByteArray teacherFile(const QString &name, const QByteArray &tail = "data")
 {
@@ -372,26 +400,33 @@ void ResourcesPageTest::filtersAdmitAnyLetterCase_data()
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("admitted");
+    // Formats read by the libraries of the Linux build only: Windows converts with its own
+    // services, which read fewer.
+#if defined(Q_OS_WIN)
+    constexpr bool OnLinux = false;
+#else
+    constexpr bool OnLinux = true;
+#endif
     QTest::newRow("FOTO.GIF") << true << "FOTO.GIF" << true;
     QTest::newRow("foto.Bmp") << true << "foto.Bmp" << true;
     QTest::newRow("phone photo") << true << "IMG_0042.JPG" << true;
     QTest::newRow("foto.png") << true << "foto.png" << true;
-    QTest::newRow("foto.webp") << true << "foto.webp" << true;
+    QTest::newRow("foto.webp") << true << "foto.webp" << OnLinux;
     QTest::newRow("picture filter, sound") << true << "foto.wav" << false;
     QTest::newRow("picture filter, text") << true << "notas.txt" << false;
     QTest::newRow("RISA.WAV") << false << "RISA.WAV" << true;
     QTest::newRow("risa.MIDI") << false << "risa.MIDI" << true;
     QTest::newRow("risa.mid") << false << "risa.mid" << true;
     QTest::newRow("voice note") << false << "nota de voz.mp3" << true;
-    QTest::newRow("voz.OGG") << false << "voz.OGG" << true;
-    QTest::newRow("voz.opus") << false << "voz.opus" << true;
+    QTest::newRow("voz.OGG") << false << "voz.OGG" << OnLinux;
+    QTest::newRow("voz.opus") << false << "voz.opus" << OnLinux;
     QTest::newRow("voz.flac") << false << "voz.flac" << true;
-    QTest::newRow("iPhone photo") << true << "IMG_0001.HEIC" << true;
-    QTest::newRow("foto.avif") << true << "foto.avif" << true;
+    QTest::newRow("iPhone photo") << true << "IMG_0001.HEIC" << OnLinux;
+    QTest::newRow("foto.avif") << true << "foto.avif" << OnLinux;
     QTest::newRow("iPhone voice memo") << false << "Nota 1.m4a" << true;
-    QTest::newRow("Android recorder") << false << "Voice 001.amr" << true;
-    QTest::newRow("voz.3gp") << false << "voz.3gp" << true;
-    QTest::newRow("clip.MP4") << false << "clip.MP4" << true;
+    QTest::newRow("Android recorder") << false << "Voice 001.amr" << OnLinux;
+    QTest::newRow("voz.3gp") << false << "voz.3gp" << OnLinux;
+    QTest::newRow("clip.MP4") << false << "clip.MP4" << OnLinux;
     QTest::newRow("sound filter, picture") << false << "risa.gif" << false;
 }
 
@@ -861,8 +896,10 @@ void ResourcesPageTest::nothingIsWrittenIntoTheDestination()
     r.f.platform.askAnswers.enqueue(true);
     r.key(Qt::Key_Delete);
 
-    QCOMPARE(r.stateRows(),
-             QStringList({"a.gif|a.wav|ANA", "large.bmp|CARLOS.wav|CARLOS", "||DAVID"}));
+    // Without a voice the row keeps waiting for a sound (and the teacher is told why).
+    const QString carlos = computerSpeaks() ? QStringLiteral("large.bmp|CARLOS.wav|CARLOS")
+                                            : QStringLiteral("large.bmp||CARLOS");
+    QCOMPARE(r.stateRows(), QStringList({"a.gif|a.wav|ANA", carlos, "||DAVID"}));
     QCOMPARE(test::snapshot(pathFromUtf8(r.destination.toStdString())), before);
     // Every file a row names is in the draft's media folder.
     for (const DraftRow &row : r.f.state.rows)
@@ -1066,7 +1103,7 @@ void ResourcesPageTest::rowsBeyondTheCountAreAside()
     r.table()->setFocus();
     r.table()->setCurrentCell(2, PictureColumn);
     QTest::keyClick(r.table(), Qt::Key_Return);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(tipWentUp());
     QVERIFY2(QToolTip::text().contains(
                  QUrl::fromLocalFile(r.draftPath(r.f.state.rows[2].picture)).toString()),
              qPrintable(QToolTip::text()));
@@ -1428,6 +1465,15 @@ void ResourcesPageTest::aRowWithoutASoundGetsAVoice()
 
     button(0, "speakButton")->click();
     WizardFixture::settle();
+    if (!computerSpeaks()) {
+        QVERIFY(r.f.state.rows[0].sound.isEmpty());
+        QCOMPARE(r.f.platform.messages.size(), 1);
+        QVERIFY2(r.f.platform.messages.first().text.contains(
+                     QStringLiteral("Windows no tiene ninguna voz en español")),
+                 qPrintable(r.f.platform.messages.first().text));
+        QSKIP("no Spanish SAPI voice here (Wine has none): only the message for its absence was "
+              "checked");
+    }
     const DraftMedia spoken = r.f.state.rows[0].sound;
     QCOMPARE(spoken.name, QStringLiteral("Nandu_grande.wav"));
     QVERIFY(spoken.note.contains(QStringLiteral("Ñandú grande")));
@@ -1506,7 +1552,7 @@ void ResourcesPageTest::picturesShowAndSoundsPlay()
     QToolTip::hideText();
     r.table()->setCurrentCell(0, PictureColumn);
     QTest::keyClick(r.table(), Qt::Key_Return);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(tipWentUp());
     QCOMPARE(QToolTip::text(), r.table()->item(0, PictureColumn)->toolTip());
     QVERIFY(
         QToolTip::text().contains(QUrl::fromLocalFile(r.draftPath(rows[0].picture)).toString()));

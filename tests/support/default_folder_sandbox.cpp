@@ -6,6 +6,7 @@
 
 namespace tornavela::test {
 
+#if defined(Q_OS_WIN)
 namespace {
 
 QStringList entries(const QString &folder)
@@ -15,6 +16,7 @@ QStringList entries(const QString &folder)
 }
 
 } // namespace
+#endif
 
 DefaultFolderSandbox::DefaultFolderSandbox()
 {

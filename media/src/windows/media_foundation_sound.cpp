@@ -2,6 +2,7 @@
 // decoder for (MP3, AAC in M4A, WMA, FLAC, WAV in its codings), and the samples are made the
 // player's 16-bit mono PCM WAV at 22,050 Hz, as the other systems' conversion makes them.
 
+#include "content_kind.h"
 #include "media_common.h"
 #include "sound_module.h"
 #include "tornavela/player_formats.h"
@@ -269,7 +270,9 @@ PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
     ComPtr<IMFMediaType> native;
     if (FAILED(reader->SetStreamSelection(AudioStream, TRUE)) ||
         FAILED(reader->GetNativeMediaType(AudioStream, 0, &native)))
-        throw BuildError(unknown);
+        throw BuildError(media::sniffFile(sourcePath) == media::ContentKind::Video
+                             ? media::silentVideoRefusal(sourcePath)
+                             : unknown);
     GUID coding{};
     native->GetGUID(MF_MT_SUBTYPE, &coding);
     const SampleFormat source = formatOf(*native.Get());
