@@ -22,13 +22,30 @@ ctest --preset windows
 bash scripts/fuzz.sh
 
 # The wizard for Windows needs a Qt for Windows, which takes an hour to build and is never built
-# here: scripts/build-qt-windows.sh makes one, and TORNAVELA_QT_WINDOWS names it.
-if [ -n "${TORNAVELA_QT_WINDOWS:-}" ] && [ -d "$TORNAVELA_QT_WINDOWS/host" ] &&
-    [ -d "$TORNAVELA_QT_WINDOWS/win" ]; then
-    export TORNAVELA_QT_WINDOWS
-    cmake --preset windows-gui
+# here: TORNAVELA_QT_WINDOWS names one; else the one placed beside the project for every machine,
+# else the one scripts/build-qt-windows.sh makes by default.
+qt_windows_complete() {
+    [ -x "$1/host/bin/qmake" ] && [ -f "$1/win/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] &&
+        [ -f "$1/win/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ]
+}
+qt_windows=""
+if [ -n "${TORNAVELA_QT_WINDOWS:-}" ]; then
+    candidates=("$TORNAVELA_QT_WINDOWS")
+else
+    candidates=("$PWD/../shared/qt-windows/6.8.0" "$PWD/build/qt-windows/6.8.0")
+fi
+for candidate in "${candidates[@]}"; do
+    if qt_windows_complete "$candidate"; then
+        qt_windows=$(cd "$candidate" && pwd)
+        break
+    fi
+done
+if [ -n "$qt_windows" ]; then
+    echo "Windows wizard's tests with the Qt for Windows in $qt_windows"
+    export TORNAVELA_QT_WINDOWS="$qt_windows"
+    cmake --preset windows-gui -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
     cmake --build --preset windows-gui
     ctest --preset windows-gui
 else
-    echo "Windows wizard's tests skipped: no Qt for Windows in TORNAVELA_QT_WINDOWS (scripts/build-qt-windows.sh builds one)."
+    echo "Windows wizard's tests skipped: no complete Qt for Windows (host/ and win/ with Widgets and Svg) in ${candidates[*]} (scripts/build-qt-windows.sh builds one)."
 fi

@@ -848,12 +848,25 @@ std::string fixture(const char *name)
     return pathToUtf8(MediaFixtures / name);
 }
 
+// True when the command could not say a name because Windows has no Spanish voice (Wine has
+// none), which it says; the rest of such a test cannot be checked there.
+bool noVoiceHere([[maybe_unused]] const std::string &err)
+{
+#ifdef _WIN32
+    return err.find("Windows no tiene ninguna voz en español") != std::string::npos;
+#else
+    return false;
+#endif
+}
+
 // "-" as the sound of a listed entry is the computer's voice, as with --entry, not a file.
 TEST_F(BuildCommandTest, AnEntriesFileGivesANameTheComputersVoiceWithADash)
 {
     const fs::path list = work_ / "lista.txt";
     writeBytes(list, "fotos/sol.gif\t-\tSOL\nfotos/luna.gif\tsonidos/luna.wav\tLUNA\n");
     const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list)});
+    if (noVoiceHere(result.err))
+        GTEST_SKIP() << "no Spanish SAPI voice here (Wine has none): " << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "El nombre «SOL» se ha escrito como «SOL.wav»: dicho con la voz del "
                           "ordenador.\n");
@@ -868,6 +881,8 @@ TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
     const Result result =
         Run({"--out", pathToUtf8(destination_), "--count", "2", "--entry", fixture("rotated.jpg"),
              fixture("tone.mp3"), "ÁRBOL", "--entry", fixture("small.gif"), "-", "Ñandú grande"});
+    if (noVoiceHere(result.err))
+        GTEST_SKIP() << "no Spanish SAPI voice here (Wine has none): " << result.err;
 
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(
@@ -904,7 +919,9 @@ TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
     EXPECT_EQ(result.err.find("small.gif"), std::string::npos);
 }
 
-// As an iPhone and an Android phone leave them in their folders.
+#ifndef _WIN32
+// As an iPhone and an Android phone leave them in their folders. (Windows reads neither HEIC,
+// AVIF nor AMR.)
 TEST_F(BuildCommandTest, TakesPhonesPhotosAndRecordingsAsTheyAre)
 {
     const Result result = Run({"--out", pathToUtf8(destination_), "--count", "3", "--entry",
@@ -918,6 +935,7 @@ TEST_F(BuildCommandTest, TakesPhonesPhotosAndRecordingsAsTheyAre)
     EXPECT_NE(result.err.find("sonido del vídeo MP4"), std::string::npos) << result.err;
     EXPECT_EQ(Run({"--check", pathToUtf8(destination_)}).exitCode, 0);
 }
+#endif
 
 TEST_F(BuildCommandTest, AFileThatCannotBeConvertedIsRefusedByNameAndNothingIsWritten)
 {
@@ -935,10 +953,10 @@ TEST_F(BuildCommandTest, AFileThatCannotBeConvertedIsRefusedByNameAndNothingIsWr
         {"document.pdf", "pcm.wav",
          "Es un documento PDF: guarda la foto como imagen y elígela en lugar de «" +
              fixture("document.pdf") + "».\n"},
+        // What to do instead follows, in the words of each system's decoder.
         {"small.gif", "empty.m4a",
          "No se puede usar el sonido «" + fixture("empty.m4a") +
-             "»: su formato no se conoce o está dañado; vuelve a grabarlo o guárdalo como M4A, "
-             "MP3 o WAV.\n"},
+             "»: su formato no se conoce o está dañado"},
         {"damaged.jpg", "pcm.wav", "«" + fixture("damaged.jpg") + "»"},
         {"notapicture.gif", "pcm.wav", "«" + fixture("notapicture.gif") + "»"},
     };
