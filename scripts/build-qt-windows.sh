@@ -105,12 +105,8 @@ for s in $stages; do
             -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
         write_uiautomation_header "$Q/build-win/include"
         cmake --build "$Q/build-win" -j "$J"
-        cmake --install "$Q/build-win"
-        # Qt's DLLs need the compiler's: beside them, so that whatever runs from win/bin (the
-        # tests under Wine) finds them.
-        for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-            cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$Q/win/bin/"
-        done ;;
+        # Qt's DLLs need the compiler's, which the project's build puts beside its programs.
+        cmake --install "$Q/build-win" ;;
     svg)
         # Qt's modules are built with qtbase's stack protector, hence libssp again.
         "$Q/win/bin/qt-cmake" -S "$SRC/qtsvg-6.8.0" -B "$Q/build-svg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
