@@ -3,9 +3,11 @@
 #include "tornavela/player_formats.h"
 
 #include <algorithm>
-#include <future>
+#include <iterator>
+#include <memory>
 #include <QColor>
 #include <QImage>
+#include <QThread>
 
 namespace tornavela::test {
 namespace {
@@ -254,15 +256,28 @@ TEST(MediaIntake, DecodersSayNothingOnStandardError)
 }
 #endif
 
+// Qt's own threads: on Windows Qt watches every thread it did not start with one more thread of
+// its own, and under Wine a test process once hung at its exit, after this test had passed, when
+// the conversions ran on threads of the standard library.
 TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
 {
     const char *const files[] = {"rotated.jpg", "transparent.png", "large.gif"};
-    std::vector<std::future<std::string>> results;
-    for (const char *file : files)
-        results.push_back(
-            std::async(std::launch::async, [file] { return preparePicture(fixture(file)).bytes; }));
-    for (std::size_t k = 0; k < results.size(); ++k)
-        EXPECT_EQ(results[k].get(), preparePicture(fixture(files[k])).bytes) << files[k];
+    std::string converted[std::size(files)];
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (std::size_t k = 0; k < std::size(files); ++k) {
+        threads.emplace_back(QThread::create([&converted, &files, k] {
+            try {
+                converted[k] = preparePicture(fixture(files[k])).bytes;
+            } catch (const BuildError &error) {
+                converted[k] = error.what();
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const std::unique_ptr<QThread> &thread : threads)
+        thread->wait();
+    for (std::size_t k = 0; k < std::size(files); ++k)
+        EXPECT_EQ(converted[k], preparePicture(fixture(files[k])).bytes) << files[k];
 }
 
 TEST(PictureIntake, PickerListsThePhotoFormats)
