@@ -15,6 +15,17 @@
 
 namespace tornavela::test {
 
+// Whether this Windows program runs under Wine (whose own DLLs say so), for the tests that say
+// by name what Wine cannot do (under_wine.cpp; <windows.h> stays out of the tests).
+#ifdef _WIN32
+bool underWine();
+#else
+inline bool underWine()
+{
+    return false;
+}
+#endif
+
 inline fs::path fixture(const char *name)
 {
     return fs::path(TORNAVELA_MEDIA_FIXTURES) / name;

@@ -23,12 +23,6 @@ namespace {
 
 using Action = PreparedMedia::Action;
 
-bool underWine()
-{
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
 double rootMeanSquare(std::span<const std::int16_t> samples)
 {
     double sum = 0;
