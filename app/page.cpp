@@ -34,7 +34,9 @@ QList<QKeySequence> shortcutsOf(PageKey key)
 {
     switch (key) {
     case PageKey::Forward:
-        break;
+        // Return stays with the focused control first (a name being corrected in the table);
+        // Alt+Right goes on from anywhere, as Alt+Left goes back.
+        return {QKeySequence(Qt::ALT | Qt::Key_Right)};
     case PageKey::Back:
         return {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)};
     case PageKey::Stop:
@@ -105,8 +107,15 @@ void Page::makeNavigation(const Navigation &navigation)
         wire(makeBackHotspot(this), PageKey::Back, Trigger::Back, navigation.onBack);
     if (navigation.stop)
         wire(makeStopHotspot(this), PageKey::Stop, Trigger::Stop, navigation.onStop);
-    if (navigation.help)
-        bindKey(PageKey::Help, makeHelpHotspot(this));
+    // The table says which pages have a help of their own; on the others the help sign stays
+    // as the page picture has it, reacting to nothing.
+    const bool hasHelp = findTransition(id_, Trigger::Help) != nullptr;
+    if (!navigation.help && !hasHelp)
+        return;
+    PressLabel *help = makeHelpHotspot(this, hasHelp);
+    if (hasHelp)
+        connect(help, &PressLabel::pressed, this, [this] { go(Trigger::Help); });
+    bindKey(PageKey::Help, help);
 }
 
 void Page::bindKey(PageKey key, std::function<void()> action)

@@ -22,6 +22,7 @@ enum class PageId
     Information,
     FormatHelp,
     QuitReminder,
+    ResourcesHelp,
 };
 
 struct PageName
@@ -33,7 +34,7 @@ struct PageName
 
 // Every page, the main path first: the one list that the registry, the tests and the gallery
 // go through.
-inline constexpr std::array<PageName, 15> AllPages{{
+inline constexpr std::array<PageName, 16> AllPages{{
     {PageId::Splash, "Form1", "Tornavela: pulsa para empezar"},
     {PageId::Introduction, "frmAbout", "Acerca de Tornavela"},
     {PageId::Destination, "Form2", "Carpeta de destino"},
@@ -41,6 +42,7 @@ inline constexpr std::array<PageName, 15> AllPages{{
     {PageId::Requirements, "Form4", "Lo que necesitas"},
     {PageId::FormatHelp, "Form14", "Formatos de imagen y sonido"},
     {PageId::Resources, "Form5", "Imágenes, sonidos y nombres"},
+    {PageId::ResourcesHelp, "resourcesHelp", "Cómo se llenan las filas"},
     {PageId::Build, "Form6", "Crear el paquete"},
     {PageId::Completion, "Form7", "Paquete creado"},
     {PageId::FolderPicker, "Form8", "Elige la carpeta de destino"},

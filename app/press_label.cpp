@@ -107,9 +107,20 @@ PressLabel *makeStopHotspot(QWidget *parent)
     return hotspot;
 }
 
-PressLabel *makeHelpHotspot(QWidget *parent)
+PressLabel *makeHelpHotspot(QWidget *parent, bool leadsToHelp)
 {
-    // No help text exists; the hotspot is there but reacts to nothing.
+    if (leadsToHelp) {
+        // Over the empty corner where the help sign belongs, in words a teacher can see.
+        PressLabel *help = makeLink(parent, HelpSign, QStringLiteral("Ayuda"));
+        help->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        help->setFont(pageFont(TextStyle::Small));
+        QFont underlined = help->font();
+        underlined.setUnderline(true);
+        help->setFont(underlined);
+        describe(help, QStringLiteral("Ayuda"),
+                 QStringLiteral("Explica cómo se usa esta página (F1)."));
+        return help;
+    }
     auto *help = makeHotspot(parent, HelpSign);
     help->unsetCursor();
     // Not a stop on the way through the page with Tab: it would lead nowhere.
@@ -125,6 +136,18 @@ PressLabel *makeReturnPicture(QWidget *parent)
     back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     describe(back, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
     return back;
+}
+
+PressLabel *makeReturnWords(QWidget *parent)
+{
+    PressLabel *words = makeLink(parent, ReturnWords, QStringLiteral("Volver"));
+    words->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QFont underlined = pageFont(TextStyle::Small);
+    underlined.setUnderline(true);
+    words->setFont(underlined);
+    words->setFocusPolicy(Qt::NoFocus);
+    describe(words, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
+    return words;
 }
 
 } // namespace tornavela

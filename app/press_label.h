@@ -63,12 +63,19 @@ inline constexpr ControlPlace HelpSign{
     .name = "helpSign", .designedName = "Labayuda", .at = {6840, 0, 855, 1215}};
 inline constexpr ControlPlace ReturnPicture{
     .name = "returnPicture", .designedName = "Image2", .at = {6600, 4320, 1125, 855}};
+// The lizard alone does not say where it leads: the word beside it does.
+inline constexpr ControlPlace ReturnWords{
+    .name = "returnWords", .designedName = "", .at = {5820, 4860, 780, 300}};
 
 PressLabel *makeForwardHotspot(QWidget *parent, const ControlPlace &place = ForwardHotspot);
 PressLabel *makeBackHotspot(QWidget *parent, const ControlPlace &place = BackHotspot);
 PressLabel *makeStopHotspot(QWidget *parent);
-PressLabel *makeHelpHotspot(QWidget *parent);
+// The help sign: words leading to the page's help where it has one, else a hotspot that reacts
+// to nothing.
+PressLabel *makeHelpHotspot(QWidget *parent, bool leadsToHelp);
 PressLabel *makeReturnPicture(QWidget *parent);
+// "Volver", beside the lizard, leading where it does; the lizard stays the one stop for Tab.
+PressLabel *makeReturnWords(QWidget *parent);
 
 // Whether a key is one that presses the focused control: Space, Return or Enter, alone.
 bool isPressKey(const QKeyEvent *event);

@@ -25,6 +25,7 @@ enum class Trigger
     Cancel,        // "Cancelar" of the folder picker
     DeleteFolder,  // "Quiero borrarla"
     KeepFolder,    // "Quiero dejarla"
+    Help,          // the help sign, "Ayuda", or F1: the page's help, where it has one
 };
 
 enum class Leave

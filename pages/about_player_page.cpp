@@ -22,6 +22,7 @@ constexpr ControlPlace Layout[] = {
     {.name = "summary", .designedName = "Label1(1)", .at = {240, 1080, 7575, 735}, .placing = Placing::GrowsToText},
     {.name = "authorsDescription", .designedName = "Label1(0)", .at = {240, 1740, 7335, 2775}, .placing = Placing::GrowsToText},
     ReturnPicture,
+    ReturnWords,
 };
 
 const LabelSpec Labels[] = {
@@ -48,9 +49,11 @@ AboutPlayerPage::AboutPlayerPage(Wizard &wizard) : Page(wizard, PageId::AboutPla
             narrowToFit(label);
     }
 
-    // The lizard is the only way out: Atrás and Escape lead back through it too.
+    // The lizard and its word are the only way out: Atrás and Escape lead back through them too.
     PressLabel *back = makeReturnPicture(this);
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+    connect(makeReturnWords(this), &PressLabel::pressed, this,
+            [this] { go(Trigger::ReturnPicture); });
     bindKey(PageKey::Back, back);
     bindKey(PageKey::Stop, back);
 }

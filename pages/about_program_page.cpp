@@ -26,6 +26,7 @@ constexpr ControlPlace Layout[] = {
     {.name = "writtenLevelRule", .designedName = "Line5", .at = {600, 4080, 1560, 0}, .placing = Placing::UnderWords},
     {.name = "writtenMatchingRule", .designedName = "Line4", .at = {2880, 4440, 3000, 0}, .placing = Placing::UnderWords},
     ReturnPicture,
+    ReturnWords,
 };
 // clang-format on
 
@@ -95,9 +96,11 @@ AboutProgramPage::AboutProgramPage(Wizard &wizard)
     for (const RuleSpec &rule : Rules)
         underlineWords(this, findChild<QLabel *>(QLatin1String(rule.label)),
                        QString::fromUtf8(rule.words), QLatin1String(rule.name), colours::DarkBlue);
-    // The lizard is the only way out: Atrás and Escape lead back through it too.
+    // The lizard and its word are the only way out: Atrás and Escape lead back through them too.
     PressLabel *back = makeReturnPicture(this);
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });
+    connect(makeReturnWords(this), &PressLabel::pressed, this,
+            [this] { go(Trigger::ReturnPicture); });
     bindKey(PageKey::Back, back);
     bindKey(PageKey::Stop, back);
 }

@@ -14,6 +14,7 @@
 #include "pages/names_count_page.h"
 #include "pages/quit_reminder.h"
 #include "pages/requirements_page.h"
+#include "pages/resources_help_page.h"
 #include "pages/resources_page.h"
 #include "pages/splash_page.h"
 
@@ -58,6 +59,8 @@ Wizard::Factory factoryFor(PageId id)
         return make<FormatHelpPage>;
     case PageId::QuitReminder:
         return make<QuitReminder>;
+    case PageId::ResourcesHelp:
+        return make<ResourcesHelpPage>;
     }
     return nullptr;
 }
@@ -97,6 +100,8 @@ std::span<const ControlPlace> pageLayout(PageId id)
         return FormatHelpPage::layout();
     case PageId::QuitReminder:
         return QuitReminder::layout();
+    case PageId::ResourcesHelp:
+        return ResourcesHelpPage::layout();
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "tornavela/utf8_path.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace tornavela {
@@ -86,9 +87,23 @@ QString BuildPage::packageName() const
 
 void BuildPage::showPackageName()
 {
-    ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios para "
-                                   "crear su nuevo paquete de actividades: ") +
-                    packageName() + QStringLiteral(".pac"));
+    const QString index = packageName() + QStringLiteral(".pac");
+    const QString opened = wizard().state().openedIndexPath;
+    if (opened.isEmpty()) {
+        ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
+                                       "para crear su nuevo paquete de actividades: ") +
+                        index);
+    } else {
+        // Modifying a package replaces it: the teacher is told so before she presses Adelante.
+        const QString old = QFileInfo(opened).fileName();
+        ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
+                                       "para modificar su paquete de actividades: ") +
+                        index +
+                        (old.compare(index, Qt::CaseInsensitive) == 0
+                             ? QStringLiteral(". Se reemplazará el paquete anterior.")
+                             : QStringLiteral(". Se reemplazará el paquete anterior, «%1».")
+                                   .arg(old)));
+    }
     // A long name may need another line.
     const int needed = ready_->heightForWidth(ready_->width());
     if (needed > ready_->height())

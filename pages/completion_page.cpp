@@ -198,19 +198,23 @@ void CompletionPage::openAndEnd()
     // The path the build returned, as the box shows it. Only a program for packages counts:
     // the index is also plain text, and a text editor would show the teacher its lines.
     const QString indexPath = wizard().state().builtIndexPath;
-    if (!wizard().platform().openDocumentOfType(indexPath, PackageMimeType))
-        offerToShow(indexPath);
-    go(Trigger::Forward);
+    if (wizard().platform().openDocumentOfType(indexPath, PackageMimeType)) {
+        go(Trigger::Forward);
+        return;
+    }
+    offerToShow(indexPath);
 }
 
 // Without a program for the package the wizard would end as if the activities had opened:
-// it says where the package is and offers to show it.
+// it says where the package is, offers to show it, and stays, so that the teacher can still
+// try the package in the browser or save it for tablets.
 void CompletionPage::offerToShow(const QString &indexPath)
 {
     Platform &platform = wizard().platform();
     const QString question =
         QStringLiteral("En este equipo no hay ningún programa que abra los paquetes \".pac\": "
-                       "las actividades no se pueden ver desde aquí.") +
+                       "las actividades no se pueden ver desde aquí. Puedes verlas con "
+                       "«Probar el paquete en el navegador».") +
         LineBreak + LineBreak + QStringLiteral("El paquete está en:") + LineBreak + indexPath +
         LineBreak + LineBreak + QStringLiteral("¿Quieres verlo en el administrador de archivos?");
     if (!platform.ask(this, question, MessageTitle))

@@ -41,6 +41,7 @@ constexpr ControlPlace Layout[] = {
     ForwardHotspot,
     BackHotspot,
     StopHotspot,
+    HelpSign,
 };
 
 const LabelSpec Labels[] = {

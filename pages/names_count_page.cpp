@@ -79,6 +79,9 @@ void NamesCountPage::load()
     // The draft's count once there is one: going back to change it keeps the rows.
     countList_->setCurrentText(state.namesCountWord.isEmpty() ? QStringLiteral("cuatro")
                                                               : state.namesCountWord);
+    // The page's one choice takes the keys at once: Up and Down change the count, Return
+    // still goes on (a closed list leaves it to the page).
+    countList_->setFocus(Qt::OtherFocusReason);
 }
 
 void NamesCountPage::forward()

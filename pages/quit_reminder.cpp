@@ -24,6 +24,7 @@ QFont choiceFont()
 constexpr ControlPlace Layout[] = {
     {.name = "reminderText", .designedName = "Label1", .at = {120, 120, 4455, 1095}, .placing = Placing::GrowsToText},
     {.name = "folderPath", .designedName = "Label2", .at = {120, 1200, 4455, 615}},
+    {.name = "draftKept", .designedName = "", .at = {120, 1830, 4455, 300}},
     {.name = "deletePicture", .designedName = "Image1", .at = {120, 2160, 480, 480}},
     {.name = "deleteWords", .designedName = "Label4", .at = {640, 2280, 1335, 375}},
     {.name = "keepPicture", .designedName = "Image2", .at = {2520, 2160, 480, 480}},
@@ -39,6 +40,11 @@ const LabelSpec ReminderText{
         QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
                        "creado la carpeta:"),
     .wrap = true};
+// Said under the folder once rows are filled: stopping loses none of them.
+const LabelSpec DraftKeptText{
+    .place = &placeOf(Layout, "draftKept"),
+    .text = QStringLiteral("Lo que has preparado queda guardado para la próxima vez."),
+    .style = TextStyle::Small};
 // The two choices; their font is set apart, at 9 points.
 const LabelSpec DeleteWords{.place = &placeOf(Layout, "deleteWords"),
                             .text = QStringLiteral("Quiero borrarla")};
@@ -122,8 +128,9 @@ const QString OwnFolderText =
 
 QuitReminder::QuitReminder(Wizard &wizard)
     : Page(wizard, PageId::QuitReminder, reminderFrame()), folderLabel_(makeFolderLabel(this)),
-      intro_(makeLabel(this, ReminderText))
+      intro_(makeLabel(this, ReminderText)), draftKept_(makeLabel(this, DraftKeptText))
 {
+    draftKept_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     makeChoice(this, DeletePicture, DeleteWords);
     makeChoice(this, KeepPicture, KeepWords);
     deleteChoice_ = makeChoiceHotspot(this, DeleteChoice);
@@ -143,11 +150,19 @@ void QuitReminder::load()
 {
     const WizardState &state = wizard().state();
     folderLabel_->setPath(state.destinationFolder);
+    draftKept_->setVisible(!state.rows.isEmpty());
     // Only a folder this wizard made is offered for deleting; the teacher's own is named as
     // hers, untouched.
     if (state.foldersMade.contains(state.destinationFolder))
         return;
     intro_->setText(OwnFolderText);
+    draftKept_->hide(); // the words above say it already
+    // These words are longer than the reminder's: the folder goes under them, not over them.
+    const int needed = intro_->heightForWidth(intro_->width());
+    if (needed > intro_->height()) {
+        intro_->resize(intro_->width(), needed);
+        folderLabel_->move(folderLabel_->x(), intro_->y() + needed);
+    }
     folderLabel_->setAccessibleDescription(QStringLiteral("Tu carpeta, que sigue como estaba."));
     for (const char *name :
          {DeleteChoice.place->name, DeleteWords.place->name, DeletePicture.place->name})

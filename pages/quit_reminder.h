@@ -27,6 +27,7 @@ private:
 
     PathLabel *const folderLabel_;
     QLabel *const intro_;
+    QLabel *const draftKept_;
     PressLabel *deleteChoice_ = nullptr;
 };
 

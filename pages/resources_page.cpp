@@ -49,6 +49,7 @@ constexpr ControlPlace Layout[] = {
     ForwardHotspot,
     BackHotspot,
     StopHotspot,
+    HelpSign,
 };
 // clang-format on
 

@@ -85,6 +85,8 @@ private slots:
     void anotherPackageIsReplacedWhenTheTeacherSaysSo_data();
     void anotherPackageIsReplacedWhenTheTeacherSaysSo();
     void helpDoesNothing();
+    void modifyingSaysTheOldPackageIsReplaced_data();
+    void modifyingSaysTheOldPackageIsReplaced();
     void completionShowsAndOpensTheIndex();
     void completionWithoutAProgram_data();
     void completionWithoutAProgram();
@@ -316,6 +318,35 @@ void BuildPagesTest::completionShowsAndOpensTheIndex()
     QVERIFY(f.wizard->hasEnded());
 }
 
+void BuildPagesTest::modifyingSaysTheOldPackageIsReplaced_data()
+{
+    QTest::addColumn<QString>("opened"); // the index the teacher chose to modify
+    QTest::addColumn<QString>("given");  // the name given on the page; empty: none
+    QTest::addColumn<QString>("ready");
+    const QString start = QStringLiteral("El asistente de Zuvo ya tiene todos los datos "
+                                         "necesarios para modificar su paquete de actividades: ");
+    QTest::newRow("same name") << "Cosas.pac" << "Cosas"
+                               << start + "Cosas.pac. Se reemplazará el paquete anterior.";
+    QTest::newRow("same name, other case")
+        << "COSAS.PAC" << "Cosas" << start + "Cosas.pac. Se reemplazará el paquete anterior.";
+    QTest::newRow("renamed") << "Cosas.pac" << "Animales"
+                             << start + QStringLiteral("Animales.pac. Se reemplazará el paquete "
+                                                       "anterior, «Cosas.pac».");
+}
+
+void BuildPagesTest::modifyingSaysTheOldPackageIsReplaced()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, given);
+    QFETCH(QString, ready);
+    WizardFixture f;
+    f.state.destinationFolder = QDir::toNativeSeparators(QDir::homePath());
+    f.state.openedIndexPath = QDir(f.state.destinationFolder).filePath(opened);
+    f.state.packageName = given;
+    f.openAt(PageId::Build);
+    QCOMPARE(f.control<QLabel>(PageId::Build, "readyText")->text(), ready);
+}
+
 void BuildPagesTest::completionWithoutAProgram_data()
 {
     // The desktop's one program: a text editor for plain text, which starts and would show
@@ -357,6 +388,9 @@ void BuildPagesTest::completionWithoutAProgram()
     const QString question = f.platform.questions.first().text;
     QVERIFY2(question.contains(QStringLiteral("ningún programa")), qPrintable(question));
     QVERIFY2(question.contains(QStringLiteral("\".pac\"")), qPrintable(question));
+    // The page still offers the browser, and the question says so.
+    QVERIFY2(question.contains(QStringLiteral("«Probar el paquete en el navegador»")),
+             qPrintable(question));
     QVERIFY2(question.contains(QStringLiteral("\r\n") + index + QStringLiteral("\r\n")),
              qPrintable(question));
     QVERIFY(question.endsWith(QStringLiteral("¿Quieres verlo en el administrador de archivos?")));
@@ -364,9 +398,11 @@ void BuildPagesTest::completionWithoutAProgram()
     QCOMPARE(f.platform.messages.size(), toldWhereItIs ? 1 : 0);
     if (toldWhereItIs)
         QVERIFY(f.platform.messages.first().text.endsWith(QStringLiteral("\r\n") + index));
-    // Whatever happened, the wizard ends as the forward move does.
-    QCOMPARE(f.lastCueName(), QStringLiteral("IR_NEW.WAV"));
-    QVERIFY(f.wizard->hasEnded());
+    // Whatever happened, the wizard stays on the last page, so that the teacher can still try
+    // the package in the browser or save it for tablets; no move was made.
+    QVERIFY(f.platform.cues.isEmpty());
+    QVERIFY(!f.wizard->hasEnded());
+    QVERIFY(f.page(PageId::Completion)->isVisible());
     QVERIFY(f.platform.unexpected.isEmpty());
 }
 

@@ -213,6 +213,8 @@ void ContentPagesTest::moves_data()
                                        << "IR_NEW.WAV" << PageId::FormatHelp;
     QTest::newRow("requirements stop") << PageId::Requirements << "stopHotspot"
                                        << "IR_END.WAV" << PageId::QuitReminder;
+    QTest::newRow("requirements help sign") << PageId::Requirements << "helpSign"
+                                            << "IR_NEW.WAV" << PageId::FormatHelp;
     QTest::newRow("format help forward") << PageId::FormatHelp << "forwardHotspot"
                                          << "IR_NEW.WAV" << PageId::Resources;
     QTest::newRow("format help back") << PageId::FormatHelp << "backHotspot"
@@ -243,7 +245,6 @@ void ContentPagesTest::inertControls_data()
     QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("control");
     QTest::newRow("names count help") << PageId::NamesCount << "helpSign";
-    QTest::newRow("requirements help") << PageId::Requirements << "helpSign";
     QTest::newRow("information sign") << PageId::Requirements << "infoSign";
 }
 

@@ -91,6 +91,8 @@ private slots:
     void reminderChoices_data();
     void reminderChoices();
     void reminderForTheTeachersOwnFolder();
+    void reminderSaysTheRowsAreKept_data();
+    void reminderSaysTheRowsAreKept();
 
 private:
     // Where the default folder is made.
@@ -559,6 +561,38 @@ void FolderPagesTest::reminderForTheTeachersOwnFolder()
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void FolderPagesTest::reminderSaysTheRowsAreKept_data()
+{
+    QTest::addColumn<bool>("madeByTheWizard");
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("saysKept"); // under the folder; the teacher's own folder's words say it
+    QTest::newRow("made, no rows") << true << false << false;
+    QTest::newRow("made, rows") << true << true << true;
+    QTest::newRow("hers, rows") << false << true << false;
+}
+
+// Stopping with rows filled loses none of them, and the reminder says so.
+void FolderPagesTest::reminderSaysTheRowsAreKept()
+{
+    QFETCH(bool, madeByTheWizard);
+    QFETCH(bool, rows);
+    QFETCH(bool, saysKept);
+    const QString folder = base() + "04";
+    QVERIFY(QDir().mkpath(folder));
+    WizardFixture f;
+    f.state.destinationFolder = folder;
+    if (madeByTheWizard)
+        f.state.foldersMade << folder;
+    if (rows)
+        f.state.rows << DraftRow{.picture = {}, .sound = {}, .name = QStringLiteral("GATO")};
+    f.openAt(PageId::QuitReminder);
+    auto *kept = f.control<QLabel>(PageId::QuitReminder, "draftKept");
+    QCOMPARE(kept->isVisible(), saysKept);
+    QCOMPARE(kept->text(),
+             QStringLiteral("Lo que has preparado queda guardado para la próxima vez."));
+    QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(FolderPagesTest)

@@ -71,7 +71,8 @@ struct KeyFixture : WizardFixture
         Page *last = nullptr;
         for (PageId id : pages) {
             last = openAt(id);
-            if (id == PageId::Resources && pages.contains(PageId::Build))
+            if (id == PageId::Resources &&
+                (pages.contains(PageId::Build) || pages.contains(PageId::ResourcesHelp)))
                 last->hide();
         }
         if (last && !QTest::qWaitForWindowActive(last))
@@ -104,6 +105,15 @@ struct KeyFixture : WizardFixture
     }
 };
 
+// A page opens holding the focus itself, so that Return means Adelante; the names-count page
+// gives it to its one choice, whose arrows then work at once.
+QWidget *openingFocus(Page *page)
+{
+    if (page->id() == PageId::NamesCount)
+        return page->findChild<QWidget *>(QStringLiteral("countList"));
+    return page;
+}
+
 QString nameOf(const QWidget *widget)
 {
     return widget ? widget->objectName() : QString();
@@ -125,6 +135,7 @@ private slots:
     void focusedControlIsPressed_data();
     void focusedControlIsPressed();
     void folderPickerByKeys();
+    void countListTakesArrowsAtOnce();
 
     void activeElementsAreNamed();
     void accessibleRolesAndActions_data();
@@ -179,8 +190,20 @@ void KeyboardTest::pageKeys_data()
     row("introduction: Backspace is Atrás", {Introduction}, Qt::Key_Backspace, none, {Splash},
         "IR_END.WAV");
     row("introduction: Escape is STOP", {Introduction}, Qt::Key_Escape, none, {}, "IR_END.WAV");
-    row("introduction: F1 without a help sign", {Introduction}, Qt::Key_F1, none, {Introduction},
-        "");
+    row("introduction: F1 is Más información", {Introduction}, Qt::Key_F1, none, {Information},
+        "IR_NEW.WAV");
+    row("requirements: F1 is the format help", {Requirements}, Qt::Key_F1, none, {FormatHelp},
+        "IR_NEW.WAV");
+    row("resources: F1 on the rows is their help", {Resources}, Qt::Key_F1, none,
+        {ResourcesHelp}, "IR_NEW.WAV", "rowTable");
+    row("rows' help: Return goes back to the rows", {Resources, ResourcesHelp}, Qt::Key_Return,
+        none, {Resources}, "IR_NEW.WAV");
+    row("rows' help: Escape goes back to the rows", {Resources, ResourcesHelp}, Qt::Key_Escape,
+        none, {Resources}, "IR_END.WAV");
+    row("destination: Alt+Right is Adelante", {Destination}, Qt::Key_Right, alt, {NamesCount},
+        "IR_NEW.WAV");
+    row("names count: Alt+Right on the drop-down", {NamesCount}, Qt::Key_Right, alt,
+        {Requirements}, "IR_NEW.WAV", "countList");
     row("destination: F1 on the help sign does nothing", {Destination}, Qt::Key_F1, none,
         {Destination}, "");
     row("destination: Escape ends without the reminder", {Destination}, Qt::Key_Escape, none, {},
@@ -252,8 +275,7 @@ void KeyboardTest::pageKeys()
     KeyFixture f;
     Page *page = f.openAll(before);
     QVERIFY(page);
-    // The page opens holding the focus itself.
-    QCOMPARE(QApplication::focusWidget(), page);
+    QCOMPARE(QApplication::focusWidget(), openingFocus(page));
     if (!focus.isEmpty())
         QVERIFY(KeyFixture::tabTo(page, focus));
     // In the picker, a folder other than the default, so that Aceptar and Cancelar differ.
@@ -293,24 +315,27 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::newRow("splash") << PageList{Splash} << QStringList{"licenceLink"};
     QTest::newRow("introduction") << PageList{Introduction}
                                   << QStringList{"infoLink", "forwardHotspot", "backHotspot",
-                                                 "stopHotspot"};
+                                                 "stopHotspot", "helpSign"};
     QTest::newRow("destination") << PageList{Destination}
                                  << QStringList{"folderButton", "selectFolderButton",
                                                 "forwardHotspot", "backHotspot", "stopHotspot"};
+    // The count's list opens with the focus, so Tab starts after it.
     QTest::newRow("names count") << PageList{NamesCount}
-                                 << QStringList{"countList", "forwardHotspot", "backHotspot",
-                                                "stopHotspot"};
+                                 << QStringList{"forwardHotspot", "backHotspot", "stopHotspot",
+                                                "countList"};
     QTest::newRow("requirements") << PageList{Requirements}
                                   << QStringList{"infoLink", "forwardHotspot", "backHotspot",
-                                                 "stopHotspot"};
+                                                 "stopHotspot", "helpSign"};
     QTest::newRow("format help") << PageList{FormatHelp}
                                  << QStringList{"forwardHotspot", "backHotspot"};
+    QTest::newRow("rows' help") << PageList{Resources, ResourcesHelp}
+                                << QStringList{"forwardHotspot", "backHotspot"};
     QTest::newRow("resources")
         << PageList{Resources}
         << QStringList{"rowTable",          "addPicturesButton",  "removePicturesButton",
                        "addSoundsButton",   "removeSoundsButton", "addNamesButton",
                        "removeNamesButton", "forwardHotspot",     "backHotspot",
-                       "stopHotspot"};
+                       "stopHotspot",       "helpSign"};
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
@@ -342,8 +367,9 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame()
     QVERIFY(page);
     auto *frame = page->findChild<FocusFrame *>();
     QVERIFY(frame);
-    // The page opens with the focus on itself: no frame, so pages look as designed.
-    QVERIFY(frame->isHidden());
+    // The page opens with the focus on itself: no frame, so pages look as designed; a page
+    // whose choice takes the keys at once shows where they go.
+    QCOMPARE(frame->isHidden(), openingFocus(page) == page);
     QStringList reached;
     for (qsizetype step = 0; step <= order.size(); ++step) {
         f.type({Qt::Key_Tab});
@@ -439,6 +465,25 @@ void KeyboardTest::focusedControlIsPressed()
 
 // The folder list takes Return itself: it opens the highlighted folder and the picker stays,
 // so that Return on the page then accepts the folder opened.
+// The names-count page's arrows change the count as soon as it opens, and Return goes on with
+// the count chosen.
+void KeyboardTest::countListTakesArrowsAtOnce()
+{
+    KeyFixture f;
+    f.state.namesCountWord = QStringLiteral("cuatro");
+    Page *page = f.openAll({PageId::NamesCount});
+    QVERIFY(page);
+    f.type({Qt::Key_Down});
+    auto *list = page->findChild<QComboBox *>(QStringLiteral("countList"));
+    QCOMPARE(list->currentText(), QStringLiteral("seis"));
+    f.type({Qt::Key_Up});
+    f.type({Qt::Key_Up});
+    QCOMPARE(list->currentText(), QStringLiteral("tres"));
+    f.type({Qt::Key_Return});
+    QCOMPARE(f.wizard->openPages(), QList<PageId>{PageId::Requirements});
+    QCOMPARE(f.state.namesCount, 3);
+}
+
 void KeyboardTest::folderPickerByKeys()
 {
     KeyFixture f;
@@ -524,6 +569,7 @@ void KeyboardTest::accessibleRolesAndActions_data()
     row("Atrás", {Introduction}, "backHotspot", button, "Atrás", {Splash});
     row("Salir", {Requirements}, "stopHotspot", button, "Salir", {QuitReminder});
     row("Ayuda", {Destination}, "helpSign", button, "Ayuda", {Destination});
+    row("Ayuda where there is help", {Requirements}, "helpSign", link, "Ayuda", {FormatHelp});
     row("picture button's words", {Resources}, "removePicturesButton", button, "Eliminar imágenes",
         {Resources});
     row("picture without words", {Destination}, "folderButton", button, "Carpeta", {Destination});

@@ -550,15 +550,14 @@ void ShellPagesTest::backgroundLeavesTheLinksClear()
 
 void ShellPagesTest::pagesHaveOnlyTheirHotspots()
 {
-    // The introduction page has no help hotspot; the information page neither stop nor help;
-    // the about pages and the splash none at all.
+    // The information page has neither stop nor help; the about pages and the splash none at
+    // all.
     const struct
     {
         PageId page;
         QStringList absent;
     } cases[] = {
         {PageId::Splash, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
-        {PageId::Introduction, {"helpSign"}},
         {PageId::Information, {"stopHotspot", "helpSign"}},
         {PageId::AboutPlayer, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
         {PageId::AboutProgram, {"forwardHotspot", "backHotspot", "stopHotspot", "helpSign"}},
@@ -603,6 +602,9 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
     QTest::newRow("introduction more information")
         << PageList{Introduction} << "infoLink" << none << "IR_NEW.WAV" << PageList{Introduction}
         << PageList{Information} << Information;
+    QTest::newRow("introduction help")
+        << PageList{Introduction} << "helpSign" << none << "IR_NEW.WAV" << PageList{Introduction}
+        << PageList{Information} << Information;
     QTest::newRow("introduction stop ends")
         << PageList{Introduction} << "stopHotspot" << none << "IR_END.WAV" << PageList{Introduction}
         << PageList{} << Introduction;
@@ -623,6 +625,9 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
         << PageList{Information} << Information;
     QTest::newRow("program return picture")
         << PageList{AboutProgram} << "returnPicture" << none << "IR_END.WAV"
+        << PageList{AboutProgram} << PageList{Information} << Information;
+    QTest::newRow("program return words")
+        << PageList{AboutProgram} << "returnWords" << none << "IR_END.WAV"
         << PageList{AboutProgram} << PageList{Information} << Information;
     QTest::newRow("credits Aceptar, splash behind")
         << PageList{Splash, Credits} << "acceptButton" << none << "IR_END.WAV"
@@ -747,8 +752,7 @@ void ShellPagesTest::pressesOffTheLinksDoNothing_data()
         onControl(AboutProgram, name);
     atPoint("about page empty corner", AboutPlayer, pointInTwips(7700, 100));
     atPoint("about page just left of the lizard", AboutProgram, pointInTwips(6560, 4700));
-    // No help hotspot: the top right corner reacts to nothing.
-    onControl(Introduction, "cornerPatch");
+    // Beside the help sign, the top right corner reacts to nothing.
     atPoint("introduction top right corner", Introduction, pointInTwips(7740, 60));
     for (const char *name :
          {"pageTitle", "versionLabel", "description", "warningHeading", "disclaimer"})
