@@ -630,18 +630,24 @@ private:
         return false;
     }
 
-    // A message line of an activity file: the per-name activities name the sound they ask for
-    // in braces, "PULSA{perro.wav}".
+    // The message lines of an activity file (12 and 13): the per-name activities name the sound
+    // they ask for in braces, "PULSA{perro.wav}".
     static constexpr std::size_t MessageLines[] = {11, 12};
 
+    // Activities are read only where this program puts them: a file the index names elsewhere
+    // could be any of the folder's.
     void gatherMediaNames(const std::vector<std::optional<TextFile>> &activities)
     {
         std::vector<std::string> named;
         for (const std::vector<MediaName> *media : {&pictures_, &sounds_})
             for (const MediaName &medium : *media)
                 named.push_back(medium.name);
-        for (const std::optional<TextFile> &activity : activities) {
-            if (!activity)
+        const std::vector<PackageActivity> catalogue =
+            row_ != nullptr ? activityCatalogue(*row_, placeholderLists())
+                            : std::vector<PackageActivity>{};
+        for (std::size_t k = 0; k < catalogue.size() && k < activities.size(); ++k) {
+            const std::optional<TextFile> &activity = activities[k];
+            if (!activity || activityNames_[k] != catalogue[k].fileName)
                 continue;
             for (const std::size_t line : MessageLines) {
                 if (line >= activity->lines.size())

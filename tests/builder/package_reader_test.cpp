@@ -392,12 +392,21 @@ TEST_F(PackageReaderTest, NamesItsPicturesAndSoundsAndNotesTheOnesItDoesNotUse)
                      "usa.",
                      "Nota: el vídeo «paseo.MP4» está en la carpeta, pero el paquete no lo usa."}));
 
+    // A sound only an activity asks for, the package changed by hand, is named all the same.
+    replaceBytes(file("Acti2a.ass"), "PULSA{sol.wav}", "PULSA{viejo.wav}");
+    writeBytes(file("viejo.wav"), waveBytes(1, 1, 16, "viejo"));
+    report = checkPackage(index());
+    EXPECT_FALSE(report.problems.empty());
+    EXPECT_EQ(report.mediaNames, (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid",
+                                        "camión.wav", "viejo.wav"}));
+    EXPECT_EQ(report.notes.size(), 3u);
+
     // Without the lists, what the package uses is not known: nothing is said of the rest.
     fs::remove(file("Sonitxt.txt"));
     report = checkPackage(index());
     EXPECT_EQ(report.notes, Lines{});
-    EXPECT_EQ(report.mediaNames,
-              (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid", "camión.wav"}));
+    EXPECT_EQ(report.mediaNames, (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid",
+                                        "camión.wav", "viejo.wav"}));
 }
 
 TEST_F(PackageReaderTest, AFolderWithoutAPackageIsRefused)
