@@ -175,6 +175,8 @@ void CompletionPage::load()
 
 // A package on a USB stick, or a folder another program also writes into, can lose a file
 // between the build and this page; a teacher who hears nothing takes the package as good.
+// The check's notes are left unsaid: right after a build, the pictures and sounds the package
+// does not use are the teacher's own other files, and no cause for alarm.
 void CompletionPage::checkBuiltPackage(const QString &indexPath)
 {
     if (indexPath.isEmpty())

@@ -8,10 +8,15 @@
 #include "package_folder.h"
 #include "package_index.h"
 #include "tornavela/file_writer.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
 #include "unicode_text.h"
+#include "windows_names.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace tornavela {
 namespace fs = std::filesystem;
@@ -77,6 +82,82 @@ struct PackageFile
     std::string name;
     std::string bytes;
 };
+
+// The regular files of a folder, by the key under which Windows takes two names for one file.
+std::map<std::string, std::vector<std::string>> regularFilesByKey(const fs::path &folder)
+{
+    std::map<std::string, std::vector<std::string>> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code statusError;
+        if (!fs::is_regular_file(entry->symlink_status(statusError)) || statusError)
+            continue;
+        const std::string name = pathToUtf8(entry->path().filename());
+        files[caseFoldedKey(name)].push_back(name);
+    }
+    return files;
+}
+
+bool isSourceOfIncoming(const fs::path &file, const PackageRequest &request)
+{
+    for (const auto *incoming : {&request.incomingPictures, &request.incomingSounds})
+        for (const IncomingFile &source : *incoming) {
+            std::error_code error;
+            if (fs::equivalent(file, source.source, error) && !error)
+                return true;
+        }
+    return false;
+}
+
+// The pictures and sounds that the package in the folder, about to be replaced, names and the
+// new one does not: its word lists and activities are read before they are written over. Each is
+// found as the player finds it (under another letter case too, when only one file answers to
+// it). Never a file the new package names in any letter case, nor a package file, a stock file
+// or another index, nor the source of an incoming file (a picture picked from this very folder),
+// nor one that Windows would refuse to remove (read-only).
+std::vector<std::string> replacedMedia(const PackageRequest &request, const std::string &indexName,
+                                       const IndexesFound &indexes, const PackageLists &lists)
+{
+    const fs::path &folder = request.folder;
+    std::vector<std::string> oldIndexes = indexes.sameUnderOtherCase;
+    oldIndexes.insert(oldIndexes.end(), indexes.otherPackages.begin(), indexes.otherPackages.end());
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(folder / pathFromUtf8(indexName), error)))
+        oldIndexes.push_back(indexName);
+    if (oldIndexes.empty())
+        return {};
+
+    std::vector<std::string> oldNames;
+    for (const std::string &index : oldIndexes)
+        for (const std::string &name : checkPackage(folder / pathFromUtf8(index)).mediaNames)
+            oldNames.push_back(name);
+    std::set<std::string> newKeys;
+    for (const auto *list : {&lists.pictureFiles, &lists.soundFiles})
+        for (const std::string &name : *list)
+            newKeys.insert(caseFoldedKey(name));
+
+    const std::map<std::string, std::vector<std::string>> files = regularFilesByKey(folder);
+    std::vector<std::string> replaced;
+    for (const std::string &oldName : oldNames) {
+        const std::string key = caseFoldedKey(oldName);
+        const auto found = files.find(key);
+        if (!isBareFileName(oldName) || newKeys.contains(key) || found == files.end())
+            continue;
+        const std::vector<std::string> &namesake = found->second;
+        const bool exact = std::find(namesake.begin(), namesake.end(), oldName) != namesake.end();
+        if (!exact && namesake.size() != 1)
+            continue; // the player would find one of them, and which is not for us to guess
+        const std::string &name = exact ? oldName : namesake.front();
+        const fs::path file = folder / pathFromUtf8(name);
+        if (mediaFileKind(name) == MediaFileKind::None || isPackageFileName(name, indexName) ||
+            hasIndexEnding(name) || isSourceOfIncoming(file, request) || replaceBlocker(file) ||
+            std::find(replaced.begin(), replaced.end(), name) != replaced.end())
+            continue;
+        replaced.push_back(name);
+    }
+    return replaced;
+}
 
 } // namespace
 
@@ -164,6 +245,7 @@ PackageResult buildPackage(const PackageRequest &request)
         checkTargetIsFree(folder / pathFromUtf8(file.name));
     for (const char *name : StockFiles)
         checkTargetIsFree(folder / name);
+    const std::vector<std::string> replaced = replacedMedia(request, indexName, indexes, lists);
 
     PackageWrite write(folder);
     for (const auto &[file, name] : copies) {
@@ -180,6 +262,8 @@ PackageResult buildPackage(const PackageRequest &request)
         write.removeOnCommit(name);
     for (const std::string &name : indexes.otherPackages)
         write.removeOnCommit(name);
+    for (const std::string &name : replaced)
+        write.dropOnCommit(name);
 
     result.filesWritten = write.commit();
     result.indexPath = folder / pathFromUtf8(indexName);

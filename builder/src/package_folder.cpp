@@ -2,14 +2,18 @@
 
 #include "copy_names.h"
 #include "package_checks.h"
+#include "package_index.h"
 #include "tornavela/build_error.h"
 #include "tornavela/file_writer.h"
+#include "tornavela/player_formats.h"
 #include "tornavela/utf8_path.h"
+#include "unicode_text.h"
 #include "windows_names.h"
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <set>
 #include <thread>
@@ -96,8 +100,15 @@ template <typename Number> bool parseNumber(std::string_view text, Number &value
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-// Whether what is left to read of a file is the content the journal recorded.
-bool hasContent(std::FILE *file, std::uintmax_t size, std::uint64_t checksum)
+struct Content
+{
+    std::uintmax_t size = 0;
+    std::uint64_t checksum = 0;
+};
+
+// The size and checksum of what is left to read of a file, or nothing when reading fails or it
+// holds more than `limit` bytes.
+std::optional<Content> contentOf(std::FILE *file, std::uintmax_t limit)
 {
     Checksum sum;
     std::uintmax_t total = 0;
@@ -105,11 +116,20 @@ bool hasContent(std::FILE *file, std::uintmax_t size, std::uint64_t checksum)
     std::array<char, 16 * 1024> buffer;
     while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file)) {
         total += read;
-        if (total > size)
-            return false;
+        if (total > limit)
+            return std::nullopt;
         sum.add({buffer.data(), read});
     }
-    return !std::ferror(file) && total == size && sum.value() == checksum;
+    if (std::ferror(file))
+        return std::nullopt;
+    return Content{.size = total, .checksum = sum.value()};
+}
+
+// Whether what is left to read of a file is the content the journal recorded.
+bool hasContent(std::FILE *file, std::uintmax_t size, std::uint64_t checksum)
+{
+    const std::optional<Content> content = contentOf(file, size);
+    return content && content->size == size && content->checksum == checksum;
 }
 
 // Why a build's journal cannot be followed in this folder, or nothing: each staged file is
@@ -168,6 +188,44 @@ void removeReplaced(const fs::path &folder, const Journal &journal)
         if (error)
             failPuttingInPlace(folder / pathFromUtf8(name), error);
     }
+    // The package is whole without these: one that cannot go (open in a viewer) stays rather
+    // than hold up every later build in the folder.
+    for (const JournalDrop &drop : journal.drops) {
+        if (isPutInPlaceFile(folder, drop.name, journal))
+            continue;
+        const fs::path path = folder / pathFromUtf8(drop.name);
+        {
+            const FoundFile found = openFoundFile(path);
+            if (!found.file || !hasContent(found.file.get(), drop.size, drop.checksum))
+                continue;
+        } // closed first: Windows removes no file that is open
+        if (runWriteStepHook(WriteStep::Remove, drop.name))
+            continue;
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+}
+
+// A journal may drop the teacher's pictures and sounds only as a build of ours does: beside
+// writing the word lists that no longer name them, never one of the files it puts in place, and
+// each of them once.
+bool dropsAreABuilds(const Journal &journal)
+{
+    if (journal.drops.empty())
+        return true;
+    std::set<std::string> targets;
+    for (const JournalRename &rename : journal.renames)
+        targets.insert(caseFoldedKey(rename.target));
+    for (const WordList &list : wordLists(PackageLists{}, 0))
+        if (!targets.contains(caseFoldedKey(list.fileName)))
+            return false;
+    std::set<std::string> dropped;
+    for (const JournalDrop &drop : journal.drops) {
+        const std::string key = caseFoldedKey(drop.name);
+        if (targets.contains(key) || !dropped.insert(key).second)
+            return false;
+    }
+    return true;
 }
 
 void removeJournal(const fs::path &folder)
@@ -188,6 +246,9 @@ std::string journalText(const Journal &journal)
                 std::to_string(rename.size) + "\t" + checksumText(rename.checksum) + "\n";
     for (const std::string &name : journal.removals)
         text += "remove\t" + name + "\n";
+    for (const JournalDrop &drop : journal.drops)
+        text += "drop\t" + drop.name + "\t" + std::to_string(drop.size) + "\t" +
+                checksumText(drop.checksum) + "\n";
     Checksum sum;
     sum.add(text);
     return text + "end\t" + sum.text() + "\n";
@@ -229,12 +290,23 @@ std::optional<Journal> parseJournal(std::string_view text)
             journal.renames.push_back(std::move(rename));
         } else if (fields[0] == "remove" && fields.size() == 2 && isJournalledName(fields[1]) &&
                    hasIndexEnding(fields[1])) {
-            // A build removes nothing but another package's index.
+            // A build removes nothing but another package's index...
             journal.removals.emplace_back(fields[1]);
+        } else if (fields[0] == "drop" && fields.size() == 4 && isJournalledName(fields[1]) &&
+                   !hasIndexEnding(fields[1]) && !isPackageFileName(fields[1], "") &&
+                   mediaFileKind(fields[1]) != MediaFileKind::None) {
+            // ... and the pictures and sounds of the package it replaces.
+            JournalDrop drop{.name = std::string(fields[1])};
+            if (!isHexDigits(fields[3], 16) || !parseNumber(fields[2], drop.size, 10) ||
+                !parseNumber(fields[3], drop.checksum, 16))
+                return std::nullopt;
+            journal.drops.push_back(std::move(drop));
         } else {
             return std::nullopt;
         }
     }
+    if (!dropsAreABuilds(journal))
+        return std::nullopt;
     return journal;
 }
 
@@ -471,9 +543,22 @@ void PackageWrite::removeOnCommit(const std::string &name)
     removals_.push_back(name);
 }
 
+bool PackageWrite::dropOnCommit(const std::string &name)
+{
+    const FoundFile found = openFoundFile(folder_ / pathFromUtf8(name));
+    if (!found.file)
+        return false;
+    const std::optional<Content> content =
+        contentOf(found.file.get(), std::numeric_limits<std::uintmax_t>::max());
+    if (!content)
+        return false;
+    drops_.push_back({.name = name, .size = content->size, .checksum = content->checksum});
+    return true;
+}
+
 std::vector<fs::path> PackageWrite::commit()
 {
-    Journal journal{.buildId = buildId_, .renames = {}, .removals = removals_};
+    Journal journal{.buildId = buildId_, .renames = {}, .removals = removals_, .drops = drops_};
     for (const Staged &staged : staged_)
         journal.renames.push_back({.temporary = pathToUtf8(staged.file->path().filename()),
                                    .target = staged.target,

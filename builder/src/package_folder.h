@@ -41,11 +41,19 @@ private:
 };
 
 // What a journal records: the build's id, the files it stages (named ".<target>.<id>.tmp",
-// with their size and checksum) and the other indexes it removes.
+// with their size and checksum), the other indexes it removes, and the pictures and sounds of
+// the package it replaces that the new one does not name (with the size and checksum they had
+// when the build chose them: one that changed since is not the one chosen, and stays).
 struct JournalRename
 {
     std::string temporary;
     std::string target;
+    std::uintmax_t size = 0;
+    std::uint64_t checksum = 0;
+};
+struct JournalDrop
+{
+    std::string name;
     std::uintmax_t size = 0;
     std::uint64_t checksum = 0;
 };
@@ -54,12 +62,15 @@ struct Journal
     std::string buildId;
     std::vector<JournalRename> renames;
     std::vector<std::string> removals;
+    std::vector<JournalDrop> drops = {};
 };
 
 // The journal's text, ending in the checksum of everything before it.
 std::string journalText(const Journal &journal);
 // A journal read back: nothing unless it is whole, its checksum holds, and it names only what
-// a build of ours would (its own temporary names, bare names of the folder, indexes to remove).
+// a build of ours would (its own temporary names, bare names of the folder, indexes to remove,
+// pictures and sounds to drop that are no package file, from a build that writes the word
+// lists).
 std::optional<Journal> parseJournal(std::string_view text);
 
 // A journal found in a folder, which may come from anywhere (a USB stick).
@@ -100,6 +111,10 @@ public:
     void stageCopy(const std::filesystem::path &source, const std::string &name);
     // A file the package does away with (another package's index).
     void removeOnCommit(const std::string &name);
+    // A picture or sound of the replaced package that the new one does not name: removed after
+    // the new package is in place, if it still holds what it holds now. False, and nothing to
+    // remove, when it is not a regular file that can be read.
+    bool dropOnCommit(const std::string &name);
 
     // Puts every staged file in place and removes the files to remove; returns the targets in
     // the order they were put in place. Once the journal is written the package is decided:
@@ -119,6 +134,7 @@ private:
     std::string buildId_ = newTemporaryId();
     std::vector<Staged> staged_;
     std::vector<std::string> removals_;
+    std::vector<JournalDrop> drops_;
 };
 
 } // namespace tornavela

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <unordered_map>
 
 namespace tornavela {
@@ -157,6 +158,7 @@ public:
     }
 
     const std::error_code &error() const { return error_; }
+    const std::vector<Entry> &entries() const { return entries_; }
 
     const Entry *find(std::string_view name) const
     {
@@ -279,7 +281,9 @@ public:
         inspect();
         return {.indexPath = indexPath_,
                 .request = std::move(request_),
-                .problems = std::move(problems_)};
+                .problems = std::move(problems_),
+                .mediaNames = std::move(mediaNames_),
+                .notes = std::move(notes_)};
     }
 
 private:
@@ -329,6 +333,9 @@ private:
             compareActivities(activities, entriesRead);
         checkMedia();
         checkStockFiles();
+        gatherMediaNames(activities);
+        if (entriesRead)
+            noteUnusedMedia();
 
         if (!entriesRead)
             return;
@@ -623,6 +630,85 @@ private:
         return false;
     }
 
+    // The message lines of an activity file (12 and 13): the per-name activities name the sound
+    // they ask for in braces, "PULSA{perro.wav}".
+    static constexpr std::size_t MessageLines[] = {11, 12};
+
+    // Activities are read only where this program puts them: a file the index names elsewhere
+    // could be any of the folder's.
+    void gatherMediaNames(const std::vector<std::optional<TextFile>> &activities)
+    {
+        std::vector<std::string> named;
+        for (const std::vector<MediaName> *media : {&pictures_, &sounds_})
+            for (const MediaName &medium : *media)
+                named.push_back(medium.name);
+        const std::vector<PackageActivity> catalogue =
+            row_ != nullptr ? activityCatalogue(*row_, placeholderLists())
+                            : std::vector<PackageActivity>{};
+        for (std::size_t k = 0; k < catalogue.size() && k < activities.size(); ++k) {
+            const std::optional<TextFile> &activity = activities[k];
+            if (!activity || activityNames_[k] != catalogue[k].fileName)
+                continue;
+            for (const std::size_t line : MessageLines) {
+                if (line >= activity->lines.size())
+                    continue;
+                const std::string &text = activity->lines[line];
+                for (std::size_t open = text.find('{'); open != text.npos;
+                     open = text.find('{', open + 1)) {
+                    const std::size_t close = text.find('}', open);
+                    if (close == text.npos)
+                        break;
+                    const std::string name = text.substr(open + 1, close - open - 1);
+                    if (isBareFileName(name))
+                        named.push_back(name);
+                }
+            }
+        }
+        for (std::string &name : named) {
+            if (!isStockFile(name) &&
+                std::find(mediaNames_.begin(), mediaNames_.end(), name) == mediaNames_.end())
+                mediaNames_.push_back(std::move(name));
+        }
+    }
+
+    static bool isStockFile(std::string_view name)
+    {
+        const std::string key = caseFoldedKey(name);
+        return std::any_of(std::begin(StockFiles), std::end(StockFiles),
+                           [&key](const char *stock) { return caseFoldedKey(stock) == key; });
+    }
+
+    // Compared as the player on Windows finds files: a name in another letter case is used.
+    void noteUnusedMedia()
+    {
+        std::set<std::string> used;
+        for (const std::string &name : mediaNames_)
+            used.insert(caseFoldedKey(name));
+        for (const FolderListing::Entry &entry : listing_.entries()) {
+            const MediaFileKind kind = mediaFileKind(entry.name);
+            if (!entry.regular || kind == MediaFileKind::None || isTemporaryName(entry.name) ||
+                isStockFile(entry.name) || used.contains(entry.folded))
+                continue;
+            const std::string file = shown(entry.name);
+            switch (kind) {
+            case MediaFileKind::Picture:
+                notes_.push_back("Nota: la imagen " + file +
+                                 " está en la carpeta, pero el paquete no la usa.");
+                break;
+            case MediaFileKind::Sound:
+                notes_.push_back("Nota: el sonido " + file +
+                                 " está en la carpeta, pero el paquete no lo usa.");
+                break;
+            case MediaFileKind::Video:
+                notes_.push_back("Nota: el vídeo " + file +
+                                 " está en la carpeta, pero el paquete no lo usa.");
+                break;
+            case MediaFileKind::None:
+                break;
+            }
+        }
+    }
+
     // Each picture and sound once, whichever lists name it.
     void checkMedia()
     {
@@ -686,6 +772,8 @@ private:
     std::vector<MediaName> pictures_;
     std::vector<MediaName> sounds_;
     std::vector<std::string> problems_;
+    std::vector<std::string> mediaNames_;
+    std::vector<std::string> notes_;
     std::optional<PackageRequest> request_;
 };
 

@@ -403,6 +403,46 @@ bool playerShows(const PictureInfo &info)
     }
 }
 
+MediaFileKind mediaFileKind(std::string_view fileName)
+{
+    // What the media intake reads on every platform, beside what the player takes. Listed here
+    // rather than asked of the intake: the builder and the Windows command go without it.
+    struct Extension
+    {
+        std::string_view text;
+        MediaFileKind kind;
+    };
+    static constexpr Extension Extensions[] = {
+        {"gif", MediaFileKind::Picture},  {"bmp", MediaFileKind::Picture},
+        {"dib", MediaFileKind::Picture},  {"jpg", MediaFileKind::Picture},
+        {"jpeg", MediaFileKind::Picture}, {"jpe", MediaFileKind::Picture},
+        {"jfif", MediaFileKind::Picture}, {"png", MediaFileKind::Picture},
+        {"webp", MediaFileKind::Picture}, {"tif", MediaFileKind::Picture},
+        {"tiff", MediaFileKind::Picture}, {"heic", MediaFileKind::Picture},
+        {"heif", MediaFileKind::Picture}, {"avif", MediaFileKind::Picture},
+        {"wav", MediaFileKind::Sound},    {"mid", MediaFileKind::Sound},
+        {"midi", MediaFileKind::Sound},   {"mp3", MediaFileKind::Sound},
+        {"ogg", MediaFileKind::Sound},    {"oga", MediaFileKind::Sound},
+        {"opus", MediaFileKind::Sound},   {"flac", MediaFileKind::Sound},
+        {"m4a", MediaFileKind::Sound},    {"aac", MediaFileKind::Sound},
+        {"amr", MediaFileKind::Sound},    {"3gp", MediaFileKind::Sound},
+        {"3ga", MediaFileKind::Sound},    {"wma", MediaFileKind::Sound},
+        {"mp4", MediaFileKind::Video},    {"mov", MediaFileKind::Video},
+        {"webm", MediaFileKind::Video},
+    };
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return MediaFileKind::None;
+    std::string extension(fileName.substr(dot + 1));
+    for (char &c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (const Extension &known : Extensions)
+        if (known.text == extension)
+            return known.kind;
+    return MediaFileKind::None;
+}
+
 bool playerPlays(const SoundInfo &info)
 {
     if (!info.whole)

@@ -657,7 +657,9 @@ void checkNoBuildOptions(const Options &options)
 }
 
 // One line a problem; with several packages in the folder, each line says which index it is
-// about. A sound package gets one line that says so.
+// about. A sound package gets one line that says so. Notes follow a package's other lines and
+// leave the exit code alone: a picture the package does not use harms nothing, but would be
+// handed out with the folder.
 int check(const Options &options, std::ostream &out)
 {
     const fs::path folder = pathFromUtf8(single(options.check, "--check"));
@@ -665,16 +667,18 @@ int check(const Options &options, std::ostream &out)
     const std::vector<PackageReport> reports = checkPackageFolder(folder);
     bool sound = true;
     for (const PackageReport &report : reports) {
+        const std::string prefix =
+            reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
         if (report.problems.empty() && report.request) {
             out << "El paquete «" << shownPath(report.indexPath.stem())
                 << "» está completo: " << report.request->count.word << " nombres.\n";
-            continue;
+        } else {
+            sound = false;
+            for (const std::string &problem : report.problems)
+                out << prefix << problem << '\n';
         }
-        sound = false;
-        const std::string prefix =
-            reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
-        for (const std::string &problem : report.problems)
-            out << prefix << problem << '\n';
+        for (const std::string &note : report.notes)
+            out << prefix << note << '\n';
     }
     return sound ? ExitSuccess : ExitRefused;
 }

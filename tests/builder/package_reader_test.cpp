@@ -368,6 +368,47 @@ TEST_F(PackageReaderTest, ChecksEveryIndexInTheFolderWhateverTheCaseOfItsExtensi
     EXPECT_EQ(reports[1].request->packageName, "OTRO");
 }
 
+// The pictures and sounds the package names, and a note, not a problem, for each one in the
+// folder that it does not: by extension, in any letter case, never the stock files, the
+// teacher's other files, a folder or a copy half made.
+TEST_F(PackageReaderTest, NamesItsPicturesAndSoundsAndNotesTheOnesItDoesNotUse)
+{
+    build(*findNamesCount("tres"));
+    writeBytes(file("IMG_4533.bmp"), bmpBytes(120, 84));
+    writeBytes(file("nota de voz.m4a"), "grabación");
+    writeBytes(file("paseo.MP4"), "vídeo");
+    writeBytes(file("notas.txt"), "de la maestra");
+    writeBytes(file(".foto.gif.0123456789ab.tmp"), "a medio copiar");
+    fs::create_directory(file("dibujos.gif"));
+
+    PackageReport report = checkPackage(index());
+    EXPECT_EQ(report.problems, Lines{});
+    EXPECT_EQ(report.mediaNames,
+              (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid", "camión.wav"}));
+    EXPECT_EQ(report.notes,
+              (Lines{"Nota: la imagen «IMG_4533.bmp» está en la carpeta, pero el paquete no la "
+                     "usa.",
+                     "Nota: el sonido «nota de voz.m4a» está en la carpeta, pero el paquete no lo "
+                     "usa.",
+                     "Nota: el vídeo «paseo.MP4» está en la carpeta, pero el paquete no lo usa."}));
+
+    // A sound only an activity asks for, the package changed by hand, is named all the same.
+    replaceBytes(file("Acti2a.ass"), "PULSA{sol.wav}", "PULSA{viejo.wav}");
+    writeBytes(file("viejo.wav"), waveBytes(1, 1, 16, "viejo"));
+    report = checkPackage(index());
+    EXPECT_FALSE(report.problems.empty());
+    EXPECT_EQ(report.mediaNames, (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid",
+                                        "camión.wav", "viejo.wav"}));
+    EXPECT_EQ(report.notes.size(), 3u);
+
+    // Without the lists, what the package uses is not known: nothing is said of the rest.
+    fs::remove(file("Sonitxt.txt"));
+    report = checkPackage(index());
+    EXPECT_EQ(report.notes, Lines{});
+    EXPECT_EQ(report.mediaNames, (Lines{"sol.gif", "luna.bmp", "gato.gif", "sol.wav", "luna.mid",
+                                        "camión.wav", "viejo.wav"}));
+}
+
 TEST_F(PackageReaderTest, AFolderWithoutAPackageIsRefused)
 {
     struct Case

@@ -5,7 +5,9 @@
 #include "package_folder.h"
 #include "package_test_support.h"
 #include "tornavela/package_builder.h"
+#include "tornavela/package_reader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -30,13 +32,18 @@ const PackageLists NextLists{{"sol.gif", "luna.gif", "gato.gif"},
                              {"sol.wav", "luna.wav", "gato.wav"},
                              {"SOL", "LUNA", "GATO"}};
 
-// Makes the chosen occurrence of a write step do something: fail, or end the process.
-WriteStepHook atStep(WriteStep step, int occurrence, std::function<std::error_code()> action)
+// Makes the chosen occurrence of a write step do something: fail, or end the process. The
+// name of the file it stopped at goes to `reached`, when given.
+WriteStepHook atStep(WriteStep step, int occurrence, std::function<std::error_code()> action,
+                     std::shared_ptr<std::string> reached = nullptr)
 {
     auto seen = std::make_shared<int>(0);
-    return [=](WriteStep reached, const std::string &) {
-        if (reached == step && ++*seen == occurrence)
+    return [=](WriteStep at, const std::string &name) {
+        if (at == step && ++*seen == occurrence) {
+            if (reached)
+                *reached = name;
             return action();
+        }
         return std::error_code();
     };
 }
@@ -47,10 +54,14 @@ struct StopPoint
     WriteStep step;
     int occurrence;
     bool completed; // the journal was in place: the package is the new one
+    // Removing a picture or sound the new package does not name: a failure leaves that one
+    // file, and the build is done.
+    bool tidying = false;
 };
 
 // The new package stages 21 files (12 activities, the index, 4 word lists, 4 stock files),
-// puts them in place and removes the earlier package's index.
+// puts them in place, removes the earlier package's index and then the two pictures and two
+// sounds that only the earlier package named.
 const StopPoint StopPoints[] = {
     {"first file staged", WriteStep::Stage, 1, false},
     {"half the files staged", WriteStep::Stage, 11, false},
@@ -60,6 +71,8 @@ const StopPoint StopPoints[] = {
     {"half the renames", WriteStep::Rename, 11, true},
     {"last rename", WriteStep::Rename, 21, true},
     {"removing the other index", WriteStep::Remove, 1, true},
+    {"removing the first replaced picture", WriteStep::Remove, 2, true, true},
+    {"removing the last replaced sound", WriteStep::Remove, 5, true, true},
 };
 
 // A folder holding an earlier package, and the copies that a new package of another name,
@@ -116,8 +129,10 @@ TEST_F(PackageWriteTest, AFailureOnTheWayIsUndoneOrCompleted)
     const Snapshot after = afterCleanBuild();
     for (const StopPoint &point : StopPoints) {
         SCOPED_TRACE(point.what);
-        setWriteStepHook(atStep(point.step, point.occurrence,
-                                [] { return std::make_error_code(std::errc::io_error); }));
+        const auto failedAt = std::make_shared<std::string>();
+        setWriteStepHook(atStep(
+            point.step, point.occurrence, [] { return std::make_error_code(std::errc::io_error); },
+            failedAt));
         std::string message;
         try {
             buildPackage(next());
@@ -126,17 +141,23 @@ TEST_F(PackageWriteTest, AFailureOnTheWayIsUndoneOrCompleted)
         }
         setWriteStepHook(nullptr);
 
-        if (!point.completed) {
+        if (point.tidying) {
+            EXPECT_EQ(message, "");
+            Snapshot expected = after;
+            expected[*failedAt] = before.at(*failedAt);
+            EXPECT_EQ(snapshot(destination_), expected);
+        } else if (!point.completed) {
             EXPECT_TRUE(message.starts_with("No se ha podido escribir el archivo «"));
             EXPECT_TRUE(message.ends_with("»: error de lectura o escritura en el disco."));
             EXPECT_EQ(snapshot(destination_), before);
             continue;
+        } else {
+            EXPECT_TRUE(message.ends_with("El paquete se completará la próxima vez que se cree "
+                                          "uno en esta carpeta."))
+                << message;
+            refusedNextBuild();
+            EXPECT_EQ(snapshot(destination_), after);
         }
-        EXPECT_TRUE(message.ends_with("El paquete se completará la próxima vez que se cree uno "
-                                      "en esta carpeta."))
-            << message;
-        refusedNextBuild();
-        EXPECT_EQ(snapshot(destination_), after);
         // Back to the earlier package for the next point.
         fs::remove_all(destination_);
         fs::create_directory(destination_);
@@ -298,7 +319,52 @@ std::function<void(const fs::path &, const fs::path &)> journalRemoving(std::str
     };
 }
 
+// A journal of ours in form that puts the four word lists in place, their staged files beside
+// it, and drops `name`, recorded with the content it holds.
+Journal journalDropping(const fs::path &folder, const std::string &name, bool withLists = true)
+{
+    Journal journal{.buildId = BuildId, .renames = {}, .removals = {}};
+    if (withLists) {
+        for (const char *list : {"Imagtxt.txt", "Imasotxt.txt", "Sonitxt.txt", "Nombrtxt.txt"}) {
+            const Journal one = journalPutting(list, "lista nueva");
+            test::writeBytes(folder / one.renames[0].temporary, "lista nueva");
+            journal.renames.push_back(one.renames[0]);
+        }
+    }
+    const std::string content = test::readBytes(folder / pathFromUtf8(name));
+    Checksum sum;
+    sum.add(content);
+    journal.drops.push_back({.name = name, .size = content.size(), .checksum = sum.value()});
+    return journal;
+}
+
+// A planted journal that drops the named file of the folder.
+std::function<void(const fs::path &, const fs::path &)> journalDroppingPlanted(std::string name,
+                                                                               bool withLists)
+{
+    return [name, withLists](const fs::path &folder, const fs::path &) {
+        test::writeBytes(folder / pathFromUtf8(name), "de la maestra");
+        writeJournal(folder, journalText(journalDropping(folder, name, withLists)));
+    };
+}
+
 const PlantedCase PlantedCases[] = {
+    {"journal dropping a teacher's file that is no picture or sound",
+     journalDroppingPlanted("notas.txt", true), JournalFileName, NotOurs},
+    {"journal dropping a picture without writing the word lists",
+     journalDroppingPlanted("foto.jpg", false), JournalFileName, NotOurs},
+    {"journal dropping a stock file", journalDroppingPlanted("Bien3.wav", true), JournalFileName,
+     NotOurs},
+    {"journal dropping a copy it puts in place, under another letter case",
+     [](const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / "SOL.GIF", "foto");
+         Journal journal = journalDropping(folder, "SOL.GIF");
+         const Journal copy = journalPutting("sol.gif", "foto");
+         test::writeBytes(folder / copy.renames[0].temporary, "foto");
+         journal.renames.push_back(copy.renames[0]);
+         writeJournal(folder, journalText(journal));
+     },
+     JournalFileName, NotOurs},
     {"journal of an earlier form removing a teacher's file",
      [](const fs::path &folder, const fs::path &) {
          test::writeBytes(folder / "notas.txt", "de la maestra");
@@ -437,6 +503,151 @@ TEST_F(PackageWriteTest, APlantedJournalOrLockIsNeitherFollowedNorTouched)
         fs::create_directory(destination_);
         for (const auto &[name, bytes] : earlier)
             test::writeBytes(destination_ / pathFromUtf8(name), bytes);
+    }
+}
+
+// What a journal whose build was killed does with a picture it was to drop: removed when it
+// still holds what the build saw, kept when it changed since.
+TEST_F(PackageWriteTest, ACompletedBuildDropsAPictureOnlyAsTheBuildSawIt)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed since" : "as the build saw it");
+        test::writeBytes(destination_ / "IMG_4533.bmp", "foto de antes");
+        writeJournal(destination_, journalText(journalDropping(destination_, "IMG_4533.bmp")));
+        if (changed)
+            test::writeBytes(destination_ / "IMG_4533.bmp", "foto de ahora");
+
+        finishInterruptedBuild(destination_);
+        EXPECT_FALSE(fs::exists(destination_ / JournalFileName));
+        EXPECT_EQ(test::readBytes(destination_ / "Imagtxt.txt"), "lista nueva");
+        EXPECT_EQ(fs::exists(destination_ / "IMG_4533.bmp"), changed);
+    }
+}
+
+// A package rebuilt with other entries: of the files in its folder, only the pictures and sounds
+// the earlier package named and the new one does not are gone.
+struct ReplacedMediaCase
+{
+    const char *what;
+    std::function<void(PackageRequest &request, const fs::path &folder, const fs::path &outside)>
+        change;
+    std::vector<std::string> removed;
+};
+
+const std::string NewPhoto = test::bmpBytes(120, 84, "otra foto de Sol");
+
+void replaceFirstPicture(PackageRequest &request, const fs::path &, const fs::path &outside)
+{
+    test::writeBytes(outside / "IMG_4540.bmp", NewPhoto);
+    request.incomingPictures[0] = {.source = outside / "IMG_4540.bmp"};
+}
+
+const ReplacedMediaCase ReplacedMediaCases[] = {
+    {"nothing changed", [](PackageRequest &, const fs::path &, const fs::path &) {}, {}},
+    {"a replaced photo", replaceFirstPicture, {"IMG_4533.bmp"}},
+    {"an entry left out by a smaller count",
+     [](PackageRequest &request, const fs::path &, const fs::path &) {
+         request.count = *findNamesCount("dos");
+         request.incomingPictures.pop_back();
+         request.incomingSounds.pop_back();
+         request.lists.names.pop_back();
+     },
+     {"gato.gif", "gato.wav"}},
+    {"a replaced sound, its picture kept",
+     [](PackageRequest &request, const fs::path &, const fs::path &outside) {
+         test::writeBytes(outside / "maullido.wav", test::waveBytes(1, 1, 16, "miau"));
+         request.incomingSounds[2] = {.source = outside / "maullido.wav"};
+     },
+     {"gato.wav"}},
+    {"another package replacing this one",
+     [](PackageRequest &request, const fs::path &folder, const fs::path &outside) {
+         replaceFirstPicture(request, folder, outside);
+         request.packageName = "Animales";
+         request.replaceOtherPackages = true;
+     },
+     {"IMG_4533.bmp"}},
+    {"the earlier photo found under another letter case",
+     [](PackageRequest &request, const fs::path &folder, const fs::path &outside) {
+         test::renameChangingCase(folder, "IMG_4533.bmp", "img_4533.BMP");
+         replaceFirstPicture(request, folder, outside);
+     },
+     {"img_4533.BMP"}},
+    // Windows takes both names for one file, and so does the player: the earlier photo is the
+    // new package's own.
+    {"the new package naming the earlier photo in another letter case",
+     [](PackageRequest &request, const fs::path &folder, const fs::path &) {
+         test::writeBytes(folder / "img_4533.BMP", test::readBytes(folder / "IMG_4533.bmp"));
+         request.lists.pictureFiles = {"img_4533.BMP", "luna.gif", "gato.gif"};
+         request.lists.soundFiles = {"sol.wav", "luna.wav", "gato.wav"};
+         request.incomingPictures.clear();
+         request.incomingSounds.clear();
+     },
+     {}},
+    // Converted again and copied under another name: the teacher picked it, it stays.
+    {"the earlier photo picked again from the folder itself",
+     [](PackageRequest &request, const fs::path &folder, const fs::path &) {
+         request.incomingPictures[0] = {
+             .source = folder / "IMG_4533.bmp", .wantedName = "IMG_4533.bmp", .bytes = NewPhoto};
+     },
+     {}},
+};
+
+TEST(ReplacedMediaTest, ARebuildRemovesOnlyWhatTheEarlierPackageNamedAndTheNewOneDoesNot)
+{
+    test::TempFolder temp;
+    const fs::path folder = temp.path() / "paquete";
+    const fs::path outside = temp.path() / "fotos";
+    const fs::path stock = test::makeStockFolder(temp.path() / "serie");
+    const std::vector<std::string> pictures = {"IMG_4533.bmp", "luna.gif", "gato.gif"};
+    const std::vector<std::string> sounds = {"sol.wav", "luna.wav", "gato.wav"};
+    for (const ReplacedMediaCase &c : ReplacedMediaCases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(temp.path() / "paquete");
+        fs::remove_all(outside);
+        fs::create_directories(folder);
+        PackageRequest request{
+            .folder = folder,
+            .count = *findNamesCount("tres"),
+            .packageName = "Cosas",
+            .lists = {.pictureFiles = {}, .soundFiles = {}, .names = {"SOL", "LUNA", "GATO"}},
+            .stockFolder = stock};
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            for (const std::string &name : {pictures[k], sounds[k]})
+                test::writeBytes(outside / name, test::playerMediaBytes(name, "de " + name));
+            request.incomingPictures.push_back({.source = outside / pictures[k]});
+            request.incomingSounds.push_back({.source = outside / sounds[k]});
+        }
+        buildPackage(request);
+        // The teacher's own files: a photo and a recording the package never named, and notes.
+        test::writeBytes(folder / "IMG_4534.bmp", test::bmpBytes(120, 84, "sin usar"));
+        test::writeBytes(folder / "nota de voz.m4a", "grabación");
+        test::writeBytes(folder / "notas.txt", "de la maestra");
+
+        // Rebuilt from its own copies, as the wizard and the command do.
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            request.incomingPictures[k] = {.source = folder / pictures[k]};
+            request.incomingSounds[k] = {.source = folder / sounds[k]};
+        }
+        c.change(request, folder, outside);
+        const Snapshot before = snapshot(folder);
+        const PackageResult result = buildPackage(request);
+        const Snapshot after = snapshot(folder);
+
+        for (const auto &[name, bytes] : before) {
+            const bool package = name.ends_with(".ass") || name.ends_with(".txt") ||
+                                 name.ends_with(".pac") || name.starts_with("Bien3") ||
+                                 name.starts_with("Estupend") || name.ends_with("brd.gif");
+            if (package && name != "notas.txt")
+                continue;
+            SCOPED_TRACE(name);
+            const bool removed =
+                std::find(c.removed.begin(), c.removed.end(), name) != c.removed.end();
+            EXPECT_EQ(after.contains(name), !removed);
+            if (!removed && after.contains(name)) {
+                EXPECT_EQ(after.at(name), bytes);
+            }
+        }
+        EXPECT_EQ(checkPackage(result.indexPath).problems, std::vector<std::string>{});
     }
 }
 

@@ -644,7 +644,7 @@ TEST_F(BuildCommandTest, FromRebuildsEveryCountByteForByteInPlaceAndElsewhere)
 }
 
 // Another name replaces the package's own index; another count keeps the first entries or adds
-// the new ones after them.
+// the new ones after them. The pictures and sounds of the entries left out go with them.
 TEST_F(BuildCommandTest, FromRenamesAndResizes)
 {
     struct Case
@@ -653,6 +653,7 @@ TEST_F(BuildCommandTest, FromRenamesAndResizes)
         std::string index;
         std::vector<std::string> names;
         std::vector<std::string> pairs;
+        std::vector<std::string> removed = {};
     };
     const Case cases[] = {
         {.options = {"--package", "Cielo"},
@@ -662,7 +663,8 @@ TEST_F(BuildCommandTest, FromRenamesAndResizes)
         {.options = {"--count", "dos"},
          .index = "Nombres.pac",
          .names = {"SOL", "LUNA"},
-         .pairs = {"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"}},
+         .pairs = {"{sol.gif}{sol.wav}", "{luna.gif}{luna.wav}"},
+         .removed = {"gato.gif", "gato.wav"}},
         {.options = {"--count", "4", "--entry", image("luna"), sound("sol"), "LUNA NUEVA"},
          .index = "Nombres.pac",
          .names = {"SOL", "LUNA", "GATO", "LUNA NUEVA"},
@@ -686,8 +688,67 @@ TEST_F(BuildCommandTest, FromRenamesAndResizes)
                   std::vector<fs::path>{destination_ / pathFromUtf8(c.index)});
         EXPECT_EQ(readLines(destination_ / "Nombrtxt.txt"), c.names);
         EXPECT_EQ(readLines(destination_ / "Imasotxt.txt"), c.pairs);
-        EXPECT_EQ(Run({"--check", pathToUtf8(destination_)}).exitCode, 0);
+        for (const char *name :
+             {"sol.gif", "sol.wav", "luna.gif", "luna.wav", "gato.gif", "gato.wav"})
+            EXPECT_EQ(fs::exists(destination_ / name),
+                      std::find(c.removed.begin(), c.removed.end(), name) == c.removed.end())
+                << name;
+        const Result check = Run({"--check", pathToUtf8(destination_)});
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(check.out.find("Nota:"), std::string::npos) << check.out;
     }
+}
+
+// A build into a folder holding the package, or with --replace over another one, leaves nothing
+// of what it replaced but the teacher's own files, which --check names without calling the
+// package incomplete.
+TEST_F(BuildCommandTest, ABuildOverAPackageLeavesNothingOfWhatItReplaced)
+{
+    const auto entry = [this](const char *picture, const char *soundName, const char *name) {
+        return std::vector<std::string>{"--entry", image(picture), sound(soundName), name};
+    };
+    const auto buildWith = [&](std::vector<std::string> options,
+                               const std::vector<std::vector<std::string>> &entries) {
+        options.insert(options.begin(), {"--out", pathToUtf8(destination_)});
+        for (const std::vector<std::string> &one : entries)
+            options.insert(options.end(), one.begin(), one.end());
+        return Run(options);
+    };
+    writeBytes(work_ / "fotos" / "IMG_4540.gif", pictureBytes("otra foto de Gato"));
+    ASSERT_EQ(
+        buildWith({"--count", "tres"}, {entry("sol", "sol", "SOL"), entry("luna", "luna", "LUNA"),
+                                        entry("gato", "gato", "GATO")})
+            .exitCode,
+        0);
+    writeBytes(destination_ / "IMG_4533.gif", pictureBytes("de la maestra"));
+    writeBytes(destination_ / "notas.txt", "de la maestra");
+
+    // The same package, Gato's photo replaced.
+    Result result =
+        buildWith({"--count", "tres"}, {entry("sol", "sol", "SOL"), entry("luna", "luna", "LUNA"),
+                                        entry("IMG_4540", "gato", "GATO")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(fs::exists(destination_ / "gato.gif"));
+    EXPECT_EQ(readBytes(destination_ / "IMG_4540.gif"), pictureBytes("otra foto de Gato"));
+    EXPECT_EQ(readBytes(destination_ / "gato.wav"), soundBytes("gato"));
+
+    // Another package in its place: of the earlier one, only what the new one names is left.
+    result = buildWith({"--count", "dos", "--package", "Cielo", "--replace"},
+                       {entry("sol", "sol", "SOL"), entry("luna", "gato", "LUNA")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(findPackageIndexes(destination_), std::vector<fs::path>{destination_ / "Cielo.pac"});
+    for (const char *name : {"sol.gif", "sol.wav", "luna.gif", "gato.wav", "IMG_4533.gif"})
+        EXPECT_TRUE(fs::exists(destination_ / name)) << name;
+    for (const char *name : {"luna.wav", "IMG_4540.gif"})
+        EXPECT_FALSE(fs::exists(destination_ / name)) << name;
+    EXPECT_EQ(readBytes(destination_ / "notas.txt"), "de la maestra");
+
+    result = Run({"--check", pathToUtf8(destination_)});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "El paquete «Cielo» está completo: dos nombres.\n"
+                          "Nota: la imagen «IMG_4533.gif» está en la carpeta, pero el paquete no "
+                          "la usa.\n");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(BuildCommandTest, FromRefusesWhatItCannotRebuildAndWritesNothing)

@@ -25,6 +25,13 @@ struct PackageReport
     std::optional<PackageRequest> request;
     // What is wrong, in Spanish (UTF-8), one line each; empty when the package is sound.
     std::vector<std::string> problems;
+    // The pictures and sounds the package's files name, as they name them, each once: those
+    // of its word lists and the sounds its activities ask for, the stock files left out. Read
+    // from a damaged package too, as far as its files go.
+    std::vector<std::string> mediaNames = {};
+    // Worth telling, but no fault of the package, in Spanish, one line each: the pictures and
+    // sounds in its folder that none of its files name. Only when its word lists could be read.
+    std::vector<std::string> notes = {};
 };
 
 // The package indexes in a folder (regular files ending in ".pac", in any letter case), sorted

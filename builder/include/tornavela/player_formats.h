@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tornavela {
 
@@ -90,5 +91,18 @@ std::optional<std::string> damagedSound(const std::filesystem::path &file, const
 bool playerShows(const PictureInfo &info);
 // A whole PCM WAV with a sound in it, or a whole MIDI file.
 bool playerPlays(const SoundInfo &info);
+
+// What a file is by its name's extension, in any letter case: a picture or a sound the player
+// takes or the wizard converts (phone photos, voice notes), or a video whose sound the wizard
+// takes. These are the files a package folder holds for its entries, and the only ones a
+// rebuild removes or a check names as unused.
+enum class MediaFileKind
+{
+    None,
+    Picture,
+    Sound,
+    Video,
+};
+MediaFileKind mediaFileKind(std::string_view fileName);
 
 } // namespace tornavela
