@@ -375,6 +375,17 @@ TEST_F(WebVersionTest, OnlyAnEarlierVersionOfOursIsReplacedAndOnlyItsFiles)
     }
 }
 
+// "web/" is the folder "web": its lock goes beside it, not into it among her files.
+TEST_F(WebVersionTest, FolderNamedWithATrailingSeparatorIsTheSameFolder)
+{
+    writeWebVersion(index(), out_ / "", options());
+    writeBytes(out_ / "notas.txt", "de la maestra");
+    writeWebVersion(index(), out_ / "", options());
+    EXPECT_TRUE(holdsVersion(out_, versionOf(index())));
+    EXPECT_EQ(readBytes(out_ / "notas.txt"), "de la maestra");
+    EXPECT_FALSE(fs::exists(out_ / ".tornavela-lock"));
+}
+
 TEST_F(WebVersionTest, PackagesOwnFolderIsNoPlaceForItsWebVersion)
 {
     const auto before = test::snapshot(package_);

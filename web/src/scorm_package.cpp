@@ -194,8 +194,7 @@ void removeLeftovers(const fs::path &zipFile)
          entry.increment(error)) {
         const std::string entryName = pathToUtf8(entry->path().filename());
         std::error_code statusError;
-        if (isTemporaryName(entryName) && entryName.size() == temporaryNameLength(name) &&
-            entryName.substr(1, name.size()) == name &&
+        if (isTemporaryName(entryName) && temporaryTarget(entryName) == name &&
             entry->symlink_status(statusError).type() == fs::file_type::regular)
             leftovers.push_back(entry->path());
     }
@@ -203,8 +202,9 @@ void removeLeftovers(const fs::path &zipFile)
         fs::remove(leftover, error);
 }
 
-void writeZip(const fs::path &zipFile, const std::vector<WebFile> &files, bool replaceOther)
+void writeZip(const fs::path &chosen, const std::vector<WebFile> &files, bool replaceOther)
 {
+    const fs::path zipFile = destinationPath(chosen);
     const fs::path folder = zipFile.parent_path();
     const std::string bytes = zipBytes(files, zipFile);
     const FolderLock lock(folder, DefaultLockWait);

@@ -71,12 +71,6 @@ std::optional<std::vector<std::string>> readVersionList(const fs::path &folder)
     return parseVersionList(bytes.bytes);
 }
 
-// The target a temporary file of ours stands for: ".<target>.<id>.tmp" gives "<target>".
-std::string temporaryTarget(std::string_view temporaryName)
-{
-    return std::string(temporaryName.substr(1, temporaryName.size() - temporaryNameLength("")));
-}
-
 bool isRegularFile(const fs::path &path)
 {
     std::error_code error;
@@ -188,7 +182,8 @@ void replaceVersion(const fs::path &folder, const FoundVersion &found,
 
     std::vector<std::string> names;
     for (const WebFile &file : files) {
-        if (!isVersionFileName(file.name))
+        if (!isVersionFileName(file.name) ||
+            std::find(names.begin(), names.end(), file.name) != names.end())
             throw BuildError("La versión web no puede tener un archivo llamado " +
                              quotedName(file.name) + ": cambia ese nombre en el paquete.");
         if (!isFreeOrOurs(folder, file.name, found.names))
@@ -266,13 +261,31 @@ std::string writeFailureCause(const std::error_code &error, const fs::path &fold
     return describeFileError(error);
 }
 
-void checkWebFolder(const fs::path &folder)
+std::string temporaryTarget(std::string_view temporaryName)
 {
+    return std::string(temporaryName.substr(1, temporaryName.size() - temporaryNameLength("")));
+}
+
+fs::path destinationPath(const fs::path &chosen)
+{
+    std::error_code error;
+    fs::path path = fs::absolute(chosen, error);
+    path = (error ? chosen : path).lexically_normal();
+    // "web/" names the folder "web", whose parent holds the lock.
+    if (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
+void checkWebFolder(const fs::path &chosen)
+{
+    const fs::path folder = destinationPath(chosen);
     refuseForeign(folder, inspectFolder(folder));
 }
 
-void writeFolderWhole(const fs::path &folder, const std::vector<WebFile> &files)
+void writeFolderWhole(const fs::path &chosen, const std::vector<WebFile> &files)
 {
+    const fs::path folder = destinationPath(chosen);
     const fs::path parent = folder.parent_path();
     std::error_code error;
     fs::create_directories(parent, error);
