@@ -8,6 +8,7 @@
 #include "version_list.h"
 #include "web_writing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
