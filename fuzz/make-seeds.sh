@@ -62,3 +62,26 @@ printf '\xef\xbb\xbf# Animales\r\nfotos/sol.gif\tsonidos/sol.wav\t SOL \r\n\r\n/
 for file in small.gif small.bmp pcm.wav melody.mid; do
     cp "$fixtures/$file" corpus/media_probes/
 done
+
+# A web version's list of its files as the writer leaves it (the page, the package's media and
+# its data script; a name with "ñ"), and the list of a version with no files; each ends in the
+# checksum of what comes before (64-bit FNV-1a).
+python3 - corpus/web_version_list <<'PYTHON'
+import os, sys
+def fnv(data):
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % value
+os.makedirs(sys.argv[1], exist_ok=True)
+lists = {
+    "dos-nombres": ["index.html", "tornavela.js", "tornavela.css", "sol.gif", "ñandú.bmp",
+                    "sol.wav", "luna.wav", "Bien3.wav", "Estupend.wav", "Clipbrd.gif",
+                    "Blkbrd.gif", "paquete.js"],
+    "vacia": [],
+}
+for seed, names in lists.items():
+    text = ("tornavela web 1\n" + "".join(name + "\n" for name in names)).encode()
+    text += b"end\t" + fnv(text).encode() + b"\n"
+    open(sys.argv[1] + "/" + seed, "wb").write(text)
+PYTHON

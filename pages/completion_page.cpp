@@ -229,11 +229,13 @@ void CompletionPage::offerToShow(const QString &indexPath)
                          MessageTitle, Platform::Icon::Information);
 }
 
-std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, bool scorm)
+std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, bool scorm,
+                                                         bool replaceOtherFile)
 {
     const WebVersionOptions options{
         .pageFolder = defaultWebPageFolder(pathFromUtf8(executableFolder().toStdString())),
-        .renderMidi = renderMidiForWeb};
+        .renderMidi = renderMidiForWeb,
+        .replaceOtherFile = replaceOtherFile};
     const auto index = pathFromUtf8(wizard().state().builtIndexPath.toStdString());
     const auto to = pathFromUtf8(target.toStdString());
     try {
@@ -316,7 +318,15 @@ void CompletionPage::saveForSchoolPlatform()
         return;
     if (!file.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
         file += QStringLiteral(".zip");
-    const std::optional<WebVersionResult> result = writeWeb(file, true);
+    // The save dialog's own question does not tell her zip from an earlier package of ours.
+    const bool other = existingScormFile(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
+    if (other && !platform.ask(this,
+                               QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha "
+                                              "hecho Tornavela. ¿Quieres reemplazarlo?")
+                                   .arg(QFileInfo(file).fileName()),
+                               MessageTitle))
+        return;
+    const std::optional<WebVersionResult> result = writeWeb(file, true, other);
     if (!result)
         return;
     platform.message(this,

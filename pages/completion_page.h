@@ -31,7 +31,8 @@ private:
     void saveForTablets();
     void saveForSchoolPlatform();
     // Writes the web version, or tells the teacher why not; nothing on failure.
-    std::optional<WebVersionResult> writeWeb(const QString &target, bool scorm);
+    std::optional<WebVersionResult> writeWeb(const QString &target, bool scorm,
+                                             bool replaceOtherFile = false);
 
     QLabel *const name_;
     PathLabel *const path_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset fuzz: clang, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each from its seed corpus for the given seconds, 15 by default (a minute in all).
+# and runs each from its seed corpus for the given seconds, 15 by default (75 s in all).
 # What the fuzzers find goes to a scratch corpus in build/fuzz/corpus, so the seeds in
 # fuzz/corpus stay as committed; a crash leaves its input in build/fuzz and fails the script.
 set -euo pipefail
@@ -9,7 +9,7 @@ seconds=${1:-15}
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in package_reader journal entries media_probes; do
+for target in package_reader journal entries media_probes web_version_list; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"

@@ -34,7 +34,7 @@ constexpr std::string_view UsageText =
     "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
     "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
     "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
-    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip)\n"
+    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip) [--replace]\n"
     "     tornavela-build --check CARPETA\n"
     "     (--web CARPETA y --scorm ARCHIVO.zip también se añaden a una creación)\n";
 
@@ -144,7 +144,9 @@ void addOptions(CLI::App &app, Options &options)
            "acompañan al programa.");
     app.add_flag("--replace", options.replace,
                  "Si la carpeta ya contiene otro paquete, lo\n"
-                 "reemplaza (borra su índice) en vez de detenerse.");
+                 "reemplaza (borra su índice) en vez de detenerse;\n"
+                 "con --scorm, reemplaza también un archivo que\n"
+                 "no haya hecho Tornavela.");
     app.add_option("--entry", options.entryValues, EntryHelp)
         ->option_text("IMAGEN SONIDO NOMBRE")
         ->type_size(3)
@@ -579,10 +581,11 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
 // is left untouched.
 bool onlyWebFrom(const Options &options)
 {
+    // --replace changes nothing of a package rebuilt in place (which replaces any other there
+    // anyway): with --scorm it is about the zip.
     return !options.from.empty() && (!options.web.empty() || !options.scorm.empty()) &&
            options.out.empty() && options.count.empty() && options.package.empty() &&
-           options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty() &&
-           !options.replace;
+           options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty();
 }
 
 WebVersionOptions webOptions(const fs::path &executableFolder)
@@ -600,6 +603,7 @@ struct WebTargets
 {
     std::optional<fs::path> folder;
     std::optional<fs::path> scorm;
+    bool replaceOtherZip = false;
 };
 
 WebTargets webTargets(const Options &options)
@@ -613,13 +617,19 @@ WebTargets webTargets(const Options &options)
         targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
     if (targets.scorm && !canWriteScorm())
         throw BuildError("Esta versión de tornavela-build no crea paquetes SCORM; usa --web.");
+    targets.replaceOtherZip = options.replace;
+    if (targets.scorm && !options.replace &&
+        existingScormFile(*targets.scorm) == ExistingFile::Other)
+        throw BuildError("Ya hay un archivo " + quotedPath(*targets.scorm) +
+                         " que no ha hecho Tornavela. Para reemplazarlo, usa la opción --replace.");
     return targets;
 }
 
 void writeWebVersions(const fs::path &index, const WebTargets &targets,
                       const fs::path &executableFolder, std::ostream &out, std::ostream &err)
 {
-    const WebVersionOptions options = webOptions(executableFolder);
+    WebVersionOptions options = webOptions(executableFolder);
+    options.replaceOtherFile = targets.replaceOtherZip;
     const auto tellMissing = [&err](const WebVersionResult &result) {
         for (const std::string &sound : result.missingSounds)
             err << "El sonido «" << sound

@@ -1182,5 +1182,80 @@ TEST_F(WebCommandTest, RefusalsWriteNothing)
     }
 }
 
+// A zip at --scorm's place that this program did not write (a teacher's own "Nombres.zip") is
+// replaced only with --replace, which then changes nothing else: the package from --from stays
+// as it is. An earlier package of ours is replaced without it.
+TEST_F(WebCommandTest, ZipNotMadeByTornavelaIsReplacedOnlyWithReplace)
+{
+    if (!canWriteScorm())
+        GTEST_SKIP() << "this build writes no SCORM packages";
+    struct Case
+    {
+        const char *what;
+        bool fromPackage; // --from the package built before, or a build
+        std::string existing;
+        bool replace;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a build over her zip", false, "PK\x03\x04 suyo", false, true},
+        {"a build over her zip with --replace", false, "PK\x03\x04 suyo", true, false},
+        {"a web version from a package over her zip", true, "fotos de la excursión", false, true},
+        {"with --replace", true, "fotos de la excursión", true, false},
+        {"a web version over one of ours", true, "", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(destination_);
+        fs::remove_all(zip_);
+        if (c.fromPackage) {
+            ASSERT_EQ(Run(twoNames("dos")).exitCode, ExitSuccess);
+        }
+        if (c.existing.empty())
+            ASSERT_EQ(
+                Run({"--from", pathToUtf8(destination_), "--scorm", pathToUtf8(zip_)}).exitCode,
+                ExitSuccess);
+        else
+            writeBytes(zip_, c.existing);
+        const auto before = snapshot(work_);
+        std::vector<std::string> options =
+            c.fromPackage ? std::vector<std::string>{"--from", pathToUtf8(destination_)}
+                          : twoNames("dos");
+        options.insert(options.end(), {"--scorm", pathToUtf8(zip_)});
+        if (c.replace)
+            options.push_back("--replace");
+        const Result result = Run(options);
+        if (c.refused) {
+            EXPECT_EQ(result.exitCode, ExitRefused);
+            EXPECT_EQ(result.err, "Ya hay un archivo «" + pathToUtf8(zip_) +
+                                      "» que no ha hecho Tornavela. Para reemplazarlo, usa la "
+                                      "opción --replace.\n");
+            EXPECT_EQ(snapshot(work_), before) << "something was written";
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, ExitSuccess) << result.err;
+        EXPECT_EQ(existingScormFile(zip_), ExistingFile::Ours);
+        if (c.fromPackage) {
+            const auto after = snapshot(work_);
+            for (const auto &[name, bytes] : before) {
+                if (name != pathToUtf8(zip_.filename())) {
+                    EXPECT_EQ(after.at(name), bytes) << name;
+                }
+            }
+        }
+    }
+}
+
+// The teacher's note beside a web version stays when the command writes the version again.
+TEST_F(WebCommandTest, WebVersionWrittenAgainKeepsHerNote)
+{
+    ASSERT_EQ(Run(with(twoNames("dos"), {"--web", pathToUtf8(web_)})).exitCode, ExitSuccess);
+    writeBytes(web_ / "notas.txt", "de la maestra");
+    const Result result = Run({"--from", pathToUtf8(destination_), "--web", pathToUtf8(web_)});
+    EXPECT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(readBytes(web_ / "notas.txt"), "de la maestra");
+    EXPECT_EQ(readBytes(web_ / "index.html"), "página index.html");
+}
+
 } // namespace
 } // namespace tornavela::cli

@@ -96,6 +96,8 @@ private slots:
     void completionForwardEndsWithCreditsOpen();
     void completionOffersTheWebVersion_data();
     void completionOffersTheWebVersion();
+    void completionAsksBeforeReplacingAZipOfHers_data();
+    void completionAsksBeforeReplacingAZipOfHers();
     void mainPathEndToEnd();
 };
 
@@ -680,6 +682,73 @@ void BuildPagesTest::completionOffersTheWebVersion()
     if (damaged)
         QVERIFY(f.platform.messages.constFirst().text.contains(QStringLiteral("Acti2b.ass")));
     QVERIFY(!f.wizard->hasEnded());
+}
+
+void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers_data()
+{
+    // What is at the zip's place, and the teacher's answer when she is asked ("-" none asked).
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("her zip, kept") << "hers"
+                                   << "no";
+    QTest::newRow("her zip, replaced") << "hers"
+                                       << "yes";
+    QTest::newRow("an earlier package of ours") << "ours"
+                                                << "-";
+}
+
+void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, answer);
+    if (!canWriteScorm())
+        QSKIP("this build writes no SCORM packages");
+    WizardFixture f;
+    QTemporaryDir home;
+    QTemporaryDir teacher;
+    const QString index =
+        f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
+    f.state.builtIndexPath = index;
+    f.openAt(PageId::Completion);
+    const QString zip = teacher.filePath(QStringLiteral("Nombres.zip"));
+    const auto zipPath = pathFromUtf8(zip.toStdString());
+    if (existing == QLatin1String("hers"))
+        QVERIFY(test::writeBytes(zipPath, "PK\x03\x04 fotos de la excursión"));
+    const std::string hers = test::readBytes(zipPath);
+
+    auto *link = f.control<QLabel>(PageId::Completion, "saveScorm");
+    QVERIFY(link);
+    if (existing == QLatin1String("ours")) {
+        f.platform.saveAnswers.enqueue(zip);
+        WizardFixture::press(link);
+        QCOMPARE(f.platform.messages.size(), 1);
+        f.platform.messages.clear();
+    }
+    f.platform.saveAnswers.enqueue(zip);
+    if (answer != QLatin1String("-"))
+        f.platform.askAnswers.enqueue(answer == QLatin1String("yes"));
+    WizardFixture::press(link);
+
+    QVERIFY2(f.platform.unexpected.isEmpty(), qPrintable(f.platform.unexpected.join('\n')));
+    if (answer == QLatin1String("-")) {
+        QVERIFY(f.platform.questions.isEmpty());
+    } else {
+        QCOMPARE(f.platform.questions.size(), 1);
+        QCOMPARE(f.platform.questions.constFirst().text,
+                 QStringLiteral("Ya hay un archivo «Nombres.zip» en esa carpeta que no ha hecho "
+                                "Tornavela. ¿Quieres reemplazarlo?"));
+        QCOMPARE(f.platform.questions.constFirst().safe, Platform::SafeAnswer::No);
+    }
+    if (answer == QLatin1String("no")) {
+        QVERIFY(f.platform.messages.isEmpty());
+        QCOMPARE(test::readBytes(zipPath), hers);
+    } else {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QVERIFY2(f.platform.messages.constFirst().text.startsWith(
+                     QStringLiteral("El paquete SCORM está en:")),
+                 qPrintable(f.platform.messages.constFirst().text));
+        QCOMPARE(existingScormFile(zipPath), ExistingFile::Ours);
+    }
 }
 
 QTEST_MAIN(BuildPagesTest)

@@ -1,15 +1,31 @@
 // The web version written from a package: what goes into the folder and the zip, and what a
 // damaged package or an occupied folder gets instead.
 
+#include "package_folder.h"
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/web_version.h"
+#include "version_list.h"
 #include "web_writing.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #if TORNAVELA_HAS_ZIP
 #include <zip.h>
+#endif
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace tornavela {
@@ -33,22 +49,31 @@ protected:
 
     void SetUp() override
     {
-        fs::create_directories(package_);
-        PackageRequest request{.folder = package_,
-                               .count = *findNamesCount("dos"),
-                               .packageName = "Animales",
-                               .lists = {.pictureFiles = {"Sol.gif", "luna.bmp"},
-                                         .soundFiles = {"sol.wav", "luna.mid"},
-                                         .names = {"ÑANDÚ", "LUNA"}},
-                               .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
-        writeBytes(package_ / "Sol.gif", test::gifBytes(100, 60, "sol"));
-        writeBytes(package_ / "luna.bmp", test::bmpBytes(120, 84));
-        writeBytes(package_ / "sol.wav", test::waveBytes(1, 1, 16, "so"));
-        writeBytes(package_ / "luna.mid", Midi);
-        buildPackage(request);
+        makePackage(package_, "Animales", {"Sol.gif", "luna.bmp"}, {"ÑANDÚ", "LUNA"});
         fs::create_directories(page_);
         for (const char *name : WebPageFiles)
             writeBytes(page_ / name, std::string("página ") + name);
+    }
+
+    // Its first picture a GIF, its second a BMP; its sounds a WAV and a MIDI file.
+    fs::path makePackage(const fs::path &folder, const std::string &name,
+                         const std::vector<std::string> &pictures,
+                         const std::vector<std::string> &names) const
+    {
+        fs::create_directories(folder);
+        PackageRequest request{.folder = folder,
+                               .count = *findNamesCount("dos"),
+                               .packageName = name,
+                               .lists = {.pictureFiles = pictures,
+                                         .soundFiles = {"sol.wav", "luna.mid"},
+                                         .names = names},
+                               .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
+        writeBytes(folder / pictures[0], test::gifBytes(100, 60, name));
+        writeBytes(folder / pictures[1], test::bmpBytes(120, 84));
+        writeBytes(folder / "sol.wav", test::waveBytes(1, 1, 16, "so"));
+        writeBytes(folder / "luna.mid", Midi);
+        buildPackage(request);
+        return folder / (name + ".pac");
     }
 
     fs::path index() const { return package_ / "Animales.pac"; }
@@ -64,7 +89,46 @@ protected:
     }
 
     std::string data() const { return readBytes(out_ / WebDataFile); }
+
+    // The files of the package's web version, by name.
+    std::map<std::string, std::string> versionOf(const fs::path &indexPath) const
+    {
+        std::map<std::string, std::string> files;
+        for (WebFile &file : collectWebFiles(indexPath, options()).files)
+            files[file.name] = std::move(file.bytes);
+        return files;
+    }
+
+    // What the folder's list of our files names, or nothing when it is not a list of ours.
+    static std::optional<std::vector<std::string>> listIn(const fs::path &folder)
+    {
+        return parseVersionList(readBytes(folder / VersionListName));
+    }
+    static void writeList(const fs::path &folder, const std::vector<std::string> &names)
+    {
+        writeBytes(folder / VersionListName, versionListText(names));
+    }
 };
+
+// The folder holds that version whole: its list names those files and no other, each with its
+// bytes.
+testing::AssertionResult holdsVersion(const fs::path &folder,
+                                      const std::map<std::string, std::string> &version)
+{
+    const std::optional<std::vector<std::string>> names =
+        parseVersionList(readBytes(folder / VersionListName));
+    if (!names)
+        return testing::AssertionFailure() << "no list of ours in " << folder;
+    if (std::set<std::string>(names->begin(), names->end()).size() != version.size())
+        return testing::AssertionFailure() << "the list names " << names->size() << " files";
+    for (const auto &[name, bytes] : version) {
+        if (std::find(names->begin(), names->end(), name) == names->end())
+            return testing::AssertionFailure() << name << " is not listed";
+        if (readBytes(folder / pathFromUtf8(name)) != bytes)
+            return testing::AssertionFailure() << name << " is not whole";
+    }
+    return testing::AssertionSuccess();
+}
 
 TEST_F(WebVersionTest, FolderHoldsThePageThePackagesTextsAndItsMedia)
 {
@@ -161,28 +225,396 @@ TEST_F(WebVersionTest, DamagedPackageGivesTheReadersMessagesAndWritesNothing)
     }
 }
 
-TEST_F(WebVersionTest, FolderWithOtherFilesIsLeftAloneAndAnEarlierVersionIsReplaced)
+// What is at the folder's place before the run: a version is written only over an earlier
+// version of ours, only its files are replaced or removed, and anything else stays.
+TEST_F(WebVersionTest, OnlyAnEarlierVersionOfOursIsReplacedAndOnlyItsFiles)
 {
-    fs::create_directories(out_);
-    writeBytes(out_ / "deberes.txt", "de la maestra");
-    EXPECT_THROW(writeWebVersion(index(), out_, options()), BuildError);
-    EXPECT_EQ(test::snapshot(out_).size(), 1u);
-    EXPECT_EQ(readBytes(out_ / "deberes.txt"), "de la maestra");
+    const std::string refusedAsOther =
+        "La carpeta " + quotedPath(out_) +
+        " ya contiene otros archivos: elige una carpeta vacía o nueva para la versión web.";
+    const auto earlierVersion = [this] {
+        writeWebVersion(index(), out_, options());
+    };
+    const auto herNotes = [this] {
+        writeBytes(out_ / "notas.txt", "de la maestra");
+        writeBytes(out_ / "fotos" / "uno.jpg", "foto suya");
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+        std::string refusal;           // "" when the version is written
+        std::vector<std::string> kept; // of hers, relative to the folder
+    };
+    const Case cases[] = {
+        {"nothing there", [] {}, "", {}},
+        {"an empty folder", [this] { fs::create_directories(out_); }, "", {}},
+        {"a site of hers with a page and a script of those names",
+         [&] {
+             writeBytes(out_ / "index.html", "<p>mi página</p>");
+             writeBytes(out_ / WebDataFile, "// mi script");
+             herNotes();
+         },
+         refusedAsOther,
+         {}},
+        {"an earlier version with her note and photos beside it",
+         [&] {
+             earlierVersion();
+             herNotes();
+         },
+         "",
+         {"notas.txt", "fotos/uno.jpg"}},
+        {"an earlier version with a file the new one does not have",
+         [&] {
+             earlierVersion();
+             std::vector<std::string> names = *listIn(out_);
+             names.push_back("viejo.gif");
+             writeList(out_, names);
+             writeBytes(out_ / "viejo.gif", "de la versión anterior");
+             herNotes();
+         },
+         "",
+         {"notas.txt", "fotos/uno.jpg"}},
+        {"an earlier version whose list names her note without its checksum",
+         [&] {
+             earlierVersion();
+             herNotes();
+             std::string list = readBytes(out_ / VersionListName);
+             list.insert(list.find("\nend\t") + 1, "notas.txt\n");
+             writeBytes(out_ / VersionListName, list);
+         },
+         refusedAsOther,
+         {}},
+        {"an earlier version beside a file of hers under a name the new one takes",
+         [&] {
+             earlierVersion();
+             std::vector<std::string> names = *listIn(out_);
+             std::erase(names, "Sol.gif");
+             writeList(out_, names);
+             writeBytes(out_ / "Sol.gif", "su foto del sol");
+         },
+         "En la carpeta " + quotedPath(out_) +
+             " hay un archivo «Sol.gif» que no es de la versión web anterior y que la nueva "
+             "reemplazaría: llévalo a otra carpeta o elige otra carpeta para la versión web.",
+         {}},
+        {"what a stopped first run left",
+         [this] { writeBytes(out_ / "..tornavela-web.0123456789ab.tmp", "tornavela web 1\n"); },
+         "",
+         {}},
+        {"an earlier version and what a stopped run left in it",
+         [&] {
+             earlierVersion();
+             writeBytes(out_ / ".index.html.0123456789ab.tmp", "a medias");
+             herNotes();
+         },
+         "",
+         {"notas.txt", "fotos/uno.jpg"}},
+        {"a file of hers named as a run of ours names its files",
+         [this] { writeBytes(out_ / ".notas.txt.0123456789ab.tmp", "suyo"); },
+         refusedAsOther,
+         {}},
+        {"a file in the folder's place",
+         [this] { writeBytes(out_, "un archivo"); },
+         quotedPath(out_) +
+             " es un archivo, no una carpeta: elige una carpeta vacía o nueva para la versión "
+             "web.",
+         {}},
+#ifndef _WIN32
+        {"an earlier version whose list is a link",
+         [&] {
+             earlierVersion();
+             fs::rename(out_ / VersionListName, temp_.path() / "lista");
+             fs::create_symlink(temp_.path() / "lista", out_ / VersionListName);
+         },
+         refusedAsOther,
+         {}},
+        {"a link to an empty folder",
+         [this] {
+             fs::create_directories(temp_.path() / "vacia");
+             fs::create_directory_symlink(temp_.path() / "vacia", out_);
+         },
+         refusedAsOther,
+         {}},
+#endif
+    };
+    const std::map<std::string, std::string> version = versionOf(index());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out_);
+        fs::remove_all(temp_.path() / "lista");
+        fs::remove_all(temp_.path() / "vacia");
+        ASSERT_NO_THROW(c.prepare());
+        const auto before = test::snapshot(temp_.path());
+        if (!c.refusal.empty()) {
+            try {
+                writeWebVersion(index(), out_, options());
+                ADD_FAILURE() << "not refused";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), c.refusal);
+            }
+            EXPECT_EQ(test::snapshot(temp_.path()), before) << "something was changed";
+            continue;
+        }
+        writeWebVersion(index(), out_, options());
+        EXPECT_TRUE(holdsVersion(out_, version));
+        // Her files as they were, and nothing else beside the version's.
+        std::set<std::string> expected{VersionListName};
+        for (const auto &[name, bytes] : version)
+            expected.insert(name);
+        for (const std::string &kept : c.kept) {
+            EXPECT_EQ(readBytes(out_ / pathFromUtf8(kept)),
+                      before.at(pathToUtf8(fs::path("web") / pathFromUtf8(kept))))
+                << kept;
+            expected.insert(pathToUtf8(*pathFromUtf8(kept).begin()));
+        }
+        std::set<std::string> found;
+        for (const fs::directory_entry &entry : fs::directory_iterator(out_))
+            found.insert(pathToUtf8(entry.path().filename()));
+        EXPECT_EQ(found, expected);
+        for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
 
-    // The package's own folder is no place for its web version either.
+// "web/" is the folder "web": its lock goes beside it, not into it among her files.
+TEST_F(WebVersionTest, FolderNamedWithATrailingSeparatorIsTheSameFolder)
+{
+    writeWebVersion(index(), out_ / "", options());
+    writeBytes(out_ / "notas.txt", "de la maestra");
+    writeWebVersion(index(), out_ / "", options());
+    EXPECT_TRUE(holdsVersion(out_, versionOf(index())));
+    EXPECT_EQ(readBytes(out_ / "notas.txt"), "de la maestra");
+    EXPECT_FALSE(fs::exists(out_ / ".tornavela-lock"));
+}
+
+TEST_F(WebVersionTest, PackagesOwnFolderIsNoPlaceForItsWebVersion)
+{
     const auto before = test::snapshot(package_);
     EXPECT_THROW(writeWebVersion(index(), package_, options()), BuildError);
+    EXPECT_THROW(checkWebFolder(package_), BuildError);
     EXPECT_EQ(test::snapshot(package_), before);
-
-    fs::remove_all(out_);
-    writeWebVersion(index(), out_, options());
-    writeBytes(out_ / "viejo.gif", "de una versión anterior");
-    writeWebVersion(index(), out_, options());
-    EXPECT_FALSE(fs::exists(out_ / "viejo.gif"));
-    EXPECT_TRUE(fs::exists(out_ / "index.html"));
-    for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
+
+// Two runs into one folder at once, each of another package: they take turns, so that each
+// run that succeeds leaves one version whole, never files of both or a part of one.
+TEST_F(WebVersionTest, TwoWritersAtOnceEachLeaveAWholeVersion)
+{
+    const fs::path other =
+        makePackage(temp_.path() / "otro", "Plantas", {"Rosa.gif", "pino.bmp"}, {"ROSA", "PINO"});
+    const std::map<std::string, std::string> versions[] = {versionOf(index()), versionOf(other)};
+    const fs::path zip = temp_.path() / "Paquete.zip";
+    std::mutex failuresHeld;
+    std::vector<std::string> failures;
+    const auto fail = [&](const std::string &why) {
+        const std::lock_guard held(failuresHeld);
+        failures.push_back(why);
+    };
+    const auto writer = [&](const fs::path &indexPath) {
+        for (int round = 0; round < 12; ++round) {
+            try {
+                writeWebVersion(indexPath, out_, options());
+                if (canWriteScorm())
+                    writeScormPackage(indexPath, zip, options());
+            } catch (const BuildError &error) {
+                fail(error.what());
+                continue;
+            }
+            // Looked at between two runs, as the writers take turns.
+            const FolderLock lock(temp_.path(), DefaultLockWait);
+            if (!holdsVersion(out_, versions[0]) && !holdsVersion(out_, versions[1]))
+                fail("torn folder in round " + std::to_string(round));
+            if (canWriteScorm() && existingScormFile(zip) != ExistingFile::Ours)
+                fail("torn zip in round " + std::to_string(round));
+        }
+    };
+    std::thread first(writer, index());
+    std::thread second(writer, other);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, std::vector<std::string>{});
+
+    std::set<std::string> beside;
+    for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+        beside.insert(pathToUtf8(entry.path().filename()));
+    std::set<std::string> expected{"otro", "pagina", "paquete", "serie", "web"};
+    if (canWriteScorm())
+        expected.insert("Paquete.zip");
+    EXPECT_EQ(beside, expected);
+    std::size_t inFolder = 0;
+    for ([[maybe_unused]] const fs::directory_entry &entry : fs::directory_iterator(out_))
+        ++inFolder;
+    EXPECT_TRUE(inFolder == versions[0].size() + 1 || inFolder == versions[1].size() + 1)
+        << inFolder;
+}
+
+#ifndef _WIN32
+
+// Runs a write as someone the folders' permissions stop: the user nobody in a child process
+// when the tests run as root (whom no permission stops), the tests' own user otherwise. Gives
+// the refusal's text, or "" when the write succeeded.
+std::string refusalAsOrdinaryUser(const std::function<void()> &write)
+{
+    const auto attempt = [&write]() -> std::string {
+        try {
+            write();
+            return "";
+        } catch (const BuildError &error) {
+            return error.what();
+        }
+    };
+    if (::geteuid() != 0)
+        return attempt();
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        constexpr uid_t Nobody = 65534;
+        const std::string said = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0
+                                     ? attempt()
+                                     : std::string("the child could not become nobody");
+        const ssize_t written = ::write(ends[1], said.data(), said.size());
+        ::_exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(read));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+// A folder she may not write in: the sentence names the folder or zip she chose and says why
+// in her words, never a temporary name; nothing is left behind, and an earlier version stays.
+TEST_F(WebVersionTest, FolderSheMayNotWriteInIsSaidAsSuch)
+{
+    const fs::path locked = temp_.path() / "solo-lectura";
+    struct Case
+    {
+        const char *what;
+        fs::path prepared;     // made read-only after the earlier version is written in it
+        bool earlierVersion;   // in the target, written before
+        fs::perms permissions; // of `prepared`
+        bool needsAnotherUser; // the folder's owner would pass
+        std::function<void()> write;
+        std::string message;
+    };
+    const fs::path web = locked / "web";
+    const fs::path zip = locked / "Animales.zip";
+    const Case cases[] = {
+        {"a new web version in a read-only folder", locked, false,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         false, [&] { writeWebVersion(index(), web, options()); },
+         "No se ha podido escribir la versión web en la carpeta " + quotedPath(web) +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
+        {"an earlier version that cannot be changed", web, true,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         false, [&] { writeWebVersion(index(), web, options()); },
+         "No se ha podido escribir la versión web en la carpeta " + quotedPath(web) +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(web) + "."},
+        // Anyone may add files there, but only their owner may replace or remove them.
+        {"an earlier version of another user's in a shared folder", web, true,
+         fs::perms::all | fs::perms::sticky_bit, true,
+         [&] { writeWebVersion(index(), web, options()); },
+         "No se ha podido escribir la versión web en la carpeta " + quotedPath(web) +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(web) + "."},
+        {"a SCORM package in a read-only folder", locked, false,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         false, [&] { writeScormPackage(index(), zip, options()); },
+         "No se ha podido escribir " + quotedPath(zip) +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsAnotherUser && ::geteuid() != 0) {
+            std::cout << "Skipped \"" << c.what
+                      << "\": its folder's owner may replace her own files; only root can "
+                         "run the write as another user.\n";
+            continue;
+        }
+        if (std::string(c.what).find("SCORM") != std::string::npos && !canWriteScorm())
+            continue;
+        fs::create_directories(locked);
+        if (c.earlierVersion)
+            writeWebVersion(index(), web, options());
+        fs::permissions(c.prepared, c.permissions);
+        const auto before = test::snapshot(locked);
+        const std::string said = refusalAsOrdinaryUser(c.write);
+        fs::permissions(c.prepared, fs::perms::owner_all);
+        EXPECT_EQ(said, c.message);
+        EXPECT_EQ(test::snapshot(locked), before) << "something was changed or left behind";
+        fs::remove_all(locked);
+    }
+}
+
+// A full disk: a small file system of its own, filled, under the version's folder and zip.
+TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small disk to fill needs root";
+    const fs::path disk = temp_.path() / "disco";
+    fs::create_directories(disk);
+    if (::mount("tornavela-test", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no small disk could be mounted here: " << std::strerror(errno);
+    struct Unmount
+    {
+        const fs::path &disk;
+        ~Unmount() { ::umount2(disk.c_str(), MNT_DETACH); }
+    } unmount{disk};
+
+    const fs::path earlier = disk / "anterior";
+    writeWebVersion(index(), earlier, options());
+    {
+        const int filler = ::open((disk / "relleno").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(filler, 0);
+        const std::string block(4096, 'x');
+        for (std::size_t size = block.size(); size > 0; size /= 2)
+            while (::write(filler, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        ::close(filler);
+    }
+    const auto before = test::snapshot(disk);
+
+    const fs::path web = disk / "web";
+    const fs::path zip = disk / "Animales.zip";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> write;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a new web version", [&] { writeWebVersion(index(), web, options()); },
+         "No se ha podido escribir la versión web en la carpeta " + quotedPath(web) +
+             ": el disco está lleno."},
+        {"over an earlier version", [&] { writeWebVersion(index(), earlier, options()); },
+         "No se ha podido escribir la versión web en la carpeta " + quotedPath(earlier) +
+             ": el disco está lleno."},
+        {"a SCORM package", [&] { writeScormPackage(index(), zip, options()); },
+         "No se ha podido escribir " + quotedPath(zip) + ": el disco está lleno."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).find("SCORM") != std::string::npos && !canWriteScorm())
+            continue;
+        try {
+            c.write();
+            ADD_FAILURE() << "written on a full disk";
+        } catch (const BuildError &error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(test::snapshot(disk), before) << "something was changed or left behind";
+    }
+}
+
+#endif
 
 TEST_F(WebVersionTest, MissingPageFileIsNamed)
 {
@@ -237,7 +669,146 @@ TEST_F(WebVersionTest, ScormZipHoldsTheWebVersionAndAManifestNamingEveryFile)
         EXPECT_NE(manifest.find("<file href=\"" + name + "\"/>"), std::string::npos) << name;
 }
 
+// A zip of libzip's with the entries given.
+void writeZipFile(const fs::path &file, const std::map<std::string, std::string> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(file.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto &[name, bytes] : entries)
+        zip_file_add(archive, name.c_str(),
+                     zip_source_buffer(archive, bytes.data(), bytes.size(), 0), ZIP_FL_ENC_UTF_8);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// A file already at the zip's place is replaced when it is a package of ours, and otherwise
+// only when the teacher says so; a link is not followed.
+TEST_F(WebVersionTest, ZipThatIsNotOursIsReplacedOnlyWhenSheSaysSo)
+{
+    const fs::path zip = temp_.path() / "Animales.zip";
+    const std::string ourList = versionListText({"index.html"});
+    struct Case
+    {
+        const char *what;
+        std::function<void()> place;
+        ExistingFile existing;
+        std::string replacedWithout; // the failure's start when replaced anyway, "" to succeed
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, ExistingFile::None, ""},
+        {"an earlier package of ours", [&] { writeScormPackage(index(), zip, options()); },
+         ExistingFile::Ours, ""},
+        {"her own zip of photos",
+         [&] {
+             writeZipFile(zip, {{"foto.jpg", "foto suya"}});
+         },
+         ExistingFile::Other, ""},
+        {"a SCORM package of another program's",
+         [&] {
+             writeZipFile(zip, {{"imsmanifest.xml", "<manifest identifier=\"otro\"/>"},
+                                {VersionListName, ourList}});
+         },
+         ExistingFile::Other, ""},
+        {"our manifest with a list that is not whole",
+         [&] {
+             writeZipFile(zip, {{"imsmanifest.xml", "<manifest identifier=\"tornavela-paquete\"/>"},
+                                {VersionListName, ourList.substr(0, ourList.size() - 2)}});
+         },
+         ExistingFile::Other, ""},
+        {"a text file", [&] { writeBytes(zip, "notas"); }, ExistingFile::Other, ""},
+        {"a folder", [&] { fs::create_directories(zip / "dentro"); }, ExistingFile::Other,
+         "No se ha podido escribir " + quotedPath(zip) + ": "},
+#ifndef _WIN32
+        {"a link to a package of ours",
+         [&] {
+             writeScormPackage(index(), temp_.path() / "nuestro.zip", options());
+             fs::create_symlink(temp_.path() / "nuestro.zip", zip);
+         },
+         ExistingFile::Other, ""},
 #endif
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(zip);
+        fs::remove_all(temp_.path() / "nuestro.zip");
+        c.place();
+        EXPECT_EQ(existingScormFile(zip), c.existing);
+        const auto before = test::snapshot(temp_.path());
+        if (c.existing == ExistingFile::Other) {
+            try {
+                writeScormPackage(index(), zip, options());
+                ADD_FAILURE() << "replaced without asking";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), "Ya hay un archivo " + quotedPath(zip) +
+                                            " que no ha hecho Tornavela: no se ha reemplazado.");
+            }
+            EXPECT_EQ(test::snapshot(temp_.path()), before);
+        }
+        WebVersionOptions replacing = options();
+        replacing.replaceOtherFile = c.existing == ExistingFile::Other;
+        try {
+            writeScormPackage(index(), zip, replacing);
+            EXPECT_EQ(c.replacedWithout, "");
+            EXPECT_EQ(existingScormFile(zip), ExistingFile::Ours);
+            EXPECT_TRUE(zipContents(zip).contains("imsmanifest.xml"));
+        } catch (const BuildError &error) {
+            EXPECT_NE(c.replacedWithout, "") << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.replacedWithout)) << error.what();
+        }
+        if (fs::exists(temp_.path() / "nuestro.zip")) {
+            EXPECT_EQ(readBytes(temp_.path() / "nuestro.zip"), before.at("nuestro.zip"))
+                << "written through the link";
+        }
+        for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+#endif
+
+TEST(VersionList, OnlyAWholeListOfBareFileNamesIsReadBack)
+{
+    const std::vector<std::string> names{"index.html", "ñandú.gif", "Bien3.wav", "paquete.js"};
+    const std::string whole = versionListText(names);
+    EXPECT_EQ(parseVersionList(whole), names);
+    EXPECT_EQ(parseVersionList(versionListText({})), std::vector<std::string>{});
+
+    // Whole lists, checksum and all, naming what a version of ours never holds.
+    const std::vector<std::string> refusedNames[] = {
+        {"../fuera.gif"},
+        {"fotos/uno.jpg"},
+        {"fotos\\uno.jpg"},
+        {"C:uno.jpg"},
+        {".."},
+        {""},
+        {"CON.txt"},
+        {"a\tb.gif"},
+        {"\xFF.gif"},
+        {"notas.txt", "notas.txt"},
+        {VersionListName},
+        {".tornavela-lock"},
+        {".tornavela-journal"},
+        {".index.html.0123456789ab.tmp"},
+    };
+    for (const std::vector<std::string> &refused : refusedNames)
+        EXPECT_EQ(parseVersionList(versionListText(refused)), std::nullopt) << refused[0];
+
+    std::vector<std::string> many;
+    while (versionListText(many).size() <= LargestVersionList)
+        many.push_back(std::to_string(many.size()) + std::string(200, 'a') + ".gif");
+    std::string edited = whole;
+    edited[edited.find("ñandú")] = 'n';
+    const std::string damaged[] = {
+        edited,
+        whole.substr(0, whole.size() - 1),
+        whole.substr(0, whole.find("end\t")),
+        "tornavela web 2" + whole.substr(whole.find('\n')),
+        whole + "x\n",
+        versionListText(many),
+    };
+    for (const std::string &text : damaged)
+        EXPECT_EQ(parseVersionList(text), std::nullopt) << text.substr(0, 60);
+}
 
 TEST(JsonString, EscapesWhatWouldEndTheStringOrTheScript)
 {

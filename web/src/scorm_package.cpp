@@ -1,7 +1,11 @@
+#include "file_ops.h"
+#include "package_folder.h"
 #include "tornavela/build_error.h"
 #include "tornavela/file_writer.h"
+#include "tornavela/package_builder.h"
 #include "tornavela/utf8_path.h"
 #include "tornavela/web_version.h"
+#include "version_list.h"
 #include "web_writing.h"
 
 #if TORNAVELA_HAS_ZIP
@@ -41,11 +45,11 @@ std::string xmlText(std::string_view text)
 
 // One shareable content object: the page, and every file it uses listed as the standard asks,
 // so that a platform copies them all.
-std::string manifest(const WebFiles &web)
+std::string manifest(const std::string &packageName, const std::vector<WebFile> &webFiles)
 {
-    const std::string title = xmlText(web.title);
+    const std::string title = xmlText(packageName);
     std::string files;
-    for (const WebFile &file : web.files)
+    for (const WebFile &file : webFiles)
         files += "      <file href=\"" + xmlText(file.name) + "\"/>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<manifest identifier=\"tornavela-paquete\" version=\"1.0\"\n"
@@ -76,43 +80,143 @@ std::string manifest(const WebFiles &web)
            "</manifest>\n";
 }
 
-void writeZip(const fs::path &zipFile, const std::vector<WebFile> &files)
+constexpr const char *ManifestName = "imsmanifest.xml";
+constexpr std::string_view ManifestMark = "identifier=\"tornavela-paquete\"";
+// A manifest names the package's files once each: far less than this.
+constexpr zip_uint64_t LargestManifest = 1024 * 1024;
+
+// Why libzip failed, in the teacher's words: its failures of the file system carry the
+// system's own error, said as the folder writer says it.
+std::string zipFailureCause(const zip_error_t *error, const fs::path &folder)
 {
-    const fs::path temporary =
-        zipFile.parent_path() / ("." + pathToUtf8(zipFile.filename()) + ".tornavela-nuevo");
-    std::error_code error;
-    fs::remove(temporary, error);
-    const auto failed = [&](const std::string &why) {
-        fs::remove(temporary, error);
-        return BuildError("No se ha podido escribir " + quotedPath(zipFile) + ": " + why + ".");
-    };
-    int openError = 0;
-    zip_t *archive = zip_open(pathToUtf8(temporary).c_str(), ZIP_CREATE | ZIP_EXCL, &openError);
-    if (archive == nullptr) {
-        zip_error_t zipError;
-        zip_error_init_with_code(&zipError, openError);
-        const std::string why = zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
-        throw failed(why);
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return writeFailureCause({zip_error_code_system(error), std::generic_category()}, folder);
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_MEMORY:
+        return "no hay memoria suficiente";
+    default:
+        return "no se ha podido componer el archivo zip (código " +
+               std::to_string(zip_error_code_zip(error)) + ")";
     }
+}
+
+[[noreturn]] void failZip(const fs::path &zipFile, const std::string &cause)
+{
+    throw BuildError("No se ha podido escribir " + quotedPath(zipFile) + ": " + cause + ".");
+}
+
+// One entry of an archive that may come from anywhere, when it is there and not too large.
+std::optional<std::string> readEntry(zip_t *archive, const char *name, zip_uint64_t limit)
+{
+    const zip_int64_t index = zip_name_locate(archive, name, 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE) || stat.size > limit)
+        return std::nullopt;
+    zip_file_t *entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+    if (entry == nullptr)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    const zip_int64_t read = zip_fread(entry, bytes.data(), stat.size);
+    zip_fclose(entry);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
+        return std::nullopt;
+    return bytes;
+}
+
+// The archive composed in memory and written by the program's own file calls, under a name
+// unique to the run: libzip's temporary file would otherwise lie beside the zip, and its
+// failures would name it.
+std::string zipBytes(const std::vector<WebFile> &files, const fs::path &zipFile)
+{
+    const fs::path folder = zipFile.parent_path();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t *archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+    if (archive == nullptr) {
+        if (buffer != nullptr)
+            zip_source_free(buffer);
+        const std::string cause = zipFailureCause(&error, folder);
+        zip_error_fini(&error);
+        failZip(zipFile, cause);
+    }
+    zip_error_fini(&error);
+    // Kept past zip_close, which would free it, to read the archive back.
+    zip_source_keep(buffer);
+    const auto fail = [&](zip_error_t *failure) {
+        const std::string cause = zipFailureCause(failure, folder);
+        zip_discard(archive);
+        zip_source_free(buffer);
+        failZip(zipFile, cause);
+    };
     for (const WebFile &file : files) {
         zip_source_t *source = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
         if (source == nullptr ||
             zip_file_add(archive, file.name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            const std::string why = zip_strerror(archive);
-            zip_source_free(source);
-            zip_discard(archive);
-            throw failed(why);
+            if (source != nullptr)
+                zip_source_free(source);
+            fail(zip_get_error(archive));
         }
     }
-    if (zip_close(archive) != 0) {
-        const std::string why = zip_strerror(archive);
-        zip_discard(archive);
-        throw failed(why);
+    if (zip_close(archive) != 0)
+        fail(zip_get_error(archive));
+
+    std::string bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    bool whole = zip_source_open(buffer) == 0;
+    if (whole && zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        bytes.resize(static_cast<std::size_t>(stat.size));
+        whole =
+            zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+    } else {
+        whole = false;
     }
-    fs::rename(temporary, zipFile, error);
-    if (error)
-        throw failed(describeFileError(error));
+    if (!whole) {
+        const std::string cause = zipFailureCause(zip_source_error(buffer), folder);
+        zip_source_free(buffer);
+        failZip(zipFile, cause);
+    }
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return bytes;
+}
+
+// Leftovers of a run of ours that was stopped before its zip took its place.
+void removeLeftovers(const fs::path &zipFile)
+{
+    const std::string name = pathToUtf8(zipFile.filename());
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entry(zipFile.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string entryName = pathToUtf8(entry->path().filename());
+        std::error_code statusError;
+        if (isTemporaryName(entryName) && temporaryTarget(entryName) == name &&
+            entry->symlink_status(statusError).type() == fs::file_type::regular)
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path &leftover : leftovers)
+        fs::remove(leftover, error);
+}
+
+void writeZip(const fs::path &chosen, const std::vector<WebFile> &files, bool replaceOther)
+{
+    const fs::path zipFile = destinationPath(chosen);
+    const fs::path folder = zipFile.parent_path();
+    const std::string bytes = zipBytes(files, zipFile);
+    const FolderLock lock(folder, DefaultLockWait);
+    if (!replaceOther && existingScormFile(zipFile) == ExistingFile::Other)
+        throw BuildError("Ya hay un archivo " + quotedPath(zipFile) +
+                         " que no ha hecho Tornavela: no se ha reemplazado.");
+    removeLeftovers(zipFile);
+    TemporaryFile temporary(zipFile);
+    temporary.write(bytes);
+    if (const std::error_code error = temporary.moveOver(zipFile))
+        failZip(zipFile, writeFailureCause(error, folder));
+    syncFolder(folder);
 }
 
 } // namespace
@@ -122,13 +226,40 @@ bool canWriteScorm()
     return true;
 }
 
+ExistingFile existingScormFile(const fs::path &zipFile)
+{
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(zipFile, error).type();
+    if (type == fs::file_type::not_found)
+        return ExistingFile::None;
+    // A link, a folder or a FIFO is not a zip this program wrote, and is not opened.
+    if (type != fs::file_type::regular)
+        return ExistingFile::Other;
+    int openError = 0;
+    zip_t *archive = zip_open(pathToUtf8(zipFile).c_str(), ZIP_RDONLY, &openError);
+    if (archive == nullptr)
+        return ExistingFile::Other;
+    const std::optional<std::string> list = readEntry(archive, VersionListName, LargestVersionList);
+    const std::optional<std::string> manifest = readEntry(archive, ManifestName, LargestManifest);
+    zip_discard(archive);
+    return list && parseVersionList(*list) && manifest &&
+                   manifest->find(ManifestMark) != std::string::npos
+               ? ExistingFile::Ours
+               : ExistingFile::Other;
+}
+
 WebVersionResult writeScormPackage(const fs::path &indexPath, const fs::path &zipFile,
                                    const WebVersionOptions &options)
 {
     WebFiles web = collectWebFiles(indexPath, options);
-    std::vector<WebFile> files = web.files;
-    files.push_back({"imsmanifest.xml", manifest(web)});
-    writeZip(zipFile, files);
+    std::vector<WebFile> files = std::move(web.files);
+    std::vector<std::string> names;
+    for (const WebFile &file : files)
+        names.push_back(file.name);
+    // The list that marks a web version as ours marks the zip too.
+    files.push_back({VersionListName, versionListText(names)});
+    files.push_back({ManifestName, manifest(web.title, files)});
+    writeZip(zipFile, files, options.replaceOtherFile);
     return {.entryPage = zipFile / "index.html", .missingSounds = std::move(web.missingSounds)};
 }
 
@@ -137,6 +268,11 @@ WebVersionResult writeScormPackage(const fs::path &indexPath, const fs::path &zi
 bool canWriteScorm()
 {
     return false;
+}
+
+ExistingFile existingScormFile(const fs::path &)
+{
+    return ExistingFile::None;
 }
 
 WebVersionResult writeScormPackage(const fs::path &, const fs::path &, const WebVersionOptions &)

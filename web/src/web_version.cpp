@@ -11,7 +11,6 @@
 #include "web_writing.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace tornavela {
@@ -40,15 +39,6 @@ std::string readWhole(const fs::path &file, std::uintmax_t limit)
     return std::move(read.bytes);
 }
 
-void writeWhole(const fs::path &file, std::string_view bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw BuildError("No se ha podido escribir " + quotedPath(file) + ".");
-}
-
 // The activity files in the package's order, as the index lists them after its heading.
 std::vector<std::string> activityFiles(std::string_view indexText)
 {
@@ -64,19 +54,6 @@ std::vector<std::string> activityFiles(std::string_view indexText)
         start = end + 2;
     }
     return names;
-}
-
-bool isEarlierWebVersion(const fs::path &folder)
-{
-    std::error_code error;
-    return fs::is_regular_file(folder / WebDataFile, error) &&
-           fs::is_regular_file(folder / "index.html", error);
-}
-
-bool isEmptyFolder(const fs::path &folder)
-{
-    std::error_code error;
-    return fs::is_directory(folder, error) && fs::is_empty(folder, error) && !error;
 }
 
 // A sound's file in the web version: the package's own, or the WAV its MIDI was rendered to,
@@ -207,56 +184,6 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
             "\n},\n\"media\": {" + mediaMap + "\n}\n};\n";
     web.files.push_back({WebDataFile, std::move(data)});
     return web;
-}
-
-void checkWebFolder(const fs::path &folder)
-{
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(folder, error)) && !isEmptyFolder(folder) &&
-        !isEarlierWebVersion(folder))
-        throw BuildError("La carpeta " + quotedPath(folder) +
-                         " ya contiene otros archivos: elige una carpeta vacía o nueva para la "
-                         "versión web.");
-}
-
-void writeFolderWhole(const fs::path &folder, const std::vector<WebFile> &files)
-{
-    checkWebFolder(folder);
-    std::error_code error;
-    const bool exists = fs::exists(fs::symlink_status(folder, error));
-    const fs::path parent = folder.parent_path();
-    fs::create_directories(parent, error);
-    // Written beside its place and moved in at the end, so that a failure leaves no half page
-    // and an earlier version stays until the new one is whole.
-    const fs::path temporary = parent / ("." + pathToUtf8(folder.filename()) + ".tornavela-nuevo");
-    const fs::path old = parent / ("." + pathToUtf8(folder.filename()) + ".tornavela-anterior");
-    fs::remove_all(temporary, error);
-    fs::create_directory(temporary, error);
-    if (error)
-        throw BuildError("No se ha podido crear la carpeta " + quotedPath(folder) + ": " +
-                         describeFileError(error) + ".");
-    try {
-        for (const auto &[name, bytes] : files)
-            writeWhole(temporary / pathFromUtf8(name), bytes);
-    } catch (const BuildError &) {
-        fs::remove_all(temporary, error);
-        throw;
-    }
-    if (exists) {
-        fs::remove_all(old, error);
-        fs::rename(folder, old, error);
-    }
-    if (!error)
-        fs::rename(temporary, folder, error);
-    if (error) {
-        const std::error_code failure = error;
-        fs::remove_all(temporary, error);
-        if (exists && !fs::exists(folder, error))
-            fs::rename(old, folder, error);
-        throw BuildError("No se ha podido poner la versión web en " + quotedPath(folder) + ": " +
-                         describeFileError(failure) + ".");
-    }
-    fs::remove_all(old, error);
 }
 
 WebVersionResult writeWebVersion(const fs::path &indexPath, const fs::path &folder,

@@ -26,6 +26,9 @@ struct WebVersionOptions
     // is not set or gives nothing, the page says that the sound is missing.
     std::function<std::optional<std::string>(const std::filesystem::path &midiFile)> renderMidi =
         {};
+    // A SCORM package's place may hold a file this program did not write (a zip of the
+    // teacher's): it is replaced only when this is set, once she has said so.
+    bool replaceOtherFile = false;
 };
 
 struct WebVersionResult
@@ -39,24 +42,38 @@ struct WebVersionResult
 std::filesystem::path defaultWebPageFolder(const std::filesystem::path &executableFolder);
 
 // Writes the web version of the package whose index is given into `folder`, which must be
-// missing, empty, or an earlier web version (which it replaces whole). A package the reader
-// does not accept throws BuildError with the reader's messages, one a line, and nothing is
-// written; so does a missing page file or a folder that cannot be written.
+// missing, empty, or an earlier web version of this program's. An earlier version's files are
+// replaced or removed; anything else in the folder stays, and a folder that is not a version
+// of ours is refused. A package the reader does not accept throws BuildError with the reader's
+// messages, one a line, and nothing is written; so does a missing page file or a folder that
+// cannot be written. Writes into one folder take turns with each other and with package
+// builds.
 WebVersionResult writeWebVersion(const std::filesystem::path &indexPath,
                                  const std::filesystem::path &folder,
                                  const WebVersionOptions &options);
 
 // The check writeWebVersion makes of its folder before anything else, for a caller that builds
 // the package first: throws BuildError when the folder holds anything but an earlier web
-// version.
+// version of ours.
 void checkWebFolder(const std::filesystem::path &folder);
 
 // Whether this build can write SCORM packages (it needs a zip library).
 bool canWriteScorm();
 
+// What is already at a SCORM package's place: nothing, a package this program wrote, or
+// something else (which is replaced only when the options say so).
+enum class ExistingFile
+{
+    None,
+    Ours,
+    Other,
+};
+ExistingFile existingScormFile(const std::filesystem::path &zipFile);
+
 // The same web version as a SCORM 1.2 package: a zip with imsmanifest.xml beside the page,
 // which reports completion and a score to the school platform. The zip is written whole or
-// not at all. Throws BuildError as writeWebVersion does.
+// not at all. Throws BuildError as writeWebVersion does, and when a file that is not one of
+// ours is in the zip's place and the options do not say to replace it.
 WebVersionResult writeScormPackage(const std::filesystem::path &indexPath,
                                    const std::filesystem::path &zipFile,
                                    const WebVersionOptions &options);
