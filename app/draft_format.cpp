@@ -91,9 +91,9 @@ QString numberText(std::uint64_t value)
 std::optional<std::uint64_t> numberOfText(const QJsonValue &value)
 {
     const QString text = value.toString();
-    if (text.isEmpty() || text.size() > 20 ||
-        std::any_of(text.cbegin(), text.cend(),
-                    [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
+    if (text.isEmpty() || text.size() > 20 || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c < QLatin1Char('0') || c > QLatin1Char('9');
+        }))
         return std::nullopt;
     bool ok = false;
     const qulonglong number = text.toULongLong(&ok);

@@ -148,7 +148,8 @@ bool DraftStore::save(const WizardState &state) const
     // The file is replaced by a rename; still, a link there would have the new draft written
     // wherever it leads.
     const QString path = QDir(folder_).filePath(DraftFile);
-    if (const EntryKind kind = entryKind(path); kind != EntryKind::Missing && kind != EntryKind::File)
+    if (const EntryKind kind = entryKind(path);
+        kind != EntryKind::Missing && kind != EntryKind::File)
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -113,11 +113,9 @@ std::optional<FolderIdentity> folderIdentity(const QString &folder)
 {
     // The reparse point itself is opened, never what a link or junction leads to.
     const QString native = QDir::toNativeSeparators(folder);
-    const HANDLE handle = CreateFileW(wide(native), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                      nullptr);
+    const HANDLE handle = CreateFileW(
+        wide(native), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION information = {};
@@ -158,13 +156,13 @@ std::optional<FolderIdentity> folderIdentity(const QString &folder)
                 STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME, &extended) == 0) {
         if (!S_ISDIR(extended.stx_mode))
             return std::nullopt;
-        const statx_timestamp made = (extended.stx_mask & STATX_BTIME) ? extended.stx_btime
-                                                                        : extended.stx_ctime;
-        return FolderIdentity{
-            .device = (static_cast<std::uint64_t>(extended.stx_dev_major) << 32) |
-                      extended.stx_dev_minor,
-            .node = extended.stx_ino,
-            .madeAt = static_cast<std::int64_t>(made.tv_sec) * 1000000000 + made.tv_nsec};
+        const statx_timestamp made =
+            (extended.stx_mask & STATX_BTIME) ? extended.stx_btime : extended.stx_ctime;
+        return FolderIdentity{.device = (static_cast<std::uint64_t>(extended.stx_dev_major) << 32) |
+                                        extended.stx_dev_minor,
+                              .node = extended.stx_ino,
+                              .madeAt = static_cast<std::int64_t>(made.tv_sec) * 1000000000 +
+                                        made.tv_nsec};
     }
 #endif
     struct stat status = {};
@@ -195,14 +193,14 @@ bool liesWhereFoldersAreMade(const QString &folder)
         return false;
     const auto within = [](const QString &inner, const QString &outer) {
         return inner.compare(outer, FileNameCase) == 0 ||
-               inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer
-                                                                 : outer + QLatin1Char('/'),
+               inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'),
                                 FileNameCase);
     };
     const QString home = QDir::cleanPath(QDir::homePath());
     if (within(home, path))
         return false;
-    for (const auto location : {QStandardPaths::GenericDataLocation, QStandardPaths::AppDataLocation}) {
+    for (const auto location :
+         {QStandardPaths::GenericDataLocation, QStandardPaths::AppDataLocation}) {
         const QString data = QStandardPaths::writableLocation(location);
         if (!data.isEmpty() && within(path, QDir::cleanPath(data)))
             return false;

@@ -124,10 +124,9 @@ PageId Wizard::resumePage(const WizardState &state)
         return *state.lastPage;
     case PageId::Build: {
         // The build page takes rows that make the package; else they are still being filled.
-        const bool ready =
-            state.rows.size() >= state.namesCount &&
-            std::all_of(state.rows.cbegin(), state.rows.cbegin() + state.namesCount,
-                        [](const DraftRow &row) { return row.isComplete(); });
+        const bool ready = state.rows.size() >= state.namesCount &&
+                           std::all_of(state.rows.cbegin(), state.rows.cbegin() + state.namesCount,
+                                       [](const DraftRow &row) { return row.isComplete(); });
         return ready ? PageId::Build : PageId::Resources;
     }
     default:
@@ -183,8 +182,8 @@ void Wizard::identifyFoldersMade()
 void Wizard::removeEmptyFoldersMade()
 {
     identifyFoldersMade();
-    state_.foldersMade = tornavela::removeEmptyFoldersMade(state_.foldersMade,
-                                                           state_.foldersMadeIdentity);
+    state_.foldersMade =
+        tornavela::removeEmptyFoldersMade(state_.foldersMade, state_.foldersMadeIdentity);
     identifyFoldersMade();
 }
 
