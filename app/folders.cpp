@@ -170,7 +170,8 @@ std::optional<FolderIdentity> folderIdentity(const QString &folder)
         return std::nullopt;
     return FolderIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
                           .node = static_cast<std::uint64_t>(status.st_ino),
-                          .madeAt = static_cast<std::int64_t>(status.st_ctime) * 1000000000};
+                          .madeAt = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1000000000 +
+                                    status.st_ctim.tv_nsec};
 }
 
 EntryKind entryKind(const QString &path)

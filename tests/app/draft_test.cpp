@@ -445,8 +445,11 @@ void DraftTest::untrustedDraftFiles()
         QVERIFY(QFile::remove(store.mediaPath("hay.gif")));
         linked = makeLink(teacher + "/hay.gif", store.mediaPath("hay.gif"), false);
     } else if (plant == QLatin1String("made again")) {
-        // Removed by the teacher, then another folder of that name made by someone else.
+        // Removed by the teacher, then another folder of that name made by someone else, later:
+        // past the clock tick the file system stamps times with, which may give it the same
+        // number again.
         QVERIFY(QDir().rmdir(made));
+        QThread::msleep(50);
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("otra"))));
         QVERIFY(QDir().mkpath(made));
         QVERIFY(folderIdentity(made) != identity);
