@@ -1,19 +1,28 @@
 #include "app/draft_store.h"
 
-#include "tornavela/names_count.h"
+#include "app/draft_format.h"
+#include "app/folders.h"
+#include "builder/src/file_ops.h"
+#include "tornavela/utf8_path.h"
 
+#include <functional>
+#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <system_error>
+
+#if !defined(Q_OS_WIN)
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tornavela {
 
@@ -21,46 +30,85 @@ namespace {
 
 const QString DraftFile = QStringLiteral("borrador.json");
 const QString MediaFolder = QStringLiteral("archivos");
-constexpr int DraftVersion = 1;
-// Far beyond any real draft; a file larger than this is not one of ours.
-constexpr qint64 MaxDraftBytes = 4 * 1024 * 1024;
-constexpr int MaxRows = 1000;
 
-QJsonObject mediaToJson(const DraftMedia &media)
+std::filesystem::path fileSystemPath(const QString &path)
 {
-    return {{QStringLiteral("file"), media.file},
-            {QStringLiteral("name"), media.name},
-            {QStringLiteral("note"), media.note}};
+    return pathFromUtf8(path.toStdString());
 }
 
-// Only a bare name of the media folder is taken: the draft file could have been edited or
-// replaced, and must not make the program read or remove anything else.
-bool isDraftFileName(const QString &name)
+// Removes the regular files of the media folder that `unwanted` picks, each by its bare name
+// inside the folder itself: a media folder that is a link, or an entry that is a link, a
+// folder or anything but a regular file, is left as it is.
+void removeMediaFiles(const QString &folder, const std::function<bool(const QString &)> &unwanted)
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+#if defined(Q_OS_WIN)
+    // A link or junction to another folder is a reparse point, and is not entered.
+    if (entryKind(folder) != EntryKind::Folder)
+        return;
+    const QDir media(folder);
+    for (const QString &name : media.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = media.filePath(name);
+        if (unwanted(name) && entryKind(path) == EntryKind::File)
+            QFile::remove(path);
+    }
+#else
+    // Opened once, without following a link; every name is then taken inside that very
+    // folder, whatever its path comes to name meanwhile.
+    const int descriptor = ::open(QFile::encodeName(folder).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    DIR *entries = ::fdopendir(descriptor);
+    if (!entries) {
+        ::close(descriptor);
+        return;
+    }
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && unwanted(QFile::decodeName(name)))
+            names << name;
+    }
+    for (const QByteArray &name : names) {
+        struct stat status = {};
+        if (::fstatat(::dirfd(entries), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            ::unlinkat(::dirfd(entries), name.constData(), 0);
+    }
+    ::closedir(entries);
+#endif
 }
 
-DraftMedia mediaFromJson(const QJsonValue &value, const QDir &media)
+// The first free name "<stem>-apartado-<time><extension>" beside the path, so that nothing
+// is renamed over.
+QString asideName(const QString &path, const QString &extension)
 {
-    const QJsonObject object = value.toObject();
-    DraftMedia result{.file = object.value(QStringLiteral("file")).toString(),
-                      .name = object.value(QStringLiteral("name")).toString(),
-                      .note = object.value(QStringLiteral("note")).toString()};
-    if (!isDraftFileName(result.file) || result.name.isEmpty() ||
-        !QFileInfo(media.filePath(result.file)).isFile())
-        return {};
-    return result;
+    const QFileInfo info(path);
+    QString stem = info.fileName();
+    if (!extension.isEmpty() && stem.endsWith(extension))
+        stem.chop(extension.size());
+    const QString base = info.dir().filePath(
+        stem + QStringLiteral("-apartado-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    for (int number = 1; number < 100; ++number) {
+        const QString candidate =
+            (number == 1 ? base : base + QStringLiteral("-%1").arg(number)) + extension;
+        if (entryKind(candidate) == EntryKind::Missing)
+            return candidate;
+    }
+    return {};
 }
 
-QStringList stringsFromJson(const QJsonValue &value)
+// Renames the entry itself, a link included, never what it leads to.
+bool moveAside(const QString &path, const QString &extension)
 {
-    QStringList strings;
-    for (const QJsonValue &item : value.toArray())
-        if (item.isString() && !item.toString().isEmpty())
-            strings << item.toString();
-    return strings;
+    if (entryKind(path) == EntryKind::Missing)
+        return true;
+    const QString target = asideName(path, extension);
+    std::error_code failure;
+    if (!target.isEmpty())
+        std::filesystem::rename(fileSystemPath(path), fileSystemPath(target), failure);
+    return !target.isEmpty() && !failure;
 }
 
 } // namespace
@@ -95,64 +143,99 @@ QString DraftStore::mediaPath(const QString &file) const
 
 bool DraftStore::save(const WizardState &state) const
 {
-    QJsonArray rows;
-    for (const DraftRow &row : state.rows)
-        rows.append(QJsonObject{{QStringLiteral("picture"), mediaToJson(row.picture)},
-                                {QStringLiteral("sound"), mediaToJson(row.sound)},
-                                {QStringLiteral("name"), row.name}});
-    const QJsonObject draft{
-        {QStringLiteral("version"), DraftVersion},
-        {QStringLiteral("destination"), state.destinationFolder},
-        {QStringLiteral("namesCount"), state.namesCountWord},
-        {QStringLiteral("packageName"), state.packageName},
-        {QStringLiteral("openedIndex"), state.openedIndexPath},
-        {QStringLiteral("foldersMade"), QJsonArray::fromStringList(state.foldersMade)},
-        {QStringLiteral("rows"), rows},
-    };
-    if (!QDir().mkpath(folder_))
+    if (!QDir().mkpath(folder_) || entryKind(folder_) != EntryKind::Folder)
         return false;
-    QSaveFile file(QDir(folder_).filePath(DraftFile));
+    // The file is replaced by a rename; still, a link there would have the new draft written
+    // wherever it leads.
+    const QString path = QDir(folder_).filePath(DraftFile);
+    if (const EntryKind kind = entryKind(path);
+        kind != EntryKind::Missing && kind != EntryKind::File)
+        return false;
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QJsonDocument(draft).toJson());
+    file.write(draftBytes(state));
     // Flushed to the disk and renamed over the earlier draft only when written whole.
     return file.commit();
 }
 
-std::optional<WizardState> DraftStore::load() const
+DraftStore::Saved DraftStore::inspect() const
 {
-    QFile file(QDir(folder_).filePath(DraftFile));
-    if (file.size() > MaxDraftBytes || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonObject draft = QJsonDocument::fromJson(file.readAll()).object();
-    if (draft.value(QStringLiteral("version")).toInt() != DraftVersion)
-        return std::nullopt;
-    WizardState state;
-    state.destinationFolder = draft.value(QStringLiteral("destination")).toString();
-    const QString word = draft.value(QStringLiteral("namesCount")).toString();
-    if (const NamesCountRow *count = findNamesCount(word.toStdString())) {
-        state.namesCountWord = word;
-        state.namesCount = count->count;
+    const Saved foreign{.state = std::nullopt, .foreign = true};
+    switch (entryKind(folder_)) {
+    case EntryKind::Missing:
+        return {};
+    case EntryKind::Folder:
+        break;
+    case EntryKind::File:
+    case EntryKind::Other:
+        return foreign;
     }
-    state.packageName = draft.value(QStringLiteral("packageName")).toString();
-    state.openedIndexPath = draft.value(QStringLiteral("openedIndex")).toString();
-    state.foldersMade = stringsFromJson(draft.value(QStringLiteral("foldersMade")));
-    const QDir media(mediaFolder());
-    for (const QJsonValue &value : draft.value(QStringLiteral("rows")).toArray()) {
-        if (state.rows.size() == MaxRows)
-            break;
-        const QJsonObject row = value.toObject();
-        state.rows.append({.picture = mediaFromJson(row.value(QStringLiteral("picture")), media),
-                           .sound = mediaFromJson(row.value(QStringLiteral("sound")), media),
-                           .name = row.value(QStringLiteral("name")).toString()});
+    if (const EntryKind media = entryKind(mediaFolder());
+        media != EntryKind::Missing && media != EntryKind::Folder)
+        return foreign;
+    const FoundFile found = openFoundFile(fileSystemPath(QDir(folder_).filePath(DraftFile)));
+    if (found.notRegular)
+        return foreign;
+    if (!found.file)
+        return {};
+    const FileBytes read = readFileBytes(found.file.get(), MaxDraftBytes);
+    if (read.error || read.tooLarge)
+        return {};
+    std::optional<ParsedDraft> parsed = parseDraft(QByteArray::fromStdString(read.bytes));
+    if (!parsed)
+        return {};
+    if (parsed->foreign)
+        return foreign;
+    WizardState &state = parsed->state;
+    for (DraftRow &row : state.rows) {
+        for (DraftMedia *media : {&row.picture, &row.sound}) {
+            if (media->isEmpty())
+                continue;
+            switch (entryKind(mediaPath(media->file))) {
+            case EntryKind::File:
+                break;
+            case EntryKind::Missing:
+                *media = {};
+                break;
+            case EntryKind::Folder:
+            case EntryKind::Other:
+                return foreign;
+            }
+        }
     }
-    return state;
+    QStringList stillMade;
+    for (const QString &folder : std::as_const(state.foldersMade)) {
+        if (!liesWhereFoldersAreMade(folder))
+            return foreign;
+        if (folderIdentity(folder) == state.foldersMadeIdentity.value(folder))
+            stillMade << folder;
+        else
+            state.foldersMadeIdentity.remove(folder);
+    }
+    state.foldersMade = stillMade;
+    return {.state = std::move(state), .foreign = false};
+}
+
+QString DraftStore::setAside() const
+{
+    if (entryKind(folder_) != EntryKind::Folder) {
+        const QString path = QDir::cleanPath(folder_);
+        return moveAside(path, {}) ? QDir::toNativeSeparators(QFileInfo(path).path()) : QString();
+    }
+    const bool file = moveAside(QDir(folder_).filePath(DraftFile), QStringLiteral(".json"));
+    const bool media = moveAside(mediaFolder(), {});
+    return file && media ? QDir::toNativeSeparators(folder_) : QString();
 }
 
 void DraftStore::discard() const
 {
-    QFile::remove(QDir(folder_).filePath(DraftFile));
-    QDir(mediaFolder()).removeRecursively();
+    const QString path = QDir(folder_).filePath(DraftFile);
+    if (entryKind(path) == EntryKind::File)
+        QFile::remove(path);
+    removeMediaFiles(mediaFolder(), [](const QString &) { return true; });
+    if (entryKind(mediaFolder()) == EntryKind::Folder)
+        QDir().rmdir(mediaFolder());
 }
 
 QString DraftStore::addMedia(const QString &source, const std::optional<std::string> &bytes,
@@ -163,7 +246,7 @@ QString DraftStore::addMedia(const QString &source, const std::optional<std::str
             *failure = why;
         return QString();
     };
-    if (!QDir().mkpath(mediaFolder()))
+    if (!QDir().mkpath(mediaFolder()) || entryKind(mediaFolder()) != EntryKind::Folder)
         return fail(QStringLiteral("no se puede crear la carpeta del borrador ") +
                     QDir::toNativeSeparators(mediaFolder()));
     // A name of its own: two pictures called "foto.jpg" from two folders are two files.
@@ -196,12 +279,7 @@ void DraftStore::removeUnusedMedia(const WizardState &state) const
         used.insert(row.picture.file);
         used.insert(row.sound.file);
     }
-    QDirIterator files(mediaFolder(), QDir::Files | QDir::Hidden | QDir::System);
-    while (files.hasNext()) {
-        files.next();
-        if (!used.contains(files.fileName()))
-            QFile::remove(files.filePath());
-    }
+    removeMediaFiles(mediaFolder(), [&used](const QString &name) { return !used.contains(name); });
 }
 
 } // namespace tornavela

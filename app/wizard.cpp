@@ -6,8 +6,10 @@
 #include "app/platform.h"
 #include "tornavela/package_builder.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 
 namespace tornavela {
 
@@ -39,6 +41,24 @@ void Wizard::start()
 
 namespace {
 
+// The pages of the main path; the others are asides from one of them.
+bool isPageToGoBackTo(PageId id)
+{
+    switch (id) {
+    case PageId::Splash:
+    case PageId::Introduction:
+    case PageId::Destination:
+    case PageId::NamesCount:
+    case PageId::Requirements:
+    case PageId::FormatHelp:
+    case PageId::Resources:
+    case PageId::Build:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString howManyNames(const WizardState &draft)
 {
     if (!draft.namesCountWord.isEmpty())
@@ -49,35 +69,76 @@ QString howManyNames(const WizardState &draft)
 
 } // namespace
 
-// After a crash, a power cut or STOP, what the teacher gathered is still there.
+// After a crash, a power cut or STOP, what the teacher gathered is still there, and she is
+// taken back to where she was.
 void Wizard::offerSavedDraft()
 {
-    std::optional<WizardState> saved = draft_.load();
-    if (!saved)
+    DraftStore::Saved saved = draft_.inspect();
+    if (saved.foreign) {
+        // Not what this program leaves: nothing in it is read, removed or offered.
+        const QString kept = draft_.setAside();
+        platform_.message(
+            page(PageId::Splash),
+            QStringLiteral("Lo que quedó guardado la última vez había sido cambiado fuera de "
+                           "Tornavela, así que no se ha usado: queda apartado, sin tocar, en ") +
+                (kept.isEmpty() ? QDir::toNativeSeparators(draft_.folder()) : kept) +
+                QLatin1Char('.'),
+            QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return;
-    if (!saved->rows.isEmpty()) {
+    }
+    if (!saved.state)
+        return;
+    const WizardState &draft = *saved.state;
+    if (!draft.rows.isEmpty()) {
         const QString package =
-            saved->packageName.isEmpty()
+            draft.packageName.isEmpty()
                 ? QString::fromUtf8(DefaultPackageName.data(), DefaultPackageName.size())
-                : saved->packageName;
+                : draft.packageName;
         if (platform_.ask(page(PageId::Splash),
                           QStringLiteral("Tienes un paquete a medio preparar: «") + package +
-                              QStringLiteral("», ") + howManyNames(*saved) +
+                              QStringLiteral("», ") + howManyNames(draft) +
                               QStringLiteral(". ¿Quieres seguir con él?"),
                           QStringLiteral("Tornavela"), Platform::SafeAnswer::Yes)) {
-            state_ = *saved;
+            state_ = std::move(*saved.state);
+            showPage(resumePage(state_));
+            close(PageId::Splash);
             return;
         }
     }
     // Not wanted: its files go, and so do the folders its run made and left empty.
-    removeEmptyFolders(saved->foldersMade);
+    tornavela::removeEmptyFoldersMade(draft.foldersMade, draft.foldersMadeIdentity);
     draft_.discard();
+}
+
+PageId Wizard::resumePage(const WizardState &state)
+{
+    if (state.destinationFolder.isEmpty() || !QFileInfo(state.destinationFolder).isDir() ||
+        state.lastPage == PageId::Destination)
+        return PageId::Destination;
+    if (state.namesCount <= 0)
+        return PageId::NamesCount;
+    switch (state.lastPage.value_or(PageId::Splash)) {
+    case PageId::NamesCount:
+    case PageId::Requirements:
+    case PageId::Resources:
+        return *state.lastPage;
+    case PageId::Build: {
+        // The build page takes rows that make the package; else they are still being filled.
+        const bool ready = state.rows.size() >= state.namesCount &&
+                           std::all_of(state.rows.cbegin(), state.rows.cbegin() + state.namesCount,
+                                       [](const DraftRow &row) { return row.isComplete(); });
+        return ready ? PageId::Build : PageId::Resources;
+    }
+    default:
+        return PageId::NamesCount;
+    }
 }
 
 void Wizard::saveDraft()
 {
     if (draftFinished_)
         return;
+    identifyFoldersMade();
     draft_.removeUnusedMedia(state_);
     if (draft_.save(state_) || draftFailureTold_)
         return;
@@ -102,9 +163,28 @@ void Wizard::keepDestination()
     saveDraft();
 }
 
+// A folder is listed by the page that made it, and identified here, at the next save, before
+// anything else can be made at its path; the draft is saved on every move.
+void Wizard::identifyFoldersMade()
+{
+    FolderIdentities &identities = state_.foldersMadeIdentity;
+    for (auto folder = identities.begin(); folder != identities.end();)
+        folder = state_.foldersMade.contains(folder.key()) ? std::next(folder)
+                                                           : identities.erase(folder);
+    for (const QString &folder : std::as_const(state_.foldersMade)) {
+        if (identities.contains(folder))
+            continue;
+        if (const std::optional<FolderIdentity> identity = folderIdentity(folder))
+            identities.insert(folder, *identity);
+    }
+}
+
 void Wizard::removeEmptyFoldersMade()
 {
-    state_.foldersMade = removeEmptyFolders(state_.foldersMade);
+    identifyFoldersMade();
+    state_.foldersMade =
+        tornavela::removeEmptyFoldersMade(state_.foldersMade, state_.foldersMadeIdentity);
+    identifyFoldersMade();
 }
 
 Page *Wizard::showPage(PageId id)
@@ -193,7 +273,9 @@ void Wizard::move(Page &from, Trigger trigger)
     if (!row || ended_)
         return;
     const PageId fromId = from.id();
-    // The page has done its work: whatever it changed is kept.
+    // The page has done its work: whatever it changed is kept, with where the teacher goes.
+    if (row->next && isPageToGoBackTo(*row->next))
+        state_.lastPage = *row->next;
     saveDraft();
 
     auto leave = [&] {

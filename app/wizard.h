@@ -47,8 +47,12 @@ public:
     QString appFolder() const;
     void setAppFolder(const QString &folder) { appFolderOverride_ = folder; }
 
-    // Opens and shows the splash, then offers a draft an earlier run left.
+    // Opens and shows the splash, then offers a draft an earlier run left; taken up, the
+    // draft's page is shown in the splash's place.
     void start();
+    // The page a draft taken up again goes back to: the page of the main path it was left on
+    // when the state has what that page needs, else the destination or names-count page.
+    static PageId resumePage(const WizardState &state);
     // Opens a page (unless open) and shows it; the start of the program and tests use it.
     Page *showPage(PageId id);
     // Runs the move of the table started by a trigger on a page. The page's own work
@@ -75,6 +79,7 @@ private:
     void endProgram();
     void endIfNothingOpen();
     void offerSavedDraft();
+    void identifyFoldersMade();
     void removeEmptyFoldersMade();
 
     Platform &platform_;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/draft_rows.h"
+#include "app/folders.h"
+#include "app/page_id.h"
 
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +31,13 @@ struct WizardState
     // Folders the wizard made for this draft, native form. While one of them is empty it is the
     // wizard's to reuse or to remove; the teacher's own folders are never in here.
     QStringList foldersMade;
+    // What identifies each of them, taken when the wizard made it: only a folder that still
+    // matches is removed, never one made at the same path since.
+    FolderIdentities foldersMadeIdentity;
+
+    // The page of the main path the last move went to: the next start takes the teacher back
+    // there.
+    std::optional<PageId> lastPage;
 
     QString builtIndexPath; // the package index the last build wrote, native form
 };

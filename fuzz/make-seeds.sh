@@ -85,3 +85,34 @@ for seed, names in lists.items():
     text += b"end\t" + fnv(text).encode() + b"\n"
     open(sys.argv[1] + "/" + seed, "wb").write(text)
 PYTHON
+# Drafts of the wizard: one as this version writes it (a folder made with its identity, the page
+# left), one of an older version (folders made without one), and one naming files outside.
+mkdir -p corpus/draft
+cat >corpus/draft/actual <<'JSON'
+{
+    "version": 1,
+    "destination": "/home/ana/Tornavela",
+    "namesCount": "tres",
+    "packageName": "Frutas",
+    "openedIndex": "",
+    "page": "resources",
+    "foldersMade": [
+        {"path": "/home/ana/Tornavela", "device": "2049", "node": "1835021", "madeAt": "1717171717123456789"}
+    ],
+    "rows": [
+        {"picture": {"file": "0b5c3f0e-8a0e-4c59-9f6a-1b2c3d4e5f60.gif", "name": "pera.gif", "note": "pera.jpg → pera.gif: convertida."},
+         "sound": {"file": "9a8b7c6d-5e4f-4a3b-2c1d-0e9f8a7b6c5d.wav", "name": "pera.wav", "note": ""},
+         "name": "PERA"},
+        {"picture": {"file": "", "name": "", "note": ""}, "sound": {"file": "", "name": "", "note": ""}, "name": "ÑANDÚ"}
+    ]
+}
+JSON
+cat >corpus/draft/anterior <<'JSON'
+{"version": 1, "destination": "C:\\Tornavela01", "namesCount": "doce", "packageName": "",
+ "openedIndex": "C:\\Tornavela01\\Nombres.pac", "foldersMade": ["C:\\Tornavela01"],
+ "rows": [{"picture": {"file": "a.gif", "name": "a.gif"}, "name": "A"}]}
+JSON
+cat >corpus/draft/ajeno <<'JSON'
+{"version": 1, "foldersMade": [{"path": "/home/ana/../ana", "device": "x"}],
+ "rows": [{"picture": {"file": "../../secreto.gif", "name": "a.gif"}, "sound": {"file": "/etc/passwd", "name": "b.wav"}, "name": "X"}]}
+JSON

@@ -9,7 +9,7 @@ seconds=${1:-15}
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in package_reader journal entries media_probes web_version_list; do
+for target in package_reader journal entries media_probes web_version_list draft; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"

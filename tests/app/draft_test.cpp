@@ -3,17 +3,21 @@
 
 #include "app/draft_rows.h"
 #include "app/draft_store.h"
+#include "app/folders.h"
 #include "app/page.h"
 #include "pages/all_pages.h"
 #include "test_files.h"
+#include "tornavela/utf8_path.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +127,7 @@ private slots:
     void untrustedDraftFiles();
     void takenUpAtTheNextStart_data();
     void takenUpAtTheNextStart();
+    void resumedOnThePageLeft();
     void killedMidPickLeavesAWholeDraft();
 };
 
@@ -261,7 +266,11 @@ void DraftTest::savedAndLoaded()
     state.namesCountWord = QStringLiteral("seis");
     state.namesCount = 6;
     state.packageName = QStringLiteral("Canción");
-    state.foldersMade = {QStringLiteral("/home/ana/Tornavela")};
+    const QString made = teacher.filePath(QStringLiteral("Tornavela"));
+    QVERIFY(QDir().mkpath(made));
+    state.foldersMade = {QDir::toNativeSeparators(made)};
+    state.foldersMadeIdentity.insert(state.foldersMade.first(), *folderIdentity(made));
+    state.lastPage = PageId::Resources;
     state.rows = {{.picture = {.file = picture,
                                .name = QStringLiteral("sol.gif"),
                                .note = QStringLiteral("sol.jpg → sol.gif: convertida.")},
@@ -276,6 +285,8 @@ void DraftTest::savedAndLoaded()
     QCOMPARE(loaded->namesCount, 6);
     QCOMPARE(loaded->packageName, state.packageName);
     QCOMPARE(loaded->foldersMade, state.foldersMade);
+    QCOMPARE(loaded->foldersMadeIdentity, state.foldersMadeIdentity);
+    QCOMPARE(loaded->lastPage, state.lastPage);
     QCOMPARE(loaded->rows, state.rows);
 
     // Files no row names any more go; the draft itself goes when discarded.
@@ -288,47 +299,218 @@ void DraftTest::savedAndLoaded()
     QVERIFY(!QFile::exists(store.mediaPath(picture)));
 }
 
-void DraftTest::untrustedDraftFiles_data()
+namespace {
+
+// A folder's files and their bytes, links and all, seen from outside without following any.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("loads");
-    QTest::addColumn<QString>("rows"); // as loaded
-    QTest::newRow("not JSON") << QByteArray("{\"version\": 1, \"rows\": [") << false << "";
-    QTest::newRow("another version") << QByteArray(R"({"version": 7, "rows": []})") << false << "";
-    QTest::newRow("a file outside the draft")
-        << QByteArray(R"({"version": 1, "rows": [{"picture": {"file": "../../secreto.gif",)"
-                      R"( "name": "a.gif"}, "sound": {"file": "/etc/passwd", "name": "b.wav"},)"
-                      R"( "name": "X"}]})")
-        << true << "-,-,X";
-    QTest::newRow("a file that is gone")
-        << QByteArray(R"({"version": 1, "rows": [{"picture": {"file": "nada.gif",)"
-                      R"( "name": "a.gif"}, "name": "X"}]})")
-        << true << "-,-,X";
-    QTest::newRow("a file that is there")
-        << QByteArray(R"({"version": 1, "namesCount": "once", "rows": [{"picture": )"
-                      R"({"file": "hay.gif", "name": "a.gif"}, "name": "X"}]})")
-        << true << "a.gif,-,X";
+    QMap<QString, QByteArray> contents;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        contents.insert(QDir(folder).relativeFilePath(entry.filePath()),
+                        entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                        : entry.isDir()   ? QByteArray("folder")
+                                          : test::readFile(entry.filePath()));
+    }
+    return contents;
 }
 
-// The draft file could have been edited or damaged: it never makes the program touch anything
-// outside the draft's own folder, and a damaged one is simply not offered.
+// The draft's record of a folder the wizard made, with the identity given.
+QString madeEntry(const QString &folder, const FolderIdentity &identity)
+{
+    return QStringLiteral(R"({"path": "%1", "device": "%2", "node": "%3", "madeAt": "%4"})")
+        .arg(QDir::toNativeSeparators(folder).replace(QLatin1Char('\\'), QStringLiteral("\\\\")))
+        .arg(identity.device)
+        .arg(identity.node)
+        .arg(static_cast<std::uint64_t>(identity.madeAt));
+}
+
+bool makeLink(const QString &target, const QString &link, bool folder)
+{
+    std::error_code failure;
+    const auto from = pathFromUtf8(target.toStdString());
+    const auto to = pathFromUtf8(link.toStdString());
+    if (folder)
+        std::filesystem::create_directory_symlink(from, to, failure);
+    else
+        std::filesystem::create_symlink(from, to, failure);
+    return !failure;
+}
+
+} // namespace
+
+void DraftTest::untrustedDraftFiles_data()
+{
+    QTest::addColumn<QString>("plant");   // what is put in the draft folder besides the file
+    QTest::addColumn<QString>("content"); // @teacher@: her folder, @made@: a folder made
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("outcome"); // "none", "asked" or "set aside"
+    QTest::addColumn<QString>("rows");    // the wizard's rows afterwards
+    QTest::addColumn<bool>("folderKept"); // the folder listed as made is still there
+
+    const QString row =
+        R"("rows": [{"picture": {"file": "hay.gif", "name": "a.gif"}, "name": "X"}])";
+    const auto draft = [&row](const QString &folders) {
+        return QStringLiteral(R"({"version": 1, "namesCount": "once", "foldersMade": [%1], %2})")
+            .arg(folders, row);
+    };
+    QTest::newRow("not JSON") << ""
+                              << "{\"version\": 1, \"rows\": [" << true << "none"
+                              << "" << true;
+    QTest::newRow("another version")
+        << ""
+        << R"({"version": 7, "rows": [{"name": "X"}]})" << true << "none"
+        << "" << true;
+    QTest::newRow("a file outside the draft")
+        << ""
+        << R"({"version": 1, "rows": [{"picture": {"file": "../../secreto.gif", "name": "a.gif"},)"
+           R"( "sound": {"file": "@teacher@/notas.txt", "name": "b.wav"}, "name": "X"}]})"
+        << true << "set aside"
+        << "" << true;
+    QTest::newRow("a file that is gone")
+        << ""
+        << R"({"version": 1, "rows": [{"picture": {"file": "nada.gif", "name": "a.gif"},)"
+           R"( "name": "X"}]})"
+        << true << "asked"
+        << "-,-,X" << true;
+    QTest::newRow("a file that is there") << "" << draft({}) << true << "asked"
+                                          << "a.gif,-,X" << true;
+    for (const bool answer : {true, false}) {
+        const char *const said = answer ? "Sí" : "No";
+        QTest::addRow("media folder a link to the teacher's, %s", said)
+            << "media link" << draft({}) << answer << "set aside"
+            << "" << true;
+        QTest::addRow("an older draft lists her empty folder, %s", said)
+            << "" << draft(QStringLiteral(R"("@teacher@/vacía")")) << answer << "asked"
+            << (answer ? "a.gif,-,X" : "") << true;
+        QTest::addRow("a folder made, removed and made again by someone else, %s", said)
+            << "made again" << draft(QStringLiteral("@made@")) << answer << "asked"
+            << (answer ? "a.gif,-,X" : "") << true;
+    }
+    QTest::newRow("the draft file a link to another") << "draft link"
+                                                      << "" << true << "set aside"
+                                                      << "" << true;
+    QTest::newRow("a media file a link to hers")
+        << "media file link" << draft({}) << true << "set aside"
+        << "" << true;
+    QTest::newRow("her home folder listed as made, with its identity")
+        << "home" << draft(QStringLiteral("@made@")) << false << "set aside"
+        << "" << true;
+    // What the wizard did make and left empty goes when the draft is not wanted.
+    QTest::newRow("its own empty folder, No")
+        << "own folder" << draft(QStringLiteral("@made@")) << false << "asked"
+        << "" << false;
+}
+
+// The draft file and its folder could have been edited, damaged or planted: they never make
+// the program read, write or remove anything outside the draft's own folder. A damaged draft
+// is simply not offered; one that is not as this program leaves it is set aside, untouched,
+// with one sentence.
 void DraftTest::untrustedDraftFiles()
 {
-    QFETCH(QByteArray, content);
-    QFETCH(bool, loads);
+    QFETCH(QString, plant);
+    QFETCH(QString, content);
+    QFETCH(bool, answer);
+    QFETCH(QString, outcome);
     QFETCH(QString, rows);
-    QTemporaryDir folder;
-    const DraftStore store(folder.path());
-    QVERIFY(test::writeFile(folder.filePath("borrador.json"), content));
+    QFETCH(bool, folderKept);
+
+    QTemporaryDir root;
+    const QString draftFolder = root.filePath(QStringLiteral("borrador"));
+    const QString teacher = root.filePath(QStringLiteral("Fotos de clase"));
+    const DraftStore store(draftFolder);
     QVERIFY(test::writeFile(store.mediaPath("hay.gif"), "GIF89a"));
-    QVERIFY(test::writeFile(folder.filePath("secreto.gif"), "GIF89a"));
-    const std::optional<WizardState> loaded = store.load();
-    QCOMPARE(loaded.has_value(), loads);
-    if (!loaded)
+    QVERIFY(test::writeFile(root.filePath("secreto.gif"), "GIF89a secreto"));
+    QVERIFY(test::writeFile(teacher + "/notas.txt", "mis notas"));
+    QVERIFY(test::writeFile(teacher + "/hay.gif", "GIF89a de ella"));
+    QVERIFY(test::writeFile(teacher + "/borrador.json",
+                            R"({"version": 1, "rows": [{"name": "SUYO"}]})"));
+    QVERIFY(QDir().mkpath(teacher + "/vacía"));
+
+    QString made = root.filePath(QStringLiteral("Tornavela"));
+    QVERIFY(QDir().mkpath(made));
+    std::optional<FolderIdentity> identity = folderIdentity(made);
+    QVERIFY(identity);
+    bool linked = true;
+    if (plant == QLatin1String("media link")) {
+        QVERIFY(QDir(store.mediaFolder()).removeRecursively());
+        linked = makeLink(teacher, store.mediaFolder(), true);
+    } else if (plant == QLatin1String("draft link")) {
+        linked = makeLink(teacher + "/borrador.json", draftFolder + "/borrador.json", false);
+    } else if (plant == QLatin1String("media file link")) {
+        QVERIFY(QFile::remove(store.mediaPath("hay.gif")));
+        linked = makeLink(teacher + "/hay.gif", store.mediaPath("hay.gif"), false);
+    } else if (plant == QLatin1String("made again")) {
+        // Removed by the teacher, then another folder of that name made by someone else, later:
+        // past the clock tick the file system stamps times with, which may give it the same
+        // number again.
+        QVERIFY(QDir().rmdir(made));
+        QThread::msleep(50);
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("otra"))));
+        QVERIFY(QDir().mkpath(made));
+        QVERIFY(folderIdentity(made) != identity);
+    } else if (plant == QLatin1String("home")) {
+        made = QDir::homePath();
+        identity = folderIdentity(made);
+        QVERIFY(identity);
+    }
+    if (!linked)
+        QSKIP("This system makes no links here");
+    if (!content.isEmpty())
+        QVERIFY(
+            test::writeFile(draftFolder + "/borrador.json",
+                            content.replace(QStringLiteral("@made@"), madeEntry(made, *identity))
+                                .replace(QStringLiteral("@teacher@"), teacher)
+                                .toUtf8()));
+    const QMap<QString, QByteArray> teachersBefore = contentsOf(teacher);
+    const QMap<QString, QByteArray> draftBefore = contentsOf(draftFolder);
+    QVERIFY(!teachersBefore.isEmpty());
+
+    test::FakePlatform platform;
+    platform.askAnswers.enqueue(answer);
+    WizardState state;
+    Wizard wizard(platform, state, draftFolder);
+    registerAllPages(wizard);
+    wizard.start();
+    WizardFixture::settle();
+
+    QCOMPARE(platform.questions.size(), outcome == QLatin1String("asked") ? 1 : 0);
+    QCOMPARE(textOf(state.rows), rows);
+    QCOMPARE(contentsOf(teacher), teachersBefore);
+    QVERIFY(QFile::exists(root.filePath("secreto.gif")));
+    QCOMPARE(QFileInfo(made).isDir(), folderKept);
+    if (answer && outcome == QLatin1String("asked")) {
+        // Taken up: only a folder that is still the one the wizard made stays the wizard's.
+        QCOMPARE(state.foldersMade.isEmpty(), plant != QLatin1String("own folder"));
+    }
+    if (outcome != QLatin1String("set aside")) {
+        QVERIFY(platform.messages.isEmpty());
         return;
-    QCOMPARE(textOf(loaded->rows), rows);
-    // A count that is not one of the sizes is none.
-    QVERIFY(loaded->namesCountWord.isEmpty());
+    }
+    // Kept as it was, every entry under a new name, and said once.
+    QCOMPARE(platform.messages.size(), 1);
+    QCOMPARE(platform.messages.first().text,
+             QStringLiteral("Lo que quedó guardado la última vez había sido cambiado fuera de "
+                            "Tornavela, así que no se ha usado: queda apartado, sin tocar, en ") +
+                 QDir::toNativeSeparators(draftFolder) + QLatin1Char('.'));
+    QMap<QString, QByteArray> draftAfter;
+    const QMap<QString, QByteArray> setAside = contentsOf(draftFolder);
+    for (auto entry = setAside.cbegin(); entry != setAside.cend(); ++entry)
+        draftAfter.insert(
+            QString(entry.key())
+                .remove(QRegularExpression(QStringLiteral("-apartado-\\d{8}-\\d{6}"))),
+            entry.value());
+    QCOMPARE(draftAfter, draftBefore);
+    QVERIFY(!QFileInfo::exists(draftFolder + "/borrador.json"));
+    QVERIFY(!store.load());
+    // The next draft starts afresh, outside her folder.
+    QVERIFY(store.save(state));
+    QVERIFY(!store.addMedia({}, std::string("GIF89a"), QStringLiteral("gif"), nullptr).isEmpty());
+    QCOMPARE(contentsOf(teacher), teachersBefore);
 }
 
 void DraftTest::takenUpAtTheNextStart_data()
@@ -374,6 +556,57 @@ void DraftTest::takenUpAtTheNextStart()
     QCOMPARE(next.draft().load().has_value(), answer);
     // Not wanted: the empty folder its run made goes with it.
     QCOMPARE(QFileInfo::exists(emptyMade), answer);
+}
+
+// Killed while filling rows, the program takes the teacher back to them, and every page the
+// way back reaches works.
+void DraftTest::resumedOnThePageLeft()
+{
+    QTemporaryDir home;
+    const QString draftFolder = home.filePath(QStringLiteral("borrador"));
+    const QString destination = QDir::toNativeSeparators(home.filePath(QStringLiteral("Animales")));
+    QVERIFY(QDir().mkpath(destination));
+    {
+        test::FakePlatform platform;
+        WizardState state;
+        Wizard earlier(platform, state, draftFolder);
+        registerAllPages(earlier);
+        state.destinationFolder = destination;
+        state.namesCountWord = QStringLiteral("tres");
+        state.namesCount = 3;
+        WizardFixture::press(earlier.showPage(PageId::Requirements)
+                                 ->findChild<QLabel *>(QStringLiteral("forwardHotspot")));
+        WizardFixture::settle();
+        QVERIFY(earlier.isOpen(PageId::Resources));
+        state.rows = rowsOf(QStringLiteral("-,-,PERA; -,-,UVA"));
+        earlier.saveDraft();
+        // Gone without ending: nothing more is saved or removed.
+    }
+    test::FakePlatform platform;
+    platform.askAnswers.enqueue(true);
+    WizardState state;
+    Wizard next(platform, state, draftFolder);
+    registerAllPages(next);
+    next.start();
+    WizardFixture::settle();
+    QCOMPARE(next.openPages(), QList<PageId>{PageId::Resources});
+    Page *resources = next.page(PageId::Resources);
+    QVERIFY(resources->isVisible());
+    QCOMPARE(resources->findChild<QLabel *>(QStringLiteral("namesCountWord"))->text(),
+             QStringLiteral("tres"));
+    QCOMPARE(textOf(state.rows), QStringLiteral("-,-,PERA; -,-,UVA"));
+
+    for (const PageId back :
+         {PageId::Requirements, PageId::NamesCount, PageId::Destination, PageId::Introduction}) {
+        WizardFixture::press(next.page(next.openPages().constFirst())
+                                 ->findChild<QLabel *>(QStringLiteral("backHotspot")));
+        WizardFixture::settle();
+        QCOMPARE(next.openPages(), QList<PageId>{back});
+        QVERIFY(next.page(back)->isVisible());
+    }
+    // The destination page showed the draft's folder, not the default.
+    QCOMPARE(state.destinationFolder, destination);
+    QVERIFY(platform.unexpected.isEmpty());
 }
 
 // Killed at any moment of a pick, the program leaves a draft that loads, whose every file is

@@ -10,6 +10,7 @@
 #include "fake_platform.h"
 #include "wizard_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,6 +75,9 @@ private slots:
     void pagesFirstMovesOpenBeforeTheCue();
     void hotspotNeedsPressAndReleaseInside();
     void pictureButtonOrder();
+    void movesRecordThePageOfTheMainPath();
+    void resumePageAsTheStateAllows_data();
+    void resumePageAsTheStateAllows();
 };
 
 void WizardTest::everyRowLeadsWhereItSays()
@@ -284,6 +288,83 @@ void WizardTest::pictureButtonOrder()
         QCOMPARE(upperVisibleDuringAction, order == PictureButton::ShowAgain::BeforeAction);
         QVERIFY(upper->isVisible());
     }
+}
+
+// The draft keeps where the teacher went last on the main path; an aside (the folder picker, a
+// help page, the reminder) leaves it where it was.
+void WizardTest::movesRecordThePageOfTheMainPath()
+{
+    Bench bench;
+    bench.wizard.showPage(PageId::Requirements);
+    bench.go(PageId::Requirements, Trigger::Forward);
+    QCOMPARE(bench.state.lastPage, PageId::Resources);
+    bench.go(PageId::Resources, Trigger::Forward);
+    QCOMPARE(bench.state.lastPage, PageId::Build);
+    bench.go(PageId::Build, Trigger::Stop);
+    QCOMPARE(bench.state.lastPage, PageId::Build);
+    bench.state.rows = {{.picture = {}, .sound = {}, .name = QStringLiteral("PERA")}};
+    bench.go(PageId::QuitReminder, Trigger::KeepFolder);
+    QVERIFY(bench.wizard.hasEnded());
+    // Saved with the draft on every move, the last one included.
+    const std::optional<WizardState> saved = bench.wizard.draft().load();
+    QVERIFY(saved);
+    QCOMPARE(saved->lastPage, PageId::Build);
+}
+
+void WizardTest::resumePageAsTheStateAllows_data()
+{
+    QTest::addColumn<int>("left"); // a PageId, or -1 for a draft that recorded none
+    QTest::addColumn<bool>("destination");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("complete"); // complete rows of three
+    QTest::addColumn<PageId>("resumed");
+    const auto page = [](PageId id) {
+        return static_cast<int>(id);
+    };
+    QTest::newRow("filling rows") << page(PageId::Resources) << true << 4 << 1 << PageId::Resources;
+    QTest::newRow("requirements") << page(PageId::Requirements) << true << 2 << 0
+                                  << PageId::Requirements;
+    QTest::newRow("names count") << page(PageId::NamesCount) << true << 2 << 0
+                                 << PageId::NamesCount;
+    QTest::newRow("build with rows enough")
+        << page(PageId::Build) << true << 2 << 3 << PageId::Build;
+    QTest::newRow("build with rows lacking")
+        << page(PageId::Build) << true << 4 << 3 << PageId::Resources;
+    QTest::newRow("destination") << page(PageId::Destination) << true << 2 << 3
+                                 << PageId::Destination;
+    QTest::newRow("its folder gone")
+        << page(PageId::Resources) << false << 2 << 3 << PageId::Destination;
+    QTest::newRow("no count yet") << page(PageId::Resources) << true << 0 << 3
+                                  << PageId::NamesCount;
+    QTest::newRow("the help on formats")
+        << page(PageId::FormatHelp) << true << 2 << 0 << PageId::NamesCount;
+    QTest::newRow("back at the introduction")
+        << page(PageId::Introduction) << true << 2 << 0 << PageId::NamesCount;
+    QTest::newRow("an older draft") << -1 << true << 2 << 3 << PageId::NamesCount;
+}
+
+void WizardTest::resumePageAsTheStateAllows()
+{
+    QFETCH(int, left);
+    QFETCH(bool, destination);
+    QFETCH(int, count);
+    QFETCH(int, complete);
+    QFETCH(PageId, resumed);
+    QTemporaryDir folder;
+    WizardState state;
+    state.destinationFolder = destination ? QDir::toNativeSeparators(folder.path())
+                                          : folder.filePath(QStringLiteral("borrada"));
+    state.namesCount = count;
+    for (int row = 0; row < 3; ++row) {
+        const DraftMedia media{
+            .file = QStringLiteral("f%1").arg(row), .name = QStringLiteral("f"), .note = {}};
+        state.rows.append({.picture = media,
+                           .sound = row < complete ? media : DraftMedia{},
+                           .name = QStringLiteral("N")});
+    }
+    if (left >= 0)
+        state.lastPage = static_cast<PageId>(left);
+    QCOMPARE(Wizard::resumePage(state), resumed);
 }
 
 QTEST_MAIN(WizardTest)
