@@ -7,19 +7,31 @@
 #include "app/sound/cue_player.h"
 #include "app/sound/voice_recorder.h"
 
+#include <algorithm>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStyle>
+#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #if defined(Q_OS_WIN)
 #ifndef NOMINMAX
@@ -39,8 +51,127 @@
 
 namespace tornavela {
 
-QtPlatform::QtPlatform() = default;
+namespace {
+
+// A function of the sound module, from the first of the module folders that has it.
+QFunctionPointer soundModuleFunction(const char *symbol)
+{
+    for (const QString &folder : moduleFolders(executableFolder()))
+        if (const QFunctionPointer function =
+                QLibrary::resolve(QDir(folder).filePath(QLatin1String(CuePlayerModule)), symbol))
+            return function;
+    return nullptr;
+}
+
+// The title bar and borders around a window: known once the window manager has framed it;
+// before that, a title bar as the style draws one.
+struct Decoration
+{
+    QMargins margins;
+    bool known = false;
+};
+
+Decoration decorationOf(const QWidget &window)
+{
+    if (const QWindow *handle = window.windowHandle()) {
+        const QMargins margins = handle->frameMargins();
+        if (!margins.isNull())
+            return {.margins = margins, .known = true};
+    }
+    return {.margins = {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0},
+            .known = false};
+}
+
+// Qt sizes its dialogs for a large screen: the file dialog, or a message box with a long
+// text, would leave their buttons below the edge of a small one, or of one magnified
+// (QT_SCALE_FACTOR=2 makes 1366 x 768 a screen of 683 x 384).
+class DialogFitter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow())
+            return false;
+        QtPlatform::fitToScreen(*dialog);
+        // A message box settles its size as it is shown, and the window manager frames a
+        // window after that: fitted again then.
+        QTimer::singleShot(0, dialog, [dialog] { QtPlatform::fitToScreen(*dialog); });
+        return false;
+    }
+};
+
+} // namespace
+
+QtPlatform::QtPlatform()
+{
+    if (qApp) {
+        dialogFitter_ = std::make_unique<DialogFitter>();
+        qApp->installEventFilter(dialogFitter_.get());
+    }
+}
+
 QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::fitToScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const auto [decoration, known] = decorationOf(window);
+    const QSize room = available.size().shrunkBy(decoration);
+    const QSize size = window.size().boundedTo(room);
+    if (size != window.size()) {
+        // A message box fixes its own size: its minimum gives way as well.
+        window.setMinimumSize(window.minimumSize().boundedTo(size));
+        window.setMaximumSize(window.maximumSize().boundedTo(room));
+        window.resize(size);
+    }
+    // For a window, pos() is where its frame begins; where Qt does not know the frame yet, it
+    // is where the window itself begins, and the title bar goes above it.
+    const QPoint inside(known ? 0 : decoration.left(), known ? 0 : decoration.top());
+    const QPoint origin = window.pos() - inside;
+    const QSize frame = size.grownBy(decoration);
+    const int left = std::clamp(origin.x(), available.left(),
+                                std::max(available.left(), available.right() + 1 - frame.width()));
+    const int top = std::clamp(origin.y(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - frame.height()));
+    if (QPoint(left, top) != origin)
+        window.move(QPoint(left, top) + inside);
+}
+
+namespace {
+
+// A message box grows with its text and fixes its own size: a long list of files would push
+// its buttons off the screen. Such a text scrolls instead, in half the screen's height.
+void keepButtonsInSight(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    const QScreen *screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int room = available.height() / 2;
+    const int width = std::min(label->sizeHint().width(), available.width() * 2 / 3);
+    if (label->heightForWidth(width) <= room)
+        return;
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(width + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedHeight(room);
+    delete grid->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+}
+
+} // namespace
 
 void QtPlatform::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
@@ -58,6 +189,7 @@ void QtPlatform::message(QWidget *parent, const QString &text, const QString &ti
     }
     QMessageBox box(boxIcon, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    keepButtonsInSight(box);
     box.exec();
 }
 
@@ -70,6 +202,7 @@ bool QtPlatform::ask(QWidget *parent, const QString &text, const QString &title,
     QPushButton *safeButton = safe == SafeAnswer::Yes ? yes : no;
     box.setDefaultButton(safeButton);
     box.setEscapeButton(safeButton);
+    keepButtonsInSight(box);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -113,15 +246,151 @@ QString QtPlatform::toQtFilter(const QString &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// What a file filter of the platform seam lets the teacher pick.
+struct PickedKinds
+{
+    bool pictures = false;
+    bool sounds = false;
+};
+
+bool isSoundFile(const QString &path)
+{
+    return QMimeDatabase()
+        .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+        .name()
+        .startsWith(QLatin1String("audio/"));
+}
+
+PickedKinds kindsIn(const QString &filter)
+{
+    PickedKinds kinds;
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype k = 1; k < parts.size(); k += 2) {
+        for (const QString &pattern : parts[k].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString extension = pattern.section(QLatin1Char('.'), -1).toLower();
+            kinds.pictures = kinds.pictures || readable.contains(extension.toLatin1());
+            kinds.sounds = kinds.sounds || isSoundFile(QStringLiteral("x.") + extension);
+        }
+    }
+    return kinds;
+}
+
+// A picture made small enough for the box (in the label's device pixels, so that it stays
+// sharp on a magnified screen), turned as its EXIF orientation says; null when Qt cannot read
+// it.
+QPixmap thumbnailOf(const QString &path, const QSize &box, qreal pixelRatio)
+{
+    const QSize pixels = box * pixelRatio;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    // JPEG readers decode straight at the smaller size: a phone's photo is read quickly.
+    if (size.isValid() && (size.width() > pixels.width() || size.height() > pixels.height()))
+        reader.setScaledSize(size.scaled(pixels, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.width() > pixels.width() || image.height() > pixels.height())
+        image = image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap thumbnail = QPixmap::fromImage(image);
+    thumbnail.setDevicePixelRatio(pixelRatio);
+    return thumbnail;
+}
+
+constexpr QSize ThumbnailBox{160, 120};
+
+} // namespace
+
+CuePlayer *QtPlatform::soundPreview()
+{
+    if (!previewLoaded_) {
+        if (auto make =
+                reinterpret_cast<MakeCuePlayer>(soundModuleFunction(MakeSoundPreviewSymbol)))
+            preview_.reset(make());
+        previewLoaded_ = true;
+    }
+    return preview_.get();
+}
+
+// Qt's own dialog on every system, with the photo under the cursor shown beside the list and a
+// button to hear the sound under the cursor, so that the teacher sees and hears what she picks.
 QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
 {
     QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The case-insensitive patterns are for matching, not for reading.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(toQtFilter(filter));
-    if (dialog.exec() != QDialog::Accepted)
+
+    const PickedKinds kinds = kindsIn(filter);
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (grid && (kinds.pictures || kinds.sounds)) {
+        auto *panel = new QWidget(&dialog);
+        panel->setObjectName(QStringLiteral("filePreview"));
+        auto *column = new QVBoxLayout(panel);
+        column->setContentsMargins(0, 0, 0, 0);
+        QLabel *picture = nullptr;
+        if (kinds.pictures) {
+            picture = new QLabel(panel);
+            picture->setObjectName(QStringLiteral("previewPicture"));
+            picture->setFixedSize(ThumbnailBox);
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setWordWrap(true);
+            picture->setFrameShape(QFrame::StyledPanel);
+            picture->setAccessibleName(QStringLiteral("Vista previa"));
+            column->addWidget(picture);
+        }
+        QPushButton *listen = nullptr;
+        if (kinds.sounds) {
+            listen = new QPushButton(QStringLiteral("Escuchar"), panel);
+            listen->setObjectName(QStringLiteral("listenButton"));
+            listen->setAccessibleDescription(QStringLiteral("Reproduce el sonido elegido."));
+            listen->setAutoDefault(false);
+            listen->setEnabled(false);
+            column->addWidget(listen);
+            QObject::connect(listen, &QPushButton::clicked, listen, [this, listen, &dialog] {
+                if (CuePlayer *player = soundPreview()) {
+                    player->play(listen->property("path").toString());
+                    return;
+                }
+                message(
+                    &dialog,
+                    QStringLiteral("No se puede escuchar: falta el módulo de sonido del programa."),
+                    QStringLiteral("Escuchar"), Icon::Warning);
+            });
+        }
+        column->addStretch();
+        grid->addWidget(panel, 1, grid->columnCount());
+        QObject::connect(
+            &dialog, &QFileDialog::currentChanged, panel,
+            [this, picture, listen](const QString &path) {
+                if (preview_)
+                    preview_->stop();
+                const bool file = QFileInfo(path).isFile();
+                if (picture) {
+                    const QPixmap thumbnail =
+                        file ? thumbnailOf(path, picture->size(), picture->devicePixelRatioF())
+                             : QPixmap();
+                    if (thumbnail.isNull())
+                        picture->setText(file ? QStringLiteral("Sin vista previa") : QString());
+                    else
+                        picture->setPixmap(thumbnail);
+                }
+                if (listen) {
+                    listen->setProperty("path", path);
+                    listen->setEnabled(file && isSoundFile(path));
+                }
+            });
+    }
+    const int result = dialog.exec();
+    if (preview_)
+        preview_->stop();
+    if (result != QDialog::Accepted)
         return {};
     QStringList paths;
     for (const QString &path : dialog.selectedFiles())
@@ -150,16 +419,6 @@ QString QtPlatform::saveFileName(QWidget *parent, const QString &title, const QS
 }
 
 namespace {
-
-// A function of the sound module, from the first of the module folders that has it.
-QFunctionPointer soundModuleFunction(const char *symbol)
-{
-    for (const QString &folder : moduleFolders(executableFolder()))
-        if (const QFunctionPointer function =
-                QLibrary::resolve(QDir(folder).filePath(QLatin1String(CuePlayerModule)), symbol))
-            return function;
-    return nullptr;
-}
 
 std::unique_ptr<CuePlayer> loadCuePlayer()
 {

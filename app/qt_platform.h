@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace tornavela {
 
 class CuePlayer;
@@ -34,10 +36,21 @@ public:
     // match any letter case ("*.[gG][iI][fF]"), since Linux file names are case-sensitive.
     static QString toQtFilter(const QString &filter);
 
+    // Makes a window no larger than the free area of its screen, title bar included, and
+    // moves it wholly inside. Every dialog shown while a QtPlatform lives gets this as it
+    // appears.
+    static void fitToScreen(QWidget &window);
+
 private:
+    CuePlayer *soundPreview();
+
     // Loaded on the first cue that has a file to play; null when the module is missing.
     std::unique_ptr<CuePlayer> cues_;
     bool cuesLoaded_ = false;
+    // The file dialog's "Escuchar", loaded on its first use; null when the module is missing.
+    std::unique_ptr<CuePlayer> preview_;
+    bool previewLoaded_ = false;
+    std::unique_ptr<QObject> dialogFitter_;
 };
 
 } // namespace tornavela

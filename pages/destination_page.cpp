@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <utility>
 
 namespace tornavela {
 
@@ -192,9 +193,10 @@ void DestinationPage::openPicker()
 
 void DestinationPage::showAgain()
 {
-    // Back from the folder picker, with its choice in the state. A package's folder that the
-    // teacher does not take up is left alone: the destination stays what it was.
-    if (offerToOpenPackage() == PackageOffer::LeftAlone)
+    // Back from the folder picker. A folder she did not choose ("Cancelar", Escape) asks
+    // nothing, whatever it holds. A package's folder that she does not take up is left alone:
+    // the destination stays what it was.
+    if (std::exchange(folderPicked_, false) && offerToOpenPackage() == PackageOffer::LeftAlone)
         setDestination(destinationBeforePicker_);
     folderBox_->setPath(destination());
 }

@@ -22,6 +22,9 @@ public:
 
     void load() override;
     void showAgain() override;
+    // The picker's "Aceptar": the folder in the state is one the teacher chose. Only such a
+    // folder is offered for its package when the picker has closed.
+    void folderPicked() { folderPicked_ = true; }
 
 private:
     void openPicker();
@@ -42,6 +45,7 @@ private:
     // The destination before the picker opened: what stays when the teacher leaves the folder
     // she picked alone.
     QString destinationBeforePicker_;
+    bool folderPicked_ = false;
 };
 
 } // namespace tornavela

@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/platform.h"
 #include "app/wizard.h"
+#include "pages/destination_page.h"
 #include "tornavela/file_writer.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
@@ -130,28 +131,37 @@ FolderList::FolderList(QWidget *parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setIndentation(10);
     connect(this, &QTreeWidget::itemActivated, this, &FolderList::open);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!filling_)
+            emit folderChanged();
+    });
 }
 
+// The list is read again even for the open folder: it may have new subfolders, and the
+// highlight goes back to it.
 bool FolderList::setPath(const QString &path)
 {
     const QString folder = nativeFolder(path);
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable())
         return false;
-    if (folder == path_)
-        return true;
     path_ = folder;
     fill();
-    emit pathChanged();
     return true;
+}
+
+QString FolderList::folder() const
+{
+    const QTreeWidgetItem *item = currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : path_;
 }
 
 bool FolderList::openHighlighted()
 {
-    const QTreeWidgetItem *item = currentItem();
-    if (!item)
+    const QString highlighted = folder();
+    if (highlighted == path_)
         return true;
-    if (setPath(item->data(0, Qt::UserRole).toString()))
+    if (setPath(highlighted))
         return true;
     fill();
     return false;
@@ -181,6 +191,8 @@ void FolderList::open(QTreeWidgetItem *item)
 // subfolders inside it.
 void FolderList::fill()
 {
+    // Clearing and adding rows moves the highlight on the way; only where it ends counts.
+    filling_ = true;
     clear();
     QStringList chain;
     for (QDir dir(path_);; dir.cdUp()) {
@@ -198,6 +210,8 @@ void FolderList::fill()
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);
+    filling_ = false;
+    emit folderChanged();
 }
 
 QTreeWidgetItem *FolderList::addFolder(QTreeWidgetItem *parent, const QString &path, bool opened)
@@ -219,10 +233,10 @@ FileList::FileList(QWidget *parent) : QListWidget(parent) {}
 bool FileList::setFolder(const QString &folder)
 {
     const QDir dir(folder);
-    if (!QFileInfo(folder).isDir() || !dir.isReadable())
-        return false;
     folder_ = folder;
     clear();
+    if (!QFileInfo(folder).isDir() || !dir.isReadable())
+        return false;
     addItems(dir.entryList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase));
     return true;
 }
@@ -241,14 +255,14 @@ FolderPicker::FolderPicker(Wizard &wizard)
     const QString start = nativeFolder(QDir::currentPath());
     showDriveOf(start);
     folderList_->setPath(start);
-    fileList_->setFolder(folderList_->path());
+    fileList_->setFolder(folderList_->folder());
 
     driveList_->setAccessibleName(QStringLiteral("Unidad"));
     folderList_->setAccessibleName(QStringLiteral("Carpetas"));
     fileList_->setAccessibleName(QStringLiteral("Archivos de la carpeta"));
 
     connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPicker::driveChanged);
-    connect(folderList_, &FolderList::pathChanged, this, &FolderPicker::folderChanged);
+    connect(folderList_, &FolderList::folderChanged, this, &FolderPicker::folderChanged);
     connect(makeButton(this, NewFolderButton), &QPushButton::clicked, this,
             &FolderPicker::newFolder);
     QPushButton *acceptButton = makeButton(this, AcceptButton);
@@ -259,50 +273,49 @@ FolderPicker::FolderPicker(Wizard &wizard)
     bindKey(PageKey::Stop, cancelButton);
 }
 
+// The lists go after the picker itself, and emptying them moves their current entries: no
+// longer the picker's business, nor the destination's.
+FolderPicker::~FolderPicker()
+{
+    disconnect(driveList_, nullptr, this, nullptr);
+    disconnect(folderList_, nullptr, this, nullptr);
+}
+
 void FolderPicker::load()
 {
+    destinationBefore_ = destination();
     selectDrive(driveOf(destination()));
 }
 
+// A drive that is not ready puts the drive list back, silently, on the drive of the open
+// folder, which stays open. Nothing is raised meanwhile, so no second drive is tried.
 void FolderPicker::driveChanged()
 {
-    if (!folderList_->setPath(driveFolder(driveList_->currentText()))) {
-        recoverDrive();
-        return;
-    }
-    setDestination(folderList_->path());
-}
-
-// A drive that is not ready sends the list back, silently, to the drive of the folder
-// reached before. This cannot go on without end: when that drive fails as well, its own
-// recovery selects the drive already selected, which raises nothing. The list is then left
-// naming the drive that the folder list is on.
-void FolderPicker::recoverDrive()
-{
-    selectDrive(driveOf(destination()));
-    showDriveOf(folderList_->path());
+    if (!folderList_->setPath(driveFolder(driveList_->currentText())))
+        showDriveOf(folderList_->path());
 }
 
 void FolderPicker::folderChanged()
 {
-    fileList_->setFolder(folderList_->path());
-    setDestination(folderList_->path());
+    const QString folder = folderList_->folder();
+    fileList_->setFolder(folder);
+    setDestination(folder);
 }
 
 void FolderPicker::newFolder()
 {
     const QString answer =
         wizard().platform().prompt(this, NewFolderPrompt, NewFolderTitle, QString());
-    const QString folder = destination();
+    // No name is what Cancel gives: nothing was asked for.
+    if (answer.isEmpty())
+        return;
+    const QString folder = folderList_->folder();
     const QString path =
         folder.endsWith(QDir::separator()) ? folder + answer : folder + QDir::separator() + answer;
     if (folderExists(path)) {
         wizard().platform().message(this, TakenMessage, MessageTitle, Platform::Icon::Warning);
         return;
     }
-    // No name is what Cancel gives: nothing was asked for.
-    if (answer.isEmpty())
-        return;
     if (const QString obstacle = obstacleTo(folder, answer, path); !obstacle.isEmpty()) {
         reportNotMade(path, obstacle);
         return;
@@ -327,22 +340,26 @@ void FolderPicker::reportNotMade(const QString &path, const QString &reason)
 
 void FolderPicker::accept()
 {
-    // A folder highlighted with a single click is the one the user means.
+    // Opened, so that a refused folder shows what is in it.
     if (!folderList_->openHighlighted())
         return;
-    // Read again: files may have arrived since the folder was opened.
-    fileList_->setFolder(fileList_->folder());
+    const QString folder = folderList_->folder();
+    // Read again: files may have arrived since the folder was highlighted.
+    fileList_->setFolder(folder);
     // A package's own folder is where the destination page offers to open it.
-    if (fileList_->count() > 0 && !holdsPackage(fileList_->folder())) {
+    if (fileList_->count() > 0 && !holdsPackage(folder)) {
         wizard().platform().message(this, HasFilesMessage, MessageTitle, Platform::Icon::Warning);
         return;
     }
+    setDestination(folder);
+    if (auto *page = qobject_cast<DestinationPage *>(wizard().page(PageId::Destination)))
+        page->folderPicked();
     go(Trigger::Accept);
 }
 
 void FolderPicker::cancel()
 {
-    setDestination(defaultDestinationFolder());
+    setDestination(destinationBefore_);
     go(Trigger::Cancel);
 }
 

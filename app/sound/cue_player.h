@@ -15,9 +15,11 @@ public:
     virtual void stop() = 0;
 };
 
-// The module's one exported function.
+// The module's exported functions: the cue player, and a player for the teacher's own
+// sounds, heard before she picks them (on Windows WAV only, as the cues).
 using MakeCuePlayer = CuePlayer *(*)();
 inline constexpr const char *MakeCuePlayerSymbol = "tornavela_make_cue_player";
+inline constexpr const char *MakeSoundPreviewSymbol = "tornavela_make_sound_preview";
 inline constexpr const char *CuePlayerModule = "tornavela-sound";
 
 } // namespace tornavela

@@ -29,3 +29,9 @@ extern "C" Q_DECL_EXPORT tornavela::CuePlayer *tornavela_make_cue_player()
 {
     return new WindowsCuePlayer;
 }
+
+// The Windows sound call plays WAV only: other sounds give silence.
+extern "C" Q_DECL_EXPORT tornavela::CuePlayer *tornavela_make_sound_preview()
+{
+    return new WindowsCuePlayer;
+}

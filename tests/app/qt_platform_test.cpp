@@ -9,14 +9,23 @@
 #include "app/desktop_programs.h"
 #endif
 
+#include <functional>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace tornavela;
@@ -34,6 +43,31 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
+// Runs a check on the modal dialog a call opens, as soon as it is on screen, then closes it.
+void whileOpen(const std::function<void(QDialog &)> &check)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        // Once the dialog has settled its size and place.
+        QTimer::singleShot(50, dialog, [dialog, check] {
+            check(*dialog);
+            dialog->reject();
+        });
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+bool insideScreen(const QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    return available.contains(window.frameGeometry());
+}
+
 } // namespace
 
 class QtPlatformTest : public QObject
@@ -46,6 +80,10 @@ private slots:
     void packageOpensOnlyInItsOwnProgram();
     void launchCommandFollowsTheExecLine_data();
     void launchCommandFollowsTheExecLine();
+    void dialogsFitTheScreen_data();
+    void dialogsFitTheScreen();
+    void fileDialogPreviews_data();
+    void fileDialogPreviews();
 };
 
 void QtPlatformTest::openDocumentAsksForAProgram_data()
@@ -281,6 +319,116 @@ void QtPlatformTest::launchCommandFollowsTheExecLine()
 #else
     QSKIP("desktop entries are the freedesktop desktops' own");
 #endif
+}
+
+void QtPlatformTest::dialogsFitTheScreen_data()
+{
+    QTest::addColumn<bool>("message"); // a message box; else a dialog sized beyond the screen
+    QTest::newRow("message with a long text") << true;
+    QTest::newRow("dialog larger than the screen") << false;
+}
+
+// Every dialog, whoever made it, is no larger than the screen and lies on it, its buttons in
+// sight.
+void QtPlatformTest::dialogsFitTheScreen()
+{
+    QFETCH(bool, message);
+    QtPlatform platform;
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    bool checked = false;
+    bool fits = false;
+    bool buttonsInside = false;
+    whileOpen([&](QDialog &dialog) {
+        checked = true;
+        fits = insideScreen(dialog);
+        buttonsInside = !dialog.findChildren<QPushButton *>().isEmpty();
+        for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+            buttonsInside =
+                buttonsInside &&
+                dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size()));
+    });
+    if (message) {
+        QStringList lines;
+        for (int line = 1; line <= screen.height() / 4; ++line)
+            lines << QStringLiteral("No se ha podido leer el archivo foto%1.jpg").arg(line);
+        platform.message(nullptr, lines.join(QLatin1Char('\n')), QStringLiteral("Prueba"),
+                         Platform::Icon::Warning);
+    } else {
+        QDialog dialog;
+        auto *button = new QPushButton(QStringLiteral("Aceptar"), &dialog);
+        dialog.resize(screen * 2);
+        button->move(dialog.width() - 200, dialog.height() - 60);
+        dialog.exec();
+    }
+    QVERIFY(checked);
+    QVERIFY(fits);
+    QVERIFY(message ? buttonsInside : true);
+}
+
+void QtPlatformTest::fileDialogPreviews_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("thumbnail");
+    QTest::addColumn<bool>("listen"); // "Escuchar" there, and enabled
+    QTest::newRow("a photo") << "Imagen|*.png;*.gif"
+                             << "foto.png" << true << false;
+    QTest::newRow("not a picture after all") << "Imagen|*.png;*.gif"
+                                             << "rota.png" << false << false;
+    QTest::newRow("a recording") << "Sonidos|*.wav;*.mp3"
+                                 << "voz.wav" << false << true;
+}
+
+// The photo under the cursor is shown beside the list; the recording can be heard.
+void QtPlatformTest::fileDialogPreviews()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, file);
+    QFETCH(bool, thumbnail);
+    QFETCH(bool, listen);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    if (file == QLatin1String("foto.png")) {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QVERIFY(photo.save(path));
+    } else {
+        QFile bytes(path);
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        bytes.write("RIFF nada");
+    }
+    QtPlatform platform;
+    bool checked = false;
+    whileOpen([&](QDialog &dialog) {
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        QVERIFY(files);
+        files->setDirectory(folder.path());
+        auto *picture = dialog.findChild<QLabel *>(QStringLiteral("previewPicture"));
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("listenButton"));
+        QCOMPARE(picture != nullptr, filter.startsWith(QLatin1String("Imagen")));
+        QCOMPARE(button != nullptr, listen);
+        if (button)
+            QVERIFY(!button->isEnabled());
+        emit files->currentChanged(path);
+        if (picture) {
+            const QPixmap shown = picture->pixmap();
+            QCOMPARE(!shown.isNull(), thumbnail);
+            if (thumbnail)
+                QVERIFY(QRect(QPoint(), picture->size())
+                            .contains(QRect(QPoint(), shown.deviceIndependentSize().toSize())));
+            else
+                QCOMPARE(picture->text(), QStringLiteral("Sin vista previa"));
+        }
+        if (button)
+            QVERIFY(button->isEnabled());
+        // A folder is nothing to hear.
+        emit files->currentChanged(folder.path());
+        if (button)
+            QVERIFY(!button->isEnabled());
+        checked = true;
+    });
+    QCOMPARE(platform.openFiles(nullptr, filter), QStringList());
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(QtPlatformTest)

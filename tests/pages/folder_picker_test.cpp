@@ -138,6 +138,8 @@ private slots:
     void startsAtTheCurrentFolder();
     void destinationOnAnotherDrive();
     void folderListIsFollowed();
+    void highlightedFolderIsActedOn_data();
+    void highlightedFolderIsActedOn();
     void newFolder_data();
     void newFolder();
     void newFolderAtARoot();
@@ -146,7 +148,8 @@ private slots:
     void acceptRightAfterOpening();
     void acceptTakesTheHighlightedFolder_data();
     void acceptTakesTheHighlightedFolder();
-    void cancelPutsTheDefaultBack();
+    void cancelAsksNothing_data();
+    void cancelAsksNothing();
     void driveNotReady();
     void recoveryFailingToo();
     void pickedFolderReachesTheDestinationPage();
@@ -254,9 +257,86 @@ void FolderPickerTest::folderListIsFollowed()
     QVERIFY(f.platform.messages.isEmpty());
 }
 
+void FolderPickerTest::highlightedFolderIsActedOn_data()
+{
+    // Folders under the start folder, which the picker shows first; "" is the start folder.
+    QTest::addColumn<QString>("opened");      // by a double click; "": none
+    QTest::addColumn<QString>("highlighted"); // then by a single click; "": none
+    QTest::addColumn<QStringList>("listed");  // the file list then
+    QTest::addColumn<bool>("accept");         // "Aceptar" rather than "Nueva carpeta"
+    QTest::addColumn<QString>("result");      // the folder chosen, or made
+    // A fresh account: the default folder is not made yet, and the picker shows where it is.
+    QTest::newRow("fresh account, new folder at once")
+        << ""
+        << "" << QStringList{} << false << "/Animales";
+    QTest::newRow("fresh account, accepted at once") << ""
+                                                     << "" << QStringList{} << true << "";
+    QTest::newRow("parent highlighted after a subfolder, new folder")
+        << "/Descargas"
+        << "" << QStringList{} << false << "/Animales";
+    QTest::newRow("parent highlighted after a subfolder, accepted")
+        << "/Descargas"
+        << "" << QStringList{} << true << "";
+    QTest::newRow("subfolder highlighted, new folder")
+        << ""
+        << "/Descargas" << QStringList{"foto.jpg"} << false << "/Descargas/Animales";
+    QTest::newRow("empty subfolder highlighted, accepted")
+        << ""
+        << "/Documentos" << QStringList{} << true << "/Documentos";
+}
+
+// What the list highlights is what the file list shows, where "Nueva carpeta" creates and what
+// "Aceptar" takes; the destination page's default, not made yet, plays no part.
+void FolderPickerTest::highlightedFolderIsActedOn()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, highlighted);
+    QFETCH(QStringList, listed);
+    QFETCH(bool, accept);
+    QFETCH(QString, result);
+    QVERIFY(QDir().mkpath(start() + "/Descargas"));
+    QVERIFY(QDir().mkpath(start() + "/Documentos"));
+    QVERIFY(writeFile(start() + "/Descargas/foto.jpg"));
+    QVERIFY(!QFileInfo::exists(defaultDestinationFolder()));
+
+    WizardFixture f;
+    openPicker(f);
+    if (!opened.isEmpty()) {
+        QVERIFY(openFolder(folders(f), start() + opened));
+        // Back to the start folder with a single click: highlighted, not opened.
+        QVERIFY(highlightFolder(folders(f), start()));
+        QCOMPARE(folders(f)->path(), start() + native(opened));
+    }
+    if (!highlighted.isEmpty())
+        QVERIFY(highlightFolder(folders(f), start() + highlighted));
+    const QString shown = start() + native(highlighted);
+    QCOMPARE(folders(f)->folder(), shown);
+    QCOMPARE(files(f)->folder(), shown);
+    QCOMPARE(fileNames(f), listed);
+    QCOMPARE(f.state.destinationFolder,
+             opened.isEmpty() && highlighted.isEmpty() ? defaultDestinationFolder() : shown);
+
+    const QString expected = start() + native(result);
+    if (accept) {
+        press(f, "acceptButton");
+        QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
+        QCOMPARE(folderBox(f), expected);
+    } else {
+        f.platform.promptAnswers.enqueue(QStringLiteral("Animales"));
+        press(f, "newFolderButton");
+        QVERIFY(QFileInfo(expected).isDir());
+        QCOMPARE(folders(f)->folder(), expected);
+        QCOMPARE(files(f)->folder(), expected);
+        QCOMPARE(files(f)->count(), 0);
+    }
+    QCOMPARE(f.state.destinationFolder, expected);
+    QVERIFY2(f.platform.messages.isEmpty(), qPrintable(f.platform.messages.value(0).text));
+    QVERIFY(f.platform.questions.isEmpty());
+}
+
 void FolderPickerTest::newFolder_data()
 {
-    QTest::addColumn<QString>("at"); // the destination, under the start folder
+    QTest::addColumn<QString>("at"); // the folder opened, under the start folder
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("created"); // under the start folder; empty: nothing
     // Empty: no message; "taken": the taken warning; else the reason a "Nueva carpeta"
@@ -267,10 +347,6 @@ void FolderPickerTest::newFolder_data()
                                  << "Fotos"
                                  << "/Datos/Fotos"
                                  << "";
-    QTest::newRow("at a folder ending in a separator") << "/Datos/"
-                                                       << "Fotos"
-                                                       << "/Datos/Fotos"
-                                                       << "";
     QTest::newRow("accents and length as typed") << "/Datos"
                                                  << "Fotografías de clase"
                                                  << "/Datos/Fotografías de clase"
@@ -278,7 +354,7 @@ void FolderPickerTest::newFolder_data()
     QTest::newRow("empty answer, as Cancel gives") << "/Datos"
                                                    << ""
                                                    << ""
-                                                   << "taken";
+                                                   << "";
     QTest::newRow("taken by a folder") << "/Datos"
                                        << "Sub"
                                        << ""
@@ -299,14 +375,10 @@ void FolderPickerTest::newFolder_data()
                                           << "" << separator;
     QTest::newRow("name too long for the file system") << "/Datos" << QString(300, u'a') << ""
                                                        << "*";
-    QTest::newRow("destination not made yet")
-        << "/Falta"
+    QTest::newRow("folder gone since it was opened")
+        << "/Datos/Sub"
         << "Fotos"
         << "" << QStringLiteral("La carpeta en la que se crearía no existe: ");
-    QTest::newRow("empty answer, destination not made yet") << "/Falta"
-                                                            << ""
-                                                            << ""
-                                                            << "";
 }
 
 void FolderPickerTest::newFolder()
@@ -318,10 +390,17 @@ void FolderPickerTest::newFolder()
     QVERIFY(QDir().mkpath(start() + "/Datos/Sub"));
     QVERIFY(writeFile(start() + "/Datos/a.txt"));
     QVERIFY(writeFile(start() + "/Datos/.oculto"));
-    const QStringList before = treeOf(root_->path());
 
     WizardFixture f;
-    openPicker(f, start() + native(at));
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), start() + "/Datos"));
+    if (at != QLatin1String("/Datos"))
+        QVERIFY(openFolder(folders(f), start() + at));
+    // Removed behind the picker's back.
+    const bool gone = !warning.isEmpty() && warning.startsWith(QLatin1String("La carpeta"));
+    if (gone)
+        QVERIFY(QDir(start() + at).removeRecursively());
+    const QStringList before = treeOf(root_->path());
     const QString listBefore = folders(f)->path();
     f.platform.promptAnswers.enqueue(answer);
     press(f, "newFolderButton");
@@ -385,7 +464,8 @@ void FolderPickerTest::newFolderAtARoot()
     QVERIFY(!QFileInfo::exists(made));
 
     WizardFixture f;
-    openPicker(f, rootFolder);
+    openPicker(f);
+    QVERIFY(openFolder(folders(f), rootFolder));
     f.platform.promptAnswers.enqueue(name);
     press(f, "newFolderButton");
 
@@ -446,13 +526,13 @@ void FolderPickerTest::accept()
 
 void FolderPickerTest::acceptRightAfterOpening()
 {
-    // The start folder has no files: the destination page's value is taken unchanged.
+    // The start folder is highlighted and has no files: it is the one taken.
     WizardFixture f;
     openPicker(f);
     press(f, "acceptButton");
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-    QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
-    QCOMPARE(folderBox(f), defaultDestinationFolder());
+    QCOMPARE(f.state.destinationFolder, start());
+    QCOMPARE(folderBox(f), start());
 }
 
 void FolderPickerTest::acceptTakesTheHighlightedFolder_data()
@@ -491,20 +571,74 @@ void FolderPickerTest::acceptTakesTheHighlightedFolder()
     QCOMPARE(folderBox(f), withFile ? defaultDestinationFolder() : chosen);
 }
 
-void FolderPickerTest::cancelPutsTheDefaultBack()
+void FolderPickerTest::cancelAsksNothing_data()
 {
+    QTest::addColumn<bool>("escape"); // rather than "Cancelar"
+    QTest::addColumn<bool>("packageInDefault");
+    QTest::addColumn<bool>("packageOpened"); // one picked before, its rows in the draft
+    QTest::newRow("Cancelar") << false << false << false;
+    QTest::newRow("Escape") << true << false << false;
+    QTest::newRow("Cancelar, a package in the default folder") << false << true << false;
+    QTest::newRow("Escape, a package in the default folder") << true << true << false;
+    QTest::newRow("Cancelar, after opening a package") << false << true << true;
+    QTest::newRow("Escape, after opening a package") << true << false << true;
+}
+
+// Cancelling closes the picker and nothing else: the destination is what it was, and neither a
+// package in it nor one in the folder last looked at is offered, or let go.
+void FolderPickerTest::cancelAsksNothing()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, packageInDefault);
+    QFETCH(bool, packageOpened);
     QVERIFY(QDir().mkpath(start() + "/Datos"));
     WizardFixture f;
-    openPicker(f);
+    if (packageInDefault) {
+        const QString defaultFolder = defaultDestinationFolder();
+        f.makePackage(QFileInfo(defaultFolder).absolutePath(), QFileInfo(defaultFolder).fileName(),
+                      QStringLiteral("Cosas"));
+        QVERIFY(holdsPackage(defaultFolder));
+    }
+    QString before = defaultDestinationFolder();
+    f.openAt(PageId::Destination);
+    if (packageOpened) {
+        const QString index =
+            f.makePackage(start(), QStringLiteral("Animales"), QStringLiteral("Zoo"));
+        before = native(QFileInfo(index).absolutePath());
+        f.openAt(PageId::FolderPicker);
+        QVERIFY(openFolder(folders(f), before));
+        f.platform.askAnswers.enqueue(true);
+        press(f, "acceptButton");
+        QCOMPARE(f.state.destinationFolder, before);
+        QCOMPARE(f.rowNames(), (QStringList{"CASA", QStringLiteral("ÁRBOL")}));
+        f.platform.questions.clear();
+    }
+    const WizardState kept = f.state;
+
+    f.openAt(PageId::FolderPicker);
     QVERIFY(openFolder(folders(f), start() + "/Datos"));
     QCOMPARE(f.state.destinationFolder, start() + native("/Datos"));
-    press(f, "cancelButton");
+    if (escape) {
+        Page *picker = f.page(PageId::FolderPicker);
+        picker->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+        QTest::keyClick(picker, Qt::Key_Escape);
+        WizardFixture::settle();
+    } else {
+        press(f, "cancelButton");
+    }
 
     QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-    QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
-    QCOMPARE(folderBox(f), defaultDestinationFolder());
+    QVERIFY2(f.platform.questions.isEmpty(), qPrintable(f.platform.questions.value(0).text));
+    QVERIFY(f.platform.messages.isEmpty());
+    QVERIFY(f.platform.unexpected.isEmpty());
+    QCOMPARE(f.state.destinationFolder, before);
+    QCOMPARE(folderBox(f), before);
+    QCOMPARE(f.state.openedIndexPath, kept.openedIndexPath);
+    QCOMPARE(f.state.packageName, kept.packageName);
+    QCOMPARE(f.rowNames().size(), kept.rows.size());
     // Creating the default is the forward step's business.
-    QVERIFY(!QFileInfo::exists(defaultDestinationFolder()));
+    QCOMPARE(QFileInfo::exists(defaultDestinationFolder()), packageInDefault);
     QVERIFY(f.platform.cues.isEmpty());
 }
 
@@ -519,11 +653,11 @@ void FolderPickerTest::driveNotReady()
 
     drives(f)->setCurrentIndex(drives(f)->findText(missing));
 
-    // Back, silently, on the drive of the folder reached before, at that drive's folder.
+    // Back, silently, on the drive of the open folder, which stays open.
     QCOMPARE(drives(f)->currentText(), native(QDir::rootPath()));
-    QCOMPARE(folders(f)->path(), start());
-    QCOMPARE(files(f)->folder(), start());
-    QCOMPARE(f.state.destinationFolder, start());
+    QCOMPARE(folders(f)->path(), start() + native("/Datos"));
+    QCOMPARE(files(f)->folder(), start() + native("/Datos"));
+    QCOMPARE(f.state.destinationFolder, start() + native("/Datos"));
     QVERIFY(f.platform.messages.isEmpty());
 }
 

@@ -298,8 +298,10 @@ void KeyboardTest::pageKeys()
     // The reminder's Return and Escape leave the folder: no file manager.
     QVERIFY(f.platform.shownFolders.isEmpty());
     if (before.contains(PageId::FolderPicker)) {
+        // Cancelling leaves the destination as it was before the picker opened.
         const bool accepted = key == Qt::Key_Return;
-        QCOMPARE(f.state.destinationFolder, accepted ? chosen : defaultDestinationFolder());
+        QCOMPARE(f.state.destinationFolder,
+                 accepted ? chosen : QDir::toNativeSeparators(f.folder.path()));
     }
 }
 
@@ -457,7 +459,7 @@ void KeyboardTest::focusedControlIsPressed()
         QVERIFY(f.wizard->hasEnded());
     } else if (effect == QLatin1String("cancelled")) {
         QVERIFY(!f.wizard->isOpen(PageId::FolderPicker));
-        QCOMPARE(f.state.destinationFolder, defaultDestinationFolder());
+        QCOMPARE(f.state.destinationFolder, QDir::toNativeSeparators(f.folder.path()));
     } else {
         QFAIL(qPrintable(effect));
     }
