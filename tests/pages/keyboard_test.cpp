@@ -309,8 +309,8 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
         << PageList{Resources}
         << QStringList{"rowTable",          "addPicturesButton",  "removePicturesButton",
                        "addSoundsButton",   "removeSoundsButton", "addNamesButton",
-                       "removeNamesButton", "forwardHotspot",     "backHotspot",
-                       "stopHotspot"};
+                       "removeNamesButton", "addFolderButton",    "forwardHotspot",
+                       "backHotspot",       "stopHotspot"};
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
