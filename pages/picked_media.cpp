@@ -147,7 +147,6 @@ DroppedFiles sortDropped(const QStringList &paths)
                 dropped.skipped << info.fileName();
             continue;
         }
-        dropped.anyFolder = true;
         // Pictures and sounds whose file names say the same name belong to one row.
         QMap<QString, Folder> byRowName;
         const QFileInfoList entries = QDir(path).entryInfoList(

@@ -61,11 +61,10 @@ struct FolderRow
 // by one go by their kind; each folder's pictures and sounds are paired by file name.
 struct DroppedFiles
 {
-    QList<PickedFile> files;  // in the order dropped
-    QList<FolderRow> rows;    // folder by folder, in the order of their names
-    QStringList skipped;      // file names that are neither picture nor sound
-    QStringList emptyFolders; // folder names that gave no row
-    bool anyFolder = false;
+    QList<PickedFile> files;     // in the order dropped
+    QList<FolderRow> rows;       // folder by folder, each in the order of the names
+    QStringList skipped;         // file names that are neither picture nor sound
+    QStringList emptyFolders;    // folder names that gave no row
     bool subfoldersLeft = false; // a folder held folders, which are not looked into
 };
 
