@@ -6,10 +6,16 @@
 #include "tornavela/spoken_name.h"
 #include "tornavela/utf8_path.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <QCollator>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMap>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -47,6 +53,14 @@ PreparedPick prepareOne(const QString &path, MediaKind kind)
         pick.refusal = QString::fromStdString(error.what());
     }
     return pick;
+}
+
+std::optional<MediaKind> mediaKindOf(const QString &path)
+{
+    const std::optional<IntakeKind> kind = intakeKindOf(pathFromUtf8(path.toStdString()));
+    if (!kind)
+        return std::nullopt;
+    return *kind == IntakeKind::Picture ? MediaKind::Picture : MediaKind::Sound;
 }
 
 } // namespace
@@ -94,13 +108,76 @@ void runOffInterface(QWidget *parent, int count, const std::function<void(int)> 
     QGuiApplication::restoreOverrideCursor();
 }
 
-std::vector<PreparedPick> preparePicks(QWidget *parent, const QStringList &paths, MediaKind kind)
+std::vector<PreparedPick> preparePicks(QWidget *parent, const QList<PickedFile> &files)
 {
-    std::vector<PreparedPick> picks(static_cast<std::size_t>(paths.size()));
-    runOffInterface(parent, static_cast<int>(paths.size()), [&](int k) {
-        picks[static_cast<std::size_t>(k)] = prepareOne(paths[k], kind);
+    std::vector<PreparedPick> picks(static_cast<std::size_t>(files.size()));
+    runOffInterface(parent, static_cast<int>(files.size()), [&](int k) {
+        picks[static_cast<std::size_t>(k)] = prepareOne(files[k].path, files[k].kind);
     });
     return picks;
+}
+
+QString nameFromFileName(const QString &fileName)
+{
+    // Composed, as a name typed on the page is: a name copied from a Mac comes decomposed.
+    QString name = QFileInfo(fileName).completeBaseName().normalized(QString::NormalizationForm_C);
+    name.replace(QLatin1Char('_'), QLatin1Char(' ')).replace(QLatin1Char('-'), QLatin1Char(' '));
+    return name.simplified().toUpper();
+}
+
+DroppedFiles sortDropped(const QStringList &paths)
+{
+    DroppedFiles dropped;
+    struct Folder
+    {
+        QStringList pictures;
+        QStringList sounds;
+    };
+    QCollator byName{QLocale(QLocale::Spanish, QLocale::Spain)};
+    byName.setNumericMode(true); // "foto 2" before "foto 10"
+    byName.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const QString &droppedPath : paths) {
+        // Without a trailing separator, so that a folder has its name.
+        const QString path = QDir::cleanPath(QDir::fromNativeSeparators(droppedPath));
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            if (const std::optional<MediaKind> kind = mediaKindOf(path))
+                dropped.files << PickedFile{.path = QDir::toNativeSeparators(path), .kind = *kind};
+            else
+                dropped.skipped << info.fileName();
+            continue;
+        }
+        // Pictures and sounds whose file names say the same name belong to one row.
+        QMap<QString, Folder> byRowName;
+        const QFileInfoList entries = QDir(path).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isDir()) {
+                dropped.subfoldersLeft = true;
+                continue;
+            }
+            const QString file = QDir::toNativeSeparators(entry.filePath());
+            const std::optional<MediaKind> kind = mediaKindOf(file);
+            if (!kind) {
+                dropped.skipped << entry.fileName();
+                continue;
+            }
+            Folder &row = byRowName[nameFromFileName(entry.fileName())];
+            (*kind == MediaKind::Picture ? row.pictures : row.sounds) << file;
+        }
+        QStringList names = byRowName.keys();
+        std::sort(names.begin(), names.end(), byName);
+        // A second picture or sound of the same name makes a row of its own.
+        for (const QString &name : std::as_const(names)) {
+            const Folder &row = byRowName[name];
+            for (qsizetype k = 0; k < std::max(row.pictures.size(), row.sounds.size()); ++k)
+                dropped.rows << FolderRow{
+                    .name = name, .picture = row.pictures.value(k), .sound = row.sounds.value(k)};
+        }
+        if (names.isEmpty())
+            dropped.emptyFolders << info.fileName();
+    }
+    return dropped;
 }
 
 QString recordingFileName(const QString &name)

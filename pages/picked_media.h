@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -28,6 +29,13 @@ struct PreparedPick
     QString refusal;                  // why it cannot be used, naming it; empty when it can
 };
 
+// A teacher's file and what it is to be made into.
+struct PickedFile
+{
+    QString path;
+    MediaKind kind;
+};
+
 // The file dialog's filter for every picture or sound the program can make into one the
 // player takes.
 QString mediaDialogFilter(MediaKind kind);
@@ -38,7 +46,36 @@ QString mediaDialogFilter(MediaKind kind);
 void runOffInterface(QWidget *parent, int count, const std::function<void(int)> &step);
 
 // Decodes and converts each picked file off the interface thread, in the order given.
-std::vector<PreparedPick> preparePicks(QWidget *parent, const QStringList &paths, MediaKind kind);
+std::vector<PreparedPick> preparePicks(QWidget *parent, const QList<PickedFile> &files);
+
+// A row a folder gives: a picture and a sound whose file names say the same name, or either
+// alone. The paths are empty where there is none.
+struct FolderRow
+{
+    QString name;
+    QString picture;
+    QString sound;
+};
+
+// What the teacher dragged onto the rows or chose as a folder, sorted out: files dropped one
+// by one go by their kind; each folder's pictures and sounds are paired by file name.
+struct DroppedFiles
+{
+    QList<PickedFile> files;     // in the order dropped
+    QList<FolderRow> rows;       // folder by folder, each in the order of the names
+    QStringList skipped;         // file names that are neither picture nor sound
+    QStringList emptyFolders;    // folder names that gave no row
+    bool subfoldersLeft = false; // a folder held folders, which are not looked into
+};
+
+// Looks at each path's content (not only at its name) to tell pictures from sounds, as the
+// intake does; a folder's own files only, not those of the folders inside it. Runs on any
+// thread.
+DroppedFiles sortDropped(const QStringList &paths);
+
+// The name a file's name says, written as the teacher writes names: "perro_pequeño.png"
+// gives "PERRO PEQUEÑO".
+QString nameFromFileName(const QString &fileName);
 
 // A recording of the name said by the computer's Spanish voice, named after the name in plain
 // letters ("árbol" gives "arbol.wav").

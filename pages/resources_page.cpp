@@ -9,6 +9,7 @@
 #include "pages/row_table.h"
 #include "tornavela/names_count.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +45,9 @@ constexpr ControlPlace Layout[] = {
     {.name = "addNamesButtonPressed", .designedName = "Image5", .at = {4680, 3480, 1815, 255}},
     {.name = "removeNamesButton", .designedName = "Imaelitxt", .at = {4680, 3840, 1815, 255}},
     {.name = "removeNamesButtonPressed", .designedName = "Image6", .at = {4680, 3840, 1815, 255}},
+    // A whole folder fills all three columns: under them, clear of the title and the signs.
+    {.name = "addFolderButton", .designedName = "", .at = {1080, 4200, 4485, 255}},
+    {.name = "addFolderButtonPressed", .designedName = "", .at = {1080, 4200, 4485, 255}},
     {.name = "namesCountTitle", .designedName = "lblTitle", .at = {1080, 4560, 4485, 480}},
     {.name = "namesCountWord", .designedName = "Label5", .at = {2400, 4560, 1605, 480}, .placing = Placing::InTitleGap},
     ForwardHotspot,
@@ -165,7 +169,8 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     table_->setAccessibleDescription(
         QStringLiteral("Una fila por nombre. F2 corrige el nombre, Intro muestra la imagen o "
                        "toca el sonido, Alt+Arriba y Alt+Abajo mueven las filas, Supr las quita; "
-                       "el menú de la fila cambia su imagen o su sonido."));
+                       "el menú de la fila cambia su imagen o su sonido. Se pueden arrastrar "
+                       "aquí fotos, grabaciones o una carpeta entera."));
 
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.
@@ -210,6 +215,14 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeName,
          .description = "Quita el nombre de las filas seleccionadas; las filas se quedan."},
+        {.upper = &placeOf(Layout, "addFolderButton"),
+         .lower = &placeOf(Layout, "addFolderButtonPressed"),
+         .picture = "add_folder",
+         .order = ShowAgain::AfterAction,
+         .action = &ResourcesPage::addFolder,
+         .description = "Elige una carpeta: sus imágenes y sus sonidos se emparejan por el "
+                        "nombre del archivo (gato.jpg con gato.m4a) y cada pareja llena una "
+                        "fila con ese nombre."},
     };
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
@@ -238,6 +251,9 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
     connect(table_, &RowTable::recordRequested, this, &ResourcesPage::recordName);
     connect(table_, &RowTable::moveRequested, this, &ResourcesPage::moveRows);
     connect(table_, &RowTable::rowsDropped, this, &ResourcesPage::dropRows);
+    // After the drop has returned to the file manager: the files may take a while.
+    connect(table_, &RowTable::filesDropped, this, &ResourcesPage::addDropped,
+            Qt::QueuedConnection);
     connect(table_, &RowTable::removeRowsRequested, this, &ResourcesPage::removeRows);
     connect(table_, &RowTable::nameEdited, this, &ResourcesPage::editName);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &ResourcesPage::updateRowActions);
@@ -297,59 +313,229 @@ void ResourcesPage::updateRowActions()
     moveUpAction_->setEnabled(selected);
     moveDownAction_->setEnabled(selected);
     removeRowsAction_->setEnabled(selected);
-    // The voice for the current row's name, when it has a name and no sound yet.
+    // The voice for the current row's name; a sound the row has already is replaced, as
+    // "Cambiar el sonido" does.
     const int row = table_->currentRow();
-    const bool waiting = row >= 0 && row < rows().size() && !rows()[row].name.isEmpty() &&
-                         rows()[row].sound.isEmpty();
-    const QString name = waiting ? rows()[row].name : QString();
-    speakAction_->setEnabled(waiting);
-    recordAction_->setEnabled(waiting);
-    speakAction_->setText(waiting ? QStringLiteral("Decir «%1» con la voz del ordenador").arg(name)
-                                  : QStringLiteral("Decir el nombre con la voz del ordenador (en "
-                                                   "una fila con nombre y sin sonido)"));
-    recordAction_->setText(waiting ? QStringLiteral("Grabar «%1» con mi voz…").arg(name)
-                                   : QStringLiteral("Grabar el nombre con mi voz (en una fila con "
-                                                    "nombre y sin sonido)"));
+    const bool named = row >= 0 && row < rows().size() && !rows()[row].name.isEmpty();
+    const QString name = named ? rows()[row].name : QString();
+    speakAction_->setEnabled(named);
+    recordAction_->setEnabled(named);
+    speakAction_->setText(
+        named
+            ? QStringLiteral("Decir «%1» con la voz del ordenador").arg(name)
+            : QStringLiteral("Decir el nombre con la voz del ordenador (en una fila con nombre)"));
+    recordAction_->setText(
+        named ? QStringLiteral("Grabar «%1» con mi voz…").arg(name)
+              : QStringLiteral("Grabar el nombre con mi voz (en una fila con nombre)"));
 }
 
 QList<DraftMedia> ResourcesPage::pickMedia(RowColumn column, bool several)
 {
     const MediaKind kind = column == RowColumn::Picture ? MediaKind::Picture : MediaKind::Sound;
-    QStringList picked;
+    QList<PickedFile> picked;
     for (const QString &path : wizard().platform().openFiles(this, mediaDialogFilter(kind)))
         if (!fileNameOf(path).isEmpty())
-            picked << path;
+            picked << PickedFile{.path = path, .kind = kind};
     if (!several && picked.size() > 1)
         picked = picked.mid(0, 1);
-    QStringList refusals;
-    QStringList conversions;
+    const Intake intake = takeIn(picked);
+    tellIntake(intake, {});
     QList<DraftMedia> kept;
-    for (const PreparedPick &pick : preparePicks(this, picked, kind)) {
-        if (!pick.refusal.isEmpty()) {
-            refusals << pick.refusal;
-            continue;
-        }
-        std::optional<DraftMedia> media = keepInDraft(pick);
-        if (!media)
-            continue;
-        if (!pick.note.isEmpty())
-            conversions << fileNameOf(pick.source) + QStringLiteral(" → ") + media->name;
-        kept << *media;
-    }
-    // One message for the whole pick, never a box per file.
-    if (!refusals.isEmpty())
-        wizard().platform().message(this, refusals.join(QLatin1Char('\n')),
-                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
-    // A single file says what was done to it in its cell's tooltip.
-    if (picked.size() > 1 && !conversions.isEmpty())
-        wizard().platform().message(
-            this,
-            (kind == MediaKind::Picture
-                 ? QStringLiteral("Se han convertido para que el reproductor las muestre:\n")
-                 : QStringLiteral("Se han convertido para que el reproductor los toque:\n")) +
-                conversions.join(QLatin1Char('\n')),
-            QStringLiteral("Tornavela"), Platform::Icon::Information);
+    for (const std::optional<DraftMedia> &media : intake.media)
+        if (media)
+            kept << *media;
     return kept;
+}
+
+ResourcesPage::Intake ResourcesPage::takeIn(const QList<PickedFile> &files)
+{
+    Intake intake;
+    const std::vector<PreparedPick> picks = preparePicks(this, files);
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        const PreparedPick &pick = picks[static_cast<std::size_t>(k)];
+        std::optional<DraftMedia> media;
+        if (!pick.refusal.isEmpty())
+            intake.refusals << pick.refusal;
+        else
+            media = keepInDraft(pick);
+        if (media && !pick.note.isEmpty())
+            (files[k].kind == MediaKind::Picture ? intake.pictureConversions
+                                                 : intake.soundConversions)
+                << fileNameOf(pick.source) + QStringLiteral(" → ") + media->name;
+        intake.media << media;
+    }
+    return intake;
+}
+
+void ResourcesPage::tellIntake(const Intake &intake, const QString &summary)
+{
+    // One message for the whole pick, never a box per file.
+    if (!intake.refusals.isEmpty())
+        wizard().platform().message(this, intake.refusals.join(QLatin1Char('\n')),
+                                    QStringLiteral("Tornavela"), Platform::Icon::Warning);
+    QStringList told;
+    if (!summary.isEmpty())
+        told << summary;
+    // A single file says what was done to it in its cell's tooltip.
+    if (intake.media.size() > 1) {
+        if (!intake.pictureConversions.isEmpty())
+            told << QStringLiteral("Se han convertido para que el reproductor las muestre:\n") +
+                        intake.pictureConversions.join(QLatin1Char('\n'));
+        if (!intake.soundConversions.isEmpty())
+            told << QStringLiteral("Se han convertido para que el reproductor los toque:\n") +
+                        intake.soundConversions.join(QLatin1Char('\n'));
+    }
+    if (told.isEmpty())
+        return;
+    const bool anyKept =
+        std::any_of(intake.media.begin(), intake.media.end(),
+                    [](const std::optional<DraftMedia> &media) { return media.has_value(); });
+    wizard().platform().message(this, told.join(QStringLiteral("\n\n")),
+                                QStringLiteral("Tornavela"),
+                                anyKept ? Platform::Icon::Information : Platform::Icon::Warning);
+}
+
+namespace {
+
+// Fills the first rows that hold nothing at all, then appends. Returns where the rows went.
+QList<int> addWholeRows(DraftRows &rows, const DraftRows &added)
+{
+    QList<int> placed;
+    int next = 0;
+    for (const DraftRow &row : added) {
+        while (next < rows.size() && !rows[next].isEmpty())
+            ++next;
+        if (next == rows.size())
+            rows << row;
+        else
+            rows[next] = row;
+        placed << next++;
+    }
+    return placed;
+}
+
+// "«a.txt», «b.pdf» y «c.doc»"
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QStringLiteral("«") + name + QStringLiteral("»");
+    if (quoted.size() < 2)
+        return quoted.join(QString());
+    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
+           quoted.last();
+}
+
+// What the folders gave, as the teacher sees it in the rows, and what was left out.
+QString droppedSummary(const DraftRows &folderRows, const DroppedFiles &dropped)
+{
+    // Named one by one only while the list stays short enough to read.
+    constexpr qsizetype FewSkipped = 5;
+    QStringList lines;
+    if (!folderRows.isEmpty()) {
+        qsizetype both = 0;
+        qsizetype pictureOnly = 0;
+        for (const DraftRow &row : folderRows) {
+            if (!row.picture.isEmpty() && !row.sound.isEmpty())
+                ++both;
+            else if (!row.picture.isEmpty())
+                ++pictureOnly;
+        }
+        const qsizetype soundOnly = folderRows.size() - both - pictureOnly;
+        const QString added =
+            folderRows.size() == 1
+                ? QStringLiteral("Se ha añadido 1 fila")
+                : QStringLiteral("Se han añadido %1 filas").arg(folderRows.size());
+        QStringList kinds;
+        if (both > 0)
+            kinds << QStringLiteral("%1 con imagen y sonido").arg(both);
+        if (pictureOnly > 0)
+            kinds << QStringLiteral("%1 solo con imagen").arg(pictureOnly);
+        if (soundOnly > 0)
+            kinds << QStringLiteral("%1 solo con sonido").arg(soundOnly);
+        if (kinds.size() == 1)
+            lines << added + QLatin1Char(' ') + kinds.first().section(QLatin1Char(' '), 1) +
+                         QLatin1Char('.');
+        else
+            lines << added + QStringLiteral(": ") + kinds.join(QStringLiteral(", ")) +
+                         QLatin1Char('.');
+        lines << QStringLiteral("Cada fila se llama como sus archivos; si un nombre no está "
+                                "bien, corrígelo con doble clic o F2.");
+    }
+    for (const QString &folder : dropped.emptyFolders)
+        lines << QStringLiteral("En la carpeta «") + folder +
+                     QStringLiteral("» no hay imágenes ni sonidos.");
+    if (dropped.subfoldersLeft)
+        lines << QStringLiteral("Las carpetas que hay dentro de otra no se miran: añade cada una "
+                                "aparte.");
+    const qsizetype skipped = dropped.skipped.size();
+    if (skipped == 1)
+        lines << QStringLiteral("Se ha dejado ") + quotedList(dropped.skipped) +
+                     QStringLiteral(", que no es una imagen ni un sonido.");
+    else if (skipped > 1 && skipped <= FewSkipped)
+        lines << QStringLiteral("Se han dejado ") + quotedList(dropped.skipped) +
+                     QStringLiteral(", que no son imágenes ni sonidos.");
+    else if (skipped > FewSkipped)
+        lines << QStringLiteral("Se han dejado %1 archivos que no son imágenes ni sonidos.")
+                     .arg(skipped);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void ResourcesPage::addFolder()
+{
+    table_->finishEditing();
+    const QString folder = wizard().platform().chooseFolder(
+        this, QStringLiteral("Elige la carpeta de las fotos y las grabaciones"));
+    if (!folder.isEmpty())
+        addDropped({folder});
+}
+
+void ResourcesPage::addDropped(const QStringList &paths)
+{
+    table_->finishEditing();
+    // Each file's first bytes are read: a folder on a slow stick must not freeze the page.
+    DroppedFiles dropped;
+    runOffInterface(this, 1, [&](int) { dropped = sortDropped(paths); });
+    // Made ready in one go: one progress dialog, and one telling, for the whole drop.
+    QList<PickedFile> files = dropped.files;
+    for (const FolderRow &row : std::as_const(dropped.rows)) {
+        if (!row.picture.isEmpty())
+            files << PickedFile{.path = row.picture, .kind = MediaKind::Picture};
+        if (!row.sound.isEmpty())
+            files << PickedFile{.path = row.sound, .kind = MediaKind::Sound};
+    }
+    const Intake intake = takeIn(files);
+
+    qsizetype next = 0;
+    QList<DraftMedia> pictures;
+    QList<DraftMedia> sounds;
+    for (const PickedFile &file : std::as_const(dropped.files)) {
+        const std::optional<DraftMedia> &media = intake.media[next++];
+        if (media)
+            (file.kind == MediaKind::Picture ? pictures : sounds) << *media;
+    }
+    // A file refused leaves a gap in its row, as a removed one does.
+    DraftRows folderRows;
+    for (const FolderRow &row : std::as_const(dropped.rows)) {
+        DraftRow made{.picture = {}, .sound = {}, .name = row.name};
+        if (!row.picture.isEmpty())
+            made.picture = intake.media[next++].value_or(DraftMedia{});
+        if (!row.sound.isEmpty())
+            made.sound = intake.media[next++].value_or(DraftMedia{});
+        if (!made.picture.isEmpty() || !made.sound.isEmpty())
+            folderRows << made;
+    }
+
+    QList<int> changed = tornavela::addMedia(rows(), RowColumn::Picture, pictures);
+    changed << tornavela::addMedia(rows(), RowColumn::Sound, sounds);
+    changed << addWholeRows(rows(), folderRows);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    if (!changed.isEmpty())
+        rowsChanged(changed);
+    tellIntake(intake, droppedSummary(folderRows, dropped));
 }
 
 std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)

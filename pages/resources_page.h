@@ -6,6 +6,7 @@
 #include "pages/picked_media.h"
 
 #include <optional>
+#include <QStringList>
 #include <string>
 
 class QAction;
@@ -48,6 +49,24 @@ private:
     // Picks files and makes them into what the player takes, in the order given; refusals
     // and conversions are told once for the whole pick.
     QList<DraftMedia> pickMedia(RowColumn column, bool several);
+    // Files made into what the player takes and kept in the draft: one entry per file, in
+    // order, none for a file refused or not kept. Refusals and conversions are gathered for
+    // one telling.
+    struct Intake
+    {
+        QList<std::optional<DraftMedia>> media;
+        QStringList refusals;
+        QStringList pictureConversions;
+        QStringList soundConversions;
+    };
+    Intake takeIn(const QList<PickedFile> &files);
+    // Refusals in one message, then in one more what was done (the summary first), the
+    // conversions only when there were several files: a single one says it in its cell.
+    void tellIntake(const Intake &intake, const QString &summary);
+    // Dropped or chosen files and folders: files fill the first rows lacking their kind, a
+    // folder gives rows paired by file name.
+    void addDropped(const QStringList &paths);
+    void addFolder();
     void addFiles(RowColumn column);
     void replaceInCurrentRow(RowColumn column);
     void clearSelected(RowColumn column);

@@ -3,12 +3,14 @@
 #include "app/draft_store.h"
 #include "app/layout.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
@@ -68,6 +70,18 @@ QToolButton *voiceButton(QWidget *parent, const QString &text, const QString &na
     // The keyboard reaches the same through the row's menu: Tab leaves the table whole.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The files and folders of a drag from the file manager; nothing for anything else.
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files << QDir::toNativeSeparators(url.toLocalFile());
+    return files;
 }
 
 } // namespace
@@ -299,11 +313,40 @@ void RowTable::finishEditing()
     }
 }
 
-// The page moves the rows; the table shows them again as they are then.
+void RowTable::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() != this && !localFiles(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QTableWidget::dragEnterEvent(event);
+}
+
+// Files are taken whole, wherever they are let go: no row to point at.
+void RowTable::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->source() != this && !localFiles(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QTableWidget::dragMoveEvent(event);
+}
+
+// The page moves the rows, or takes the files in; the table shows them again as they are then.
 void RowTable::dropEvent(QDropEvent *event)
 {
     if (event->source() != this) {
-        event->ignore();
+        const QStringList files = localFiles(event->mimeData());
+        if (files.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        // Copied: the teacher's files stay where they are.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        emit filesDropped(files);
         return;
     }
     const QModelIndex target = indexAt(event->position().toPoint());

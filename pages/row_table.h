@@ -33,12 +33,16 @@ signals:
     void recordRequested(int row);
     void moveRequested(int step);
     void rowsDropped(const QList<int> &rows, int before);
+    // Files or folders dragged in from the file manager, as local paths.
+    void filesDropped(const QStringList &paths);
     void removeRowsRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:

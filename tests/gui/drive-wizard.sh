@@ -152,8 +152,8 @@ declare -A tab_order=(
     [cantidad]="countList forwardHotspot backHotspot stopHotspot"
     [requisitos]="infoLink forwardHotspot backHotspot stopHotspot"
     [recursos]="rowTable addPicturesButton removePicturesButton addSoundsButton
-                removeSoundsButton addNamesButton removeNamesButton forwardHotspot backHotspot
-                stopHotspot"
+                removeSoundsButton addNamesButton removeNamesButton addFolderButton
+                forwardHotspot backHotspot stopHotspot"
     [paquete]="renameButton forwardHotspot backHotspot stopHotspot"
     [final]="tryWebVersion saveWebFolder saveScorm forwardHotspot backHotspot stopHotspot"
 )

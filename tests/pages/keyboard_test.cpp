@@ -336,8 +336,8 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
         << PageList{Resources}
         << QStringList{"rowTable",          "addPicturesButton",  "removePicturesButton",
                        "addSoundsButton",   "removeSoundsButton", "addNamesButton",
-                       "removeNamesButton", "forwardHotspot",     "backHotspot",
-                       "stopHotspot",       "helpSign"};
+                       "removeNamesButton", "addFolderButton",    "forwardHotspot",
+                       "backHotspot",       "stopHotspot",        "helpSign"};
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};

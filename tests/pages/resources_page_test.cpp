@@ -18,12 +18,14 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -298,6 +300,26 @@ struct Resources
         return rows;
     }
 
+    // Files and folders let go on the rows, as the file manager drops them: each path a file
+    // URL, or taken as the URL it is when it has a scheme. True when the table took the drop.
+    bool drop(const QStringList &paths)
+    {
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << (path.contains(QStringLiteral("://")) ? QUrl(path) : QUrl::fromLocalFile(path));
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget *viewport = table()->viewport();
+        const QPoint at = viewport->rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent dropped(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &dropped);
+        WizardFixture::settle();
+        return enter.isAccepted() && dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
+    }
+
     void press(const char *hotspot)
     {
         WizardFixture::press(f.control(PageId::Resources, hotspot));
@@ -356,6 +378,14 @@ private slots:
     void picturesShowAndSoundsPlay();
     void aDoubleClickOnThePlaySignPlaysOnce_data();
     void aDoubleClickOnThePlaySignPlaysOnce();
+    void droppedFilesFillTheRowsLackingThem_data();
+    void droppedFilesFillTheRowsLackingThem();
+    void namesFromFileNames_data();
+    void namesFromFileNames();
+    void aFolderGivesRowsPairedByName_data();
+    void aFolderGivesRowsPairedByName();
+    void theMenusVoiceReplacesASound_data();
+    void theMenusVoiceReplacesASound();
 };
 
 void ResourcesPageTest::fileNameOf_data()
@@ -1585,6 +1615,212 @@ void ResourcesPageTest::aDoubleClickOnThePlaySignPlaysOnce()
     r.doubleClickAt(QPoint(sound.left() + 8, sound.center().y()));
     const QStringList played = r.f.platform.cues + r.f.platform.openedDocuments;
     QCOMPARE(played, QStringList{r.draftPath(r.f.state.rows[0].sound)});
+}
+
+// Photos and recordings dragged onto the rows go each to the first row lacking its kind, told
+// apart by what they hold, not by their names; the whole drop is told once.
+void ResourcesPageTest::droppedFilesFillTheRowsLackingThem_data()
+{
+    QTest::addColumn<QString>("rows");
+    // Fixtures by name; "name=fixture" is a copy of the fixture under that name, "name:text"
+    // a text file; anything with "://" is a URL as it is.
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("expected");
+    // What the one message says; nothing when none is expected.
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("two photos and a recording")
+        << "N PN N" << QStringList{"rotated.jpg", "voice.m4a", "small.gif"}
+        << QStringList{"rotated.bmp|voice.wav|R1", "r2.gif||R2", "small.gif||R3"}
+        << QStringList{"rotated.jpg → rotated.bmp", "voice.m4a → voice.wav"};
+    QTest::newRow("names that say nothing or mislead")
+        << "PN" << QStringList{"grabación=pcm.wav", "foto.wav=small.gif"}
+        << QStringList{"r1.gif|grabación.wav|R1", "foto.bmp||"}
+        << QStringList{"foto.wav → foto.bmp", "grabación → grabación.wav"};
+    QTest::newRow("a file that is neither is named")
+        << "" << QStringList{"notas.txt:la lista de la clase", "small.gif"}
+        << QStringList{"small.gif||"} << QStringList{"«notas.txt»"};
+    QTest::newRow("one converted photo says so in its cell")
+        << "" << QStringList{"transparent.png"} << QStringList{"transparent.bmp||"}
+        << QStringList{};
+}
+
+void ResourcesPageTest::droppedFilesFillTheRowsLackingThem()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, told);
+    Resources r(4, rows);
+    QStringList paths;
+    for (const QString &entry : dropped) {
+        if (entry.contains(QLatin1Char('='))) {
+            const QString path = QDir(r.sources).filePath(entry.section(QLatin1Char('='), 0, 0));
+            QVERIFY(QFile::copy(fixture(qPrintable(entry.section(QLatin1Char('='), 1))), path));
+            paths << path;
+        } else if (entry.contains(QLatin1Char(':')) && !entry.contains(QStringLiteral("://"))) {
+            const QString path = QDir(r.sources).filePath(entry.section(QLatin1Char(':'), 0, 0));
+            QVERIFY(writeFile(path, entry.section(QLatin1Char(':'), 1).toUtf8()));
+            paths << path;
+        } else {
+            paths << fixture(qPrintable(entry));
+        }
+    }
+
+    QVERIFY(r.drop(paths));
+    QCOMPARE(r.stateRows(), expected);
+    QCOMPARE(unstarred(r.shownRows().join(QLatin1Char(' '))), r.stateRows().join(QLatin1Char(' ')));
+    QCOMPARE(r.f.platform.messages.size(), told.isEmpty() ? 0 : 1);
+    for (const QString &words : told)
+        QVERIFY2(r.f.platform.messages[0].text.contains(words),
+                 qPrintable(r.f.platform.messages[0].text));
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+}
+
+void ResourcesPageTest::namesFromFileNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("capitals, accents kept") << "perro_pequeño.png"
+                                            << "PERRO PEQUEÑO";
+    QTest::newRow("hyphens, blanks and letter case") << " Árbol--grande .JPG"
+                                                     << "ÁRBOL GRANDE";
+    QTest::newRow("only the last extension goes") << "sol.de.día.m4a"
+                                                  << "SOL.DE.DÍA";
+    // As a Mac writes names: the accent apart from its letter.
+    QTest::newRow("accent apart") << QStringLiteral("n\u0303andu\u0301.wav")
+                                  << QStringLiteral("\u00d1AND\u00da");
+}
+
+void ResourcesPageTest::namesFromFileNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    QCOMPARE(nameFromFileName(fileName), name);
+}
+
+// A whole folder, dropped or chosen, gives a row for each name its files say: the picture and
+// the sound of one name together, either alone with a gap. Its folders are not looked into.
+void ResourcesPageTest::aFolderGivesRowsPairedByName_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("dropped") << false;
+    QTest::newRow("chosen with the button") << true;
+}
+
+void ResourcesPageTest::aFolderGivesRowsPairedByName()
+{
+    QFETCH(bool, chosen);
+    // The empty second row is filled first; then rows are added.
+    Resources r(4, QStringLiteral("PSN -"));
+    const QDir folder(QDir(r.sources).filePath(QStringLiteral("Animales")));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("más"))));
+    const struct
+    {
+        const char *name;
+        const char *fixture;
+    } files[] = {{"gato.jpg", "rotated.jpg"},
+                 {"Gato.m4a", "voice.m4a"},
+                 {"perro_pequeño.png", "transparent.png"},
+                 {"luna.wav", "pcm.wav"},
+                 {"más/sol.gif", "small.gif"}};
+    for (const auto &file : files)
+        QVERIFY(QFile::copy(fixture(file.fixture), folder.filePath(QString::fromUtf8(file.name))));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("notas.txt")), "gato, perro, luna"));
+
+    if (chosen) {
+        r.f.platform.folderAnswers.enqueue(QDir::toNativeSeparators(folder.path()));
+        r.pressButton("addFolderButton", "addFolderButtonPressed");
+    } else {
+        QVERIFY(r.drop({folder.path()}));
+    }
+
+    QCOMPARE(r.stateRows(), QStringList({"r1.gif|r1.wav|R1", "gato.bmp|Gato.wav|GATO",
+                                         "|luna.wav|LUNA", "perro_pequeño.bmp||PERRO PEQUEÑO"}));
+    QCOMPARE(unstarred(r.shownRows().join(QLatin1Char(' '))), r.stateRows().join(QLatin1Char(' ')));
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    const auto &told = r.f.platform.messages[0];
+    QCOMPARE(told.icon, Platform::Icon::Information);
+    for (const QString &words :
+         {QStringLiteral("Se han añadido 3 filas: 1 con imagen y sonido, 1 solo con imagen, 1 "
+                         "solo con sonido."),
+          QStringLiteral("Se ha dejado «notas.txt», que no es una imagen ni un sonido."),
+          QStringLiteral("Las carpetas que hay dentro de otra no se miran"),
+          QStringLiteral("gato.jpg → gato.bmp"), QStringLiteral("Gato.m4a → Gato.wav")})
+        QVERIFY2(told.text.contains(words), qPrintable(told.text));
+    QVERIFY(!told.text.contains(QStringLiteral("sol.gif")));
+    QCOMPARE(r.draftFiles().size(), 2 + 4);
+    QVERIFY(r.filesInDestination().isEmpty());
+    QVERIFY(r.f.platform.unexpected.isEmpty());
+
+    // The folder inside is a folder of its own, one row long.
+    r.f.platform.messages.clear();
+    QVERIFY(r.drop({folder.filePath(QStringLiteral("más"))}));
+    QCOMPARE(r.stateRows().last(), QStringLiteral("sol.gif||SOL"));
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QVERIFY2(r.f.platform.messages[0].text.startsWith(
+                 QStringLiteral("Se ha añadido 1 fila solo con imagen.")),
+             qPrintable(r.f.platform.messages[0].text));
+
+    // A folder with nothing to take says so and adds nothing.
+    const DraftRows before = r.f.state.rows;
+    r.f.platform.messages.clear();
+    const QString nothing = QDir(r.sources).filePath(QStringLiteral("Vacía"));
+    QVERIFY(QDir().mkpath(nothing));
+    QVERIFY(writeFile(QDir(nothing).filePath(QStringLiteral("léeme.pdf")), "%PDF-1.4"));
+    QVERIFY(r.drop({nothing}));
+    QCOMPARE(r.f.state.rows, before);
+    QCOMPARE(r.f.platform.messages.size(), 1);
+    QCOMPARE(r.f.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY2(r.f.platform.messages[0].text.contains(
+                 QStringLiteral("En la carpeta «Vacía» no hay imágenes ni sonidos.")),
+             qPrintable(r.f.platform.messages[0].text));
+}
+
+// The row's menu gives the computer's voice or the teacher's own also to a row that has a
+// sound: the new one takes its place.
+void ResourcesPageTest::theMenusVoiceReplacesASound_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("voice") << "speakName"
+                           << "Decir «R2» con la voz del ordenador";
+    QTest::newRow("recording") << "recordName"
+                               << "Grabar «R2» con mi voz…";
+}
+
+void ResourcesPageTest::theMenusVoiceReplacesASound()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    Resources r(4, QStringLiteral("PS PSN"));
+    const DraftRows before = r.f.state.rows;
+    QAction *voice = r.action(qPrintable(action));
+    QVERIFY(voice && r.table()->actions().contains(voice));
+    r.select({0});
+    QVERIFY(!voice->isEnabled()); // nothing to say without a name
+    r.select({1});
+    QVERIFY(voice->isEnabled());
+    QCOMPARE(voice->text(), text);
+
+    const QByteArray recording = QByteArray::fromStdString(test::waveBytes(1, 1, 16, "voz"));
+    r.f.platform.recordingAnswers.enqueue(recording);
+    voice->trigger();
+    WizardFixture::settle();
+    if (action == QStringLiteral("speakName") && !computerSpeaks())
+        QSKIP("no Spanish SAPI voice here (Wine has none)");
+    const DraftMedia sound = r.f.state.rows[1].sound;
+    QCOMPARE(sound.name, QStringLiteral("R2.wav"));
+    QVERIFY(sound.file != before[1].sound.file);
+    if (action == QStringLiteral("recordName"))
+        QCOMPARE(contentOf(r.draftPath(sound)), recording);
+    else
+        QVERIFY(playerPlays(soundIn(r, sound)));
+    QVERIFY(!QFile::exists(r.draftPath(before[1].sound)));
+    QCOMPARE(r.f.state.rows[1].picture, before[1].picture);
+    QCOMPARE(r.f.state.rows[0], before[0]);
+    QVERIFY(r.f.platform.messages.isEmpty());
 }
 
 QTEST_MAIN(ResourcesPageTest)

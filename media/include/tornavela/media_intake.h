@@ -7,6 +7,7 @@
 #include "tornavela/build_error.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,16 @@ std::vector<std::string> soundExtensions();
 // damaged picture already says what matters, in the user's words. For programs whose standard
 // error the user reads.
 void quietDecoderWarnings();
+
+// Which of the two intakes a file is for, told from its first bytes as the intakes tell a
+// wrong pick (a video is taken for its sound); from its extension only where the bytes say
+// nothing. Nothing for a file that is neither (a document, an archive, a text...), so that a
+// whole folder can be taken in without asking about each file.
+enum class IntakeKind
+{
+    Picture,
+    Sound,
+};
+std::optional<IntakeKind> intakeKindOf(const std::filesystem::path &file);
 
 } // namespace tornavela
