@@ -135,7 +135,7 @@ steps+=(
     "focus forwardHotspot"
     "key Return"                   # builds the package
     "page final"
-    "key Return"                   # opens the package and ends
+    "key Return"                   # opens the package and ends (see finish)
     "finish"
 )
 
@@ -147,13 +147,13 @@ declare -A page_title=(
 )
 declare -A tab_order=(
     [splash]="licenceLink"
-    [introducción]="infoLink forwardHotspot backHotspot stopHotspot"
+    [introducción]="infoLink forwardHotspot backHotspot stopHotspot helpSign"
     [destino]="folderButton selectFolderButton forwardHotspot backHotspot stopHotspot"
     [cantidad]="countList forwardHotspot backHotspot stopHotspot"
-    [requisitos]="infoLink forwardHotspot backHotspot stopHotspot"
+    [requisitos]="infoLink forwardHotspot backHotspot stopHotspot helpSign"
     [recursos]="rowTable addPicturesButton removePicturesButton addSoundsButton
                 removeSoundsButton addNamesButton removeNamesButton addFolderButton
-                forwardHotspot backHotspot stopHotspot"
+                forwardHotspot backHotspot stopHotspot helpSign"
     [paquete]="renameButton forwardHotspot backHotspot stopHotspot"
     [final]="tryWebVersion saveWebFolder saveScorm forwardHotspot backHotspot stopHotspot"
 )
@@ -449,6 +449,9 @@ for step in "${steps[@]}"; do
         finish)
             deadline=$((SECONDS + timeout))
             answered=
+            stopped=
+            # Without a program for packages the last page asks whether to show the folder
+            # (Return: no) and stays, offering the browser: STOP then ends the wizard.
             while wizard_running; do
                 ((SECONDS < deadline)) || fail "the wizard did not end in ${timeout} s"
                 window=$(active_window)
@@ -458,6 +461,11 @@ for step in "${steps[@]}"; do
                     sleep "$settle"
                     xdotool key Return
                     answered=yes
+                elif [[ -n "$answered" && -z "$stopped" && "$window" == "$page_window" ]]; then
+                    trace "STOP with Escape on the last page"
+                    sleep "$settle"
+                    xdotool key Escape
+                    stopped=yes
                 fi
                 sleep 0.1
             done
