@@ -2,9 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <QSize>
 
 namespace tornavela::media {
+
+// The largest picture taken, in pixels and on either side. The player shows at most 148 x 84,
+// so nothing beyond a phone camera's own photos has anything more to give: phones save 12 to
+// 24 megapixels, 48 or 50 in their high-resolution modes (8064 x 6048, 8160 x 6120). The bound
+// is what keeps memory in check: a HEIC or AVIF is decoded whole (libheif cannot decode at a
+// smaller scale), at about 5 bytes a pixel with its transparency, so that 50 megapixels stay
+// under 300 MB for the whole program; a side of 8192 bounds a grid that covers more than it
+// declares (see heif_intake.cpp) to 67 megapixels. Refused before anything is decoded, for every
+// kind of picture alike.
+inline constexpr std::int64_t MaxPicturePixels = 50'000'000;
+inline constexpr int MaxPictureSide = 8192;
+
+inline bool withinPictureBound(QSize size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           std::int64_t(size.width()) * size.height() <= MaxPicturePixels;
+}
 
 // The largest size within the frame with the picture's proportions; a picture that fits
 // already keeps its size.
