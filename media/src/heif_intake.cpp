@@ -7,8 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <QTransform>
+#include <vector>
 
 #ifdef _WIN32
 #define TORNAVELA_MODULE_EXPORT __declspec(dllexport)
@@ -134,8 +134,7 @@ public:
     Plane(const heif_image *image, heif_channel channel)
         : data_(heif_image_get_plane_readonly(image, channel, &stride_)),
           shift_(std::max(0, heif_image_get_bits_per_pixel_range(image, channel) - 8))
-    {
-    }
+    {}
 
     bool isNull() const { return data_ == nullptr; }
 
@@ -170,7 +169,8 @@ QImage averaged(const heif_image *image, QSize stored, int factor, bool alpha)
                             {image, heif_channel_G},
                             {image, heif_channel_B},
                             {image, alpha ? heif_channel_Alpha : heif_channel_R}};
-    if (std::any_of(std::begin(planes), std::end(planes), [](const Plane &p) { return p.isNull(); }))
+    if (std::any_of(std::begin(planes), std::end(planes),
+                    [](const Plane &p) { return p.isNull(); }))
         return {};
     const bool premultiplied =
         alpha && heif_image_is_premultiplied_alpha(const_cast<heif_image *>(image)) != 0;
@@ -257,8 +257,8 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
         return tooLarge(swapped ? declared.transposed() : declared);
     // A grid may declare one size in its picture's properties and cover another: libheif's own
     // limit refuses to make it larger than the larger side declared, which is within ours.
-    heif_context_set_maximum_image_size_limit(
-        context.get(), std::max(declared.width(), declared.height()) + 1);
+    heif_context_set_maximum_image_size_limit(context.get(),
+                                              std::max(declared.width(), declared.height()) + 1);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsCloser> options(

@@ -112,8 +112,7 @@ std::string sizeText(QSize size)
 [[noreturn]] void failTooLarge(const std::filesystem::path &source, QSize shown)
 {
     const std::string size = shown.isValid() ? " (" + sizeText(shown) + " píxeles)" : "";
-    failReading(source, "es demasiado grande" + size +
-                            "; guárdala en un tamaño menor y elige esa");
+    failReading(source, "es demasiado grande" + size + "; guárdala en un tamaño menor y elige esa");
 }
 
 // Qt's readers that cannot tell the size beforehand refuse to decode beyond this, which is

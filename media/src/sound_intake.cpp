@@ -24,9 +24,6 @@ namespace {
 
 using namespace media;
 
-// A name's sound lasts seconds; the limit keeps a whole album picked by mistake from filling
-// the memory (ten minutes come to 26 MB of WAV).
-constexpr int MaxSeconds = 600;
 // A video is a lesson or a clip with the word said in it somewhere near the start.
 constexpr int VideoSeconds = 30;
 
@@ -299,7 +296,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
 
     // One sample past the longest sound taken tells that there was more.
     const std::size_t limit =
-        static_cast<std::size_t>(video ? VideoSeconds : MaxSeconds) * PreparedSoundRate + 1;
+        static_cast<std::size_t>(video ? VideoSeconds : MaxSoundSeconds) * PreparedSoundRate + 1;
     SoundReader reader(source, *input, stream, limit);
     std::vector<short> samples = reader.readAll();
     if (decoder.toldOfDamage())
@@ -318,9 +315,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
                (reader.cut() ? "; solo los primeros " + std::to_string(VideoSeconds) + " s" : "");
     } else {
         if (reader.cut())
-            throw BuildError("El sonido " + quotedPath(source) + " dura más de " +
-                             std::to_string(MaxSeconds / 60) +
-                             " minutos; para una actividad basta con unos segundos.");
+            throw BuildError(tooLongSound(source));
         note = "convertido de " + from + " a " + to + ", " +
                secondsText(double(samples.size()) / PreparedSoundRate) + " s";
     }

@@ -4,6 +4,7 @@
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
 
+#include <algorithm>
 #include <QColor>
 #include <QImage>
 
@@ -95,6 +96,31 @@ INSTANTIATE_TEST_SUITE_P(
                   .fileName = "transparent.bmp",
                   .note = "AVIF 60 × 40",
                   .size = {60, 40}},
+        // Phones write their photos as grids of cells.
+        PhoneCase{.fixture = "grid.heic",
+                  .as = Picked::Picture,
+                  .fileName = "grid.bmp",
+                  .note = "HEIC 128 × 128 a BMP 84 × 84",
+                  .size = {84, 84}},
+        // Grids of a few kilobytes whose cells repeat one tile, refused before decoding.
+        PhoneCase{.fixture = "bomb.heic",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (16384 × 16384 píxeles); guárdala en un "
+                             "tamaño menor y elige esa"},
+        PhoneCase{.fixture = "bomb.avif",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (8192 × 8192 píxeles)"},
+        // Its size property says 2048 x 2048; the grid covers 8192 x 8192.
+        PhoneCase{.fixture = "lying-grid.heic",
+                  .as = Picked::Picture,
+                  .refusal = "la foto está dañada o le falta una parte"},
+        // Qt's readers under the same bound: a side too long, too many pixels.
+        PhoneCase{.fixture = "wide.png",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (20000 × 10 píxeles)"},
+        PhoneCase{.fixture = "huge.png",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (9000 × 6000 píxeles)"},
         PhoneCase{.fixture = "voice.m4a",
                   .as = Picked::Sound,
                   .fileName = "voice.wav",
@@ -149,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         std::string name = info.param.fixture;
         name[name.find('.')] = '_';
+        std::replace(name.begin(), name.end(), '-', '_');
         return name + (info.param.as == Picked::Picture ? "_asPicture" : "_asSound");
     });
 
