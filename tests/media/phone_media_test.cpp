@@ -5,6 +5,7 @@
 #include "tornavela/player_formats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QColor>
 #include <QImage>
 
@@ -136,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                   .fileName = "voice.wav",
                   .note = "convertido de AMR (mono, 8000 Hz)",
                   .seconds = 1.0},
+        // With silence compression (DTX), which FFmpeg's own AMR decoder refuses.
+        PhoneCase{.fixture = "voice-dtx.amr",
+                  .as = Picked::Sound,
+                  .fileName = "voice-dtx.wav",
+                  .note = "convertido de AMR (mono, 8000 Hz)",
+                  .seconds = 2.0},
+        PhoneCase{.fixture = "voice-dtx.3gp",
+                  .as = Picked::Sound,
+                  .fileName = "voice-dtx.wav",
+                  .note = "convertido de AMR (mono, 8000 Hz)",
+                  .seconds = 2.0},
         PhoneCase{.fixture = "voice.wma",
                   .as = Picked::Sound,
                   .fileName = "voice.wav",
@@ -205,6 +217,27 @@ TEST(PhonePhoto, AvifTransparencyIsLaidOnWhite)
     EXPECT_GT(left.blue(), 180);
     EXPECT_GT(right.red(), 220);
     EXPECT_GT(right.green(), 220);
+}
+
+// The recorder sent the second of silence between the two half seconds of tone as silence
+// descriptors: decoded, it is quiet (a comfort noise), and the tone after it is whole.
+TEST(PhoneVoiceNote, SilenceCompressedAmrKeepsItsSilenceAndWhatFollows)
+{
+    for (const char *file : {"voice-dtx.amr", "voice-dtx.3gp"}) {
+        SCOPED_TRACE(file);
+        const Wave wave = readWave(prepareSound(fixture(file)).bytes);
+        ASSERT_EQ(wave.rate, 22050u);
+        const auto loudness = [&wave](double from, double to) {
+            double sum = 0;
+            const auto first = std::size_t(from * wave.rate), last = std::size_t(to * wave.rate);
+            for (std::size_t k = first; k < last && k < wave.samples.size(); ++k)
+                sum += double(wave.samples[k]) * wave.samples[k];
+            return std::sqrt(sum / double(last - first)) / 32768.0;
+        };
+        EXPECT_GT(loudness(0.1, 0.4), 0.1);
+        EXPECT_LT(loudness(0.7, 1.3), 0.02);
+        EXPECT_GT(loudness(1.6, 1.9), 0.1);
+    }
 }
 
 // Files made here: what their first bytes say decides the sentence, not their names.
