@@ -8,15 +8,16 @@
 namespace tornavela::media {
 
 // The largest picture taken, in pixels and on either side. The player shows at most 148 x 84,
-// so nothing beyond a phone camera's own photos has anything more to give: phones save 12 to
-// 24 megapixels, 48 or 50 in their high-resolution modes (8064 x 6048, 8160 x 6120). The bound
-// is what keeps memory in check: a HEIC or AVIF is decoded whole (libheif cannot decode at a
-// smaller scale), at about 5 bytes a pixel with its transparency, so that 50 megapixels stay
-// under 300 MB for the whole program; a side of 8192 bounds a grid that covers more than it
-// declares (see heif_intake.cpp) to 67 megapixels. Refused before anything is decoded, for every
-// kind of picture alike.
-inline constexpr std::int64_t MaxPicturePixels = 50'000'000;
-inline constexpr int MaxPictureSide = 8192;
+// so nothing beyond an ordinary phone photo has anything more to give: phones save 12 to 24
+// megapixels (4032 x 3024, 5712 x 4284) unless set to their largest size. The bound is what
+// keeps memory in check: a HEIC or AVIF is decoded whole (libheif cannot decode at a smaller
+// scale), and an AVIF with transparency takes about 8 bytes a pixel while it is (the AV1
+// decoder's frames, the transparency's, the colour planes), so that 32 megapixels stay under
+// 300 MB for the whole program. The side bounds what a HEIF grid covers, whatever it declares
+// (heif_intake.cpp), to 36 megapixels. Refused before anything is decoded, for every kind of
+// picture alike.
+inline constexpr std::int64_t MaxPicturePixels = 32'000'000;
+inline constexpr int MaxPictureSide = 6000;
 
 inline bool withinPictureBound(QSize size)
 {

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .refusal = "es demasiado grande (20000 × 10 píxeles)"},
         PhoneCase{.fixture = "huge.png",
                   .as = Picked::Picture,
-                  .refusal = "es demasiado grande (9000 × 6000 píxeles)"},
+                  .refusal = "es demasiado grande (5900 × 5900 píxeles)"},
         PhoneCase{.fixture = "voice.m4a",
                   .as = Picked::Sound,
                   .fileName = "voice.wav",
