@@ -62,3 +62,11 @@ printf '\xef\xbb\xbf# Animales\r\nfotos/sol.gif\tsonidos/sol.wav\t SOL \r\n\r\n/
 for file in small.gif small.bmp pcm.wav melody.mid; do
     cp "$fixtures/$file" corpus/media_probes/
 done
+
+# The media decoders' seeds: the smallest phone photos and voice notes of the media tests.
+for file in photo.heic transparent.avif grid.heic; do
+    cp "$fixtures/$file" corpus/heif_decode/
+done
+for file in voice.amr voice-dtx.amr voice.3gp tone.mp3 tone.ogg adpcm.wav; do
+    cp "$fixtures/$file" corpus/sound_decode/
+done

@@ -263,9 +263,18 @@ private:
     void receiveFrames()
     {
         while (!full() && avcodec_receive_frame(decoder_.get(), frame_.get()) == 0) {
-            if (!resampler_)
-                startResampler(frame_->ch_layout, static_cast<AVSampleFormat>(frame_->format),
-                               frame_->sample_rate);
+            const auto format = static_cast<AVSampleFormat>(frame_->format);
+            // A stream that changes its rate, channels or sample format midway (a damaged MP3
+            // does) is resampled anew from there: the resampler reads the planes it was made for.
+            if (resampler_ && (format != format_ || frame_->sample_rate != rate_ ||
+                               frame_->ch_layout.nb_channels != channels_)) {
+                convert(nullptr, 0);
+                resampler_.reset();
+            }
+            if (!resampler_ && !full())
+                startResampler(frame_->ch_layout, format, frame_->sample_rate);
+            if (full())
+                break;
             convert(const_cast<const std::uint8_t **>(frame_->extended_data), frame_->nb_samples);
             av_frame_unref(frame_.get());
         }
@@ -296,6 +305,7 @@ private:
             av_channel_layout_copy(&layout, &from);
         channels_ = layout.nb_channels;
         rate_ = rate;
+        format_ = format;
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext *resampler = nullptr;
         const int made = swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_S16,
@@ -338,6 +348,7 @@ private:
     int badPackets_ = 0;
     int channels_ = 0;
     int rate_ = 0;
+    AVSampleFormat format_ = AV_SAMPLE_FMT_NONE;
     bool cut_ = false;
 };
 
@@ -360,7 +371,13 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
     AVFormatContext *opened = nullptr;
     // "file:" keeps a name with a colon from being taken for another protocol.
     const std::string url = "file:" + pathToUtf8(source);
-    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) {
+    // A playlist posing as a sound (HLS, say) could name addresses to fetch: the file and
+    // what it names on the disk alone.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int openedInput = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (openedInput < 0) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(source, error))
             throw BuildError("No se puede leer el sonido " + quotedPath(source) + ".");

@@ -85,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Two MP3s one after the other, stereo then mono: resampled anew where the stream changes, not
+// read through the planes of the first part (which crashed).
+TEST(SoundIntake, AStreamThatChangesItsChannelsMidwayIsConvertedWhole)
+{
+    const Wave wave = readWave(prepareSound(fixture("changing.mp3")).bytes);
+    EXPECT_EQ(wave.rate, 22050u);
+    // Each part's coder adds its padding.
+    EXPECT_NEAR(wave.seconds(), 2.1, 0.1);
+    const std::size_t half = wave.samples.size() / 2;
+    EXPECT_GT(rootMeanSquare({wave.samples.begin(), wave.samples.begin() + half}), 0.2);
+    EXPECT_GT(rootMeanSquare({wave.samples.begin() + half, wave.samples.end()}), 0.2);
+}
+
 TEST(SoundIntake, PcmWaveAndMidiComeBackUnchanged)
 {
     for (const char *file : {"pcm.wav", "melody.mid"}) {
