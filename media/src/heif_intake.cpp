@@ -253,6 +253,8 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
     // whose cells repeat one tile can declare gigabytes of pixels.
     const QSize declared(heif_image_handle_get_width(handle.get()),
                          heif_image_handle_get_height(handle.get()));
+    if (declared.isEmpty())
+        return failed("la foto está dañada o le falta una parte");
     if (!withinPictureBound(declared))
         return tooLarge(swapped ? declared.transposed() : declared);
     // A grid may declare one size in its picture's properties and cover another: libheif's own
