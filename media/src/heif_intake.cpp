@@ -2,6 +2,7 @@
 #include "picture_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <libheif/heif.h>
 #include <memory>
@@ -115,6 +116,12 @@ QImage oriented(QImage image, int orientation)
         image = image.transformed(QTransform().rotate(90));
     return image;
 }
+
+// A picture with transparency takes libheif more memory a pixel, most of all at an odd height
+// or width (its colours pass through a full-size intermediate): a 32-megapixel HEIC with
+// transparency peaked at 378 MB. Phones write no transparency; a transparent HEIC or AVIF is a
+// drawing from elsewhere, and at this bound stays under 300 MB.
+constexpr std::int64_t MaxTransparentPixels = 16'000'000;
 
 HeifPicture failed(std::string reason)
 {
@@ -255,14 +262,19 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
                          heif_image_handle_get_height(handle.get()));
     if (declared.isEmpty())
         return failed("la foto está dañada o le falta una parte");
-    if (!withinPictureBound(declared))
-        return tooLarge(swapped ? declared.transposed() : declared);
-    // A grid may declare one size in its picture's properties and cover another: libheif's own
-    // limit refuses to make it larger than the larger side declared, which is within ours.
-    heif_context_set_maximum_image_size_limit(context.get(),
-                                              std::max(declared.width(), declared.height()) + 1);
-
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    if (!withinPictureBound(declared) ||
+        (alpha && std::int64_t(declared.width()) * declared.height() > MaxTransparentPixels))
+        return tooLarge(swapped ? declared.transposed() : declared);
+    // A grid may declare one size in its picture's properties and cover another, and a coded
+    // picture may be larger than declared: libheif's own limit refuses a side beyond the larger
+    // side declared (with room for the coder's padding to whole blocks), and more pixels in all
+    // than its square (the transparency's pixels count too, so room for them).
+    const double pixels = double(declared.width()) * declared.height();
+    heif_context_set_maximum_image_size_limit(
+        context.get(), std::max(std::max(declared.width(), declared.height()) + 128,
+                                alpha ? int(std::ceil(std::sqrt(2.2 * pixels))) : 0));
+
     const std::unique_ptr<heif_decoding_options, OptionsCloser> options(
         heif_decoding_options_alloc());
     heif_image *decoded = nullptr;

@@ -11,11 +11,10 @@ namespace tornavela::media {
 // so nothing beyond an ordinary phone photo has anything more to give: phones save 12 to 24
 // megapixels (4032 x 3024, 5712 x 4284) unless set to their largest size. The bound is what
 // keeps memory in check: a HEIC or AVIF is decoded whole (libheif cannot decode at a smaller
-// scale), and an AVIF with transparency takes about 8 bytes a pixel while it is (the AV1
-// decoder's frames, the transparency's, the colour planes), so that 32 megapixels stay under
-// 300 MB for the whole program. The side bounds what a HEIF grid covers, whatever it declares
-// (heif_intake.cpp), to 36 megapixels. Refused before anything is decoded, for every kind of
-// picture alike.
+// scale), at up to 7 bytes a pixel while it is (the AV1 decoder's frames, the colour planes),
+// so that 32 megapixels stay under 300 MB for the whole program; pictures with transparency
+// have a lower bound of their own (heif_intake.cpp). Refused before anything is decoded, for
+// every kind of picture alike.
 inline constexpr std::int64_t MaxPicturePixels = 32'000'000;
 inline constexpr int MaxPictureSide = 6000;
 
