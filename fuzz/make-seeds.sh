@@ -116,3 +116,10 @@ cat >corpus/draft/ajeno <<'JSON'
 {"version": 1, "foldersMade": [{"path": "/home/ana/../ana", "device": "x"}],
  "rows": [{"picture": {"file": "../../secreto.gif", "name": "a.gif"}, "sound": {"file": "/etc/passwd", "name": "b.wav"}, "name": "X"}]}
 JSON
+# The media decoders' seeds: the smallest phone photos and voice notes of the media tests.
+for file in photo.heic transparent.avif grid.heic; do
+    cp "$fixtures/$file" corpus/heif_decode/
+done
+for file in voice.amr voice-dtx.amr voice.3gp tone.mp3 tone.ogg adpcm.wav; do
+    cp "$fixtures/$file" corpus/sound_decode/
+done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset fuzz: clang, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each from its seed corpus for the given seconds, 15 by default (75 s in all).
+# and runs each from its seed corpus for the given seconds, 15 by default (two minutes in all).
+# The media decoders' targets (libheif, FFmpeg, opencore-amr) come with the media intake, which
+# the preset builds.
 # What the fuzzers find goes to a scratch corpus in build/fuzz/corpus, so the seeds in
 # fuzz/corpus stay as committed; a crash leaves its input in build/fuzz and fails the script.
 set -euo pipefail
@@ -9,12 +11,13 @@ seconds=${1:-15}
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in package_reader journal entries media_probes web_version_list draft; do
+for target in package_reader journal entries media_probes web_version_list draft heif_decode \
+    sound_decode; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"
     echo "fuzz_$target: $seconds s"
-    if ! build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! LSAN_OPTIONS=suppressions=fuzz/lsan.supp build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix=build/fuzz/ -print_final_stats=1 "$corpus" "fuzz/corpus/$target" \
         >"$log" 2>&1; then
         cat "$log"

@@ -14,6 +14,8 @@ packages=(
     libsndfile1-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
     # phones' sounds and videos (FFmpeg), iPhone photos and AVIF (libheif)
     libavformat-dev libavcodec-dev libswresample-dev libheif-dev
+    # AMR voice notes with silence compression, which FFmpeg's own decoder does not read
+    libopencore-amrnb-dev
     # the web version: MIDI rendered to WAV, the SCORM zip
     libfluidsynth-dev timgm6mb-soundfont libzip-dev
 )

@@ -255,6 +255,7 @@ SoundInfo readWave(ByteSource &source, std::uint32_t riffSize)
             formatSeen = true;
         } else if (startsWith(header.data(), "data")) {
             info.hasData = formatSeen;
+            info.dataSize = size;
             const std::uint64_t dataEnd = offset + 8 + size;
             const auto frameSize = static_cast<std::uint64_t>(
                 std::max(1, info.channels * ((info.bitsPerSample + 7) / 8)));

@@ -25,6 +25,13 @@ std::string renamed(const std::filesystem::path &source, std::string_view extens
     return pathToUtf8(source.stem()) + std::string(extension);
 }
 
+std::string tooLongSound(const std::filesystem::path &source)
+{
+    return "El sonido " + quotedPath(source) + " dura más de " +
+           std::to_string(MaxSoundSeconds / 60) +
+           " minutos; para una actividad basta con unos segundos.";
+}
+
 std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source)
 {
     const SoundInfo info = readSoundInfo(source);
@@ -37,6 +44,11 @@ std::optional<PreparedMedia> soundAsIs(const std::filesystem::path &source)
         (info.format == SoundFormat::Midi && hasExtension(source, {"mid", "midi"}));
     if (!playerPlays(info) || !namedAsIs)
         return std::nullopt;
+    // Told from the header's sizes: a 13-hour recording is 2 GB, not to be read to find out.
+    if (info.format == SoundFormat::Wav &&
+        info.dataSize / (std::uint64_t(info.channels) * std::uint64_t(info.bitsPerSample / 8)) >
+            std::uint64_t(MaxSoundSeconds) * info.sampleRate)
+        throw BuildError(tooLongSound(source));
     return PreparedMedia{.action = PreparedMedia::Action::CopyUnchanged,
                          .fileName = pathToUtf8(source.filename())};
 }

@@ -1,10 +1,15 @@
 #include "heif_module.h"
 #include "picture_fit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <libheif/heif.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <QTransform>
+#include <vector>
 
 #ifdef _WIN32
 #define TORNAVELA_MODULE_EXPORT __declspec(dllexport)
@@ -112,9 +117,114 @@ QImage oriented(QImage image, int orientation)
     return image;
 }
 
+// A picture with transparency takes libheif more memory a pixel, most of all at an odd height
+// or width (its colours pass through a full-size intermediate): a 32-megapixel HEIC with
+// transparency peaked at 378 MB. Phones write no transparency; a transparent HEIC or AVIF is a
+// drawing from elsewhere, and at this bound stays under 300 MB.
+constexpr std::int64_t MaxTransparentPixels = 16'000'000;
+
 HeifPicture failed(std::string reason)
 {
     return {.image = {}, .shown = {}, .failure = std::move(reason)};
+}
+
+HeifPicture tooLarge(QSize shown)
+{
+    return {.image = {}, .shown = shown, .failure = {}, .tooLarge = true};
+}
+
+// One plane of the decoded picture, read a row at a time as 8-bit samples whatever its depth (a
+// 10-bit HDR photo's are stored in 16 bits).
+class Plane
+{
+public:
+    Plane(const heif_image *image, heif_channel channel)
+        : data_(heif_image_get_plane_readonly(image, channel, &stride_)),
+          shift_(std::max(0, heif_image_get_bits_per_pixel_range(image, channel) - 8))
+    {}
+
+    bool isNull() const { return data_ == nullptr; }
+
+    // Row y's samples into out, which holds the picture's width.
+    void readRow(int y, std::vector<std::uint8_t> &out) const
+    {
+        const std::uint8_t *row = data_ + std::ptrdiff_t(y) * stride_;
+        if (shift_ == 0) {
+            std::memcpy(out.data(), row, out.size());
+            return;
+        }
+        for (std::size_t x = 0; x < out.size(); ++x) {
+            std::uint16_t sample = 0;
+            std::memcpy(&sample, row + x * 2, sizeof sample);
+            out[x] = std::uint8_t(std::min(255u, unsigned(sample) >> shift_));
+        }
+    }
+
+private:
+    int stride_ = 0;
+    const std::uint8_t *data_;
+    int shift_;
+};
+
+// The decoded picture averaged over blocks of factor x factor pixels (the last ones at the
+// edges smaller), straight from libheif's planes: a whole-size copy for Qt to scale would take
+// as much memory again as the decoded picture. Colours are weighed by their opacity, so that
+// what is transparent lends no colour to its neighbours.
+QImage averaged(const heif_image *image, QSize stored, int factor, bool alpha)
+{
+    const Plane planes[] = {{image, heif_channel_R},
+                            {image, heif_channel_G},
+                            {image, heif_channel_B},
+                            {image, alpha ? heif_channel_Alpha : heif_channel_R}};
+    if (std::any_of(std::begin(planes), std::end(planes),
+                    [](const Plane &p) { return p.isNull(); }))
+        return {};
+    const bool premultiplied =
+        alpha && heif_image_is_premultiplied_alpha(const_cast<heif_image *>(image)) != 0;
+    const QSize size((stored.width() + factor - 1) / factor,
+                     (stored.height() + factor - 1) / factor);
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    const auto width = std::size_t(stored.width());
+    std::vector<std::uint8_t> rows[4];
+    for (std::vector<std::uint8_t> &row : rows)
+        row.assign(width, 255);
+    std::vector<std::uint64_t> sums(std::size_t(size.width()) * 4);
+    for (int line = 0; line < size.height(); ++line) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int top = line * factor, bottom = std::min(stored.height(), top + factor);
+        for (int y = top; y < bottom; ++y) {
+            for (int k = 0; k < (alpha ? 4 : 3); ++k)
+                planes[k].readRow(y, rows[k]);
+            std::uint64_t *sum = sums.data();
+            for (std::size_t x = 0; x < width; sum += 4) {
+                for (const std::size_t end = std::min(width, x + std::size_t(factor)); x < end;
+                     ++x) {
+                    // Scaled by 255 throughout, divided once per block.
+                    const unsigned opacity = rows[3][x];
+                    const unsigned weight = premultiplied ? 255 : opacity;
+                    sum[0] += rows[0][x] * weight;
+                    sum[1] += rows[1][x] * weight;
+                    sum[2] += rows[2][x] * weight;
+                    sum[3] += opacity * 255;
+                }
+            }
+        }
+        auto *pixels = reinterpret_cast<QRgb *>(result.scanLine(line));
+        for (int column = 0; column < size.width(); ++column) {
+            const int across = std::min(stored.width(), (column + 1) * factor) - column * factor;
+            const std::uint64_t count = std::uint64_t(across) * std::uint64_t(bottom - top) * 255;
+            const std::uint64_t *sum = &sums[std::size_t(column) * 4];
+            const auto mean = [count](std::uint64_t total) {
+                return int((total + count / 2) / count);
+            };
+            const int a = mean(sum[3]);
+            pixels[column] = qRgba(std::min(mean(sum[0]), a), std::min(mean(sum[1]), a),
+                                   std::min(mean(sum[2]), a), a);
+        }
+    }
+    return alpha ? result : std::move(result).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -125,10 +235,17 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
     std::call_once(once, [] { heif_init(nullptr); });
 
     const std::unique_ptr<heif_context, ContextCloser> context(heif_context_alloc());
-    if (!context ||
-        heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
-                                                   static_cast<size_t>(bytes.size()), nullptr)
-                .code != heif_error_Ok)
+    if (!context)
+        return failed("la foto está dañada o le falta una parte");
+    // The cells of a grid one after another: decoded side by side, each decoder's frames would
+    // add to the whole picture's memory.
+    heif_context_set_max_decoding_threads(context.get(), 0);
+    const heif_error read = heif_context_read_from_memory_without_copy(
+        context.get(), bytes.constData(), static_cast<size_t>(bytes.size()), nullptr);
+    // Beyond libheif's own limits, which leave the size unsaid.
+    if (read.subcode == heif_suberror_Security_limit_exceeded)
+        return tooLarge({});
+    if (read.code != heif_error_Ok)
         return failed("la foto está dañada o le falta una parte");
     heif_image_handle *primary = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
@@ -137,13 +254,34 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
 
     // Decoded with its own turn and mirror applied (libheif's default); a file without them
     // that has an EXIF orientation tag is turned by the tag, as a JPEG is.
+    const int orientation = turnsItself(bytes) ? 1 : exifOrientation(handle.get());
+    const bool swapped = swapsSides(orientation);
+    // The size the file declares, known before anything is decoded: a grid of a few kilobytes
+    // whose cells repeat one tile can declare gigabytes of pixels.
+    const QSize declared(heif_image_handle_get_width(handle.get()),
+                         heif_image_handle_get_height(handle.get()));
+    if (declared.isEmpty())
+        return failed("la foto está dañada o le falta una parte");
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    if (!withinPictureBound(declared) ||
+        (alpha && std::int64_t(declared.width()) * declared.height() > MaxTransparentPixels))
+        return tooLarge(swapped ? declared.transposed() : declared);
+    // A grid may declare one size in its picture's properties and cover another, and a coded
+    // picture may be larger than declared: libheif's own limit refuses a side beyond the larger
+    // side declared (with room for the coder's padding to whole blocks), and more pixels in all
+    // than its square (the transparency's pixels count too, so room for them).
+    const double pixels = double(declared.width()) * declared.height();
+    heif_context_set_maximum_image_size_limit(
+        context.get(), std::max(std::max(declared.width(), declared.height()) + 128,
+                                alpha ? int(std::ceil(std::sqrt(2.2 * pixels))) : 0));
+
     const std::unique_ptr<heif_decoding_options, OptionsCloser> options(
         heif_decoding_options_alloc());
     heif_image *decoded = nullptr;
-    const heif_error error = heif_decode_image(
-        handle.get(), &decoded, heif_colorspace_RGB,
-        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
+    // In planes, as libheif composes a grid: asking for interleaved pixels would take a second
+    // whole-size copy.
+    const heif_error error = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                                               heif_chroma_444, options.get());
     const std::unique_ptr<heif_image, ImageCloser> image(decoded);
     if (error.code == heif_error_Unsupported_feature ||
         error.code == heif_error_Unsupported_filetype)
@@ -151,25 +289,23 @@ HeifPicture decodeHeif(const QByteArray &bytes, QSize within)
     if (error.code != heif_error_Ok || !image)
         return failed("la foto está dañada o le falta una parte");
 
-    int stride = 0;
-    const std::uint8_t *pixels =
-        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const QSize stored(heif_image_get_width(image.get(), heif_channel_interleaved),
-                       heif_image_get_height(image.get(), heif_channel_interleaved));
-    if (!pixels || stored.isEmpty())
+    const QSize stored(heif_image_get_width(image.get(), heif_channel_R),
+                       heif_image_get_height(image.get(), heif_channel_R));
+    if (stored.isEmpty())
         return failed("la foto está dañada o le falta una parte");
-    // Read in place, never copied whole: a 12-megapixel photo is 36 MB of pixels.
-    const QImage whole(pixels, stored.width(), stored.height(), stride,
-                       alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const int orientation = turnsItself(bytes) ? 1 : exifOrientation(handle.get());
-    const bool swapped = swapsSides(orientation);
     const QSize target = fitWithin(stored, swapped ? within.transposed() : within);
-    QImage fitted = target == stored
-                        ? whole.copy()
-                        : whole.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Averaged down to about twice the final size, then scaled smoothly by Qt.
+    const int factor = std::max(1, std::min(stored.width() / (2 * target.width()),
+                                            stored.height() / (2 * target.height())));
+    QImage fitted = averaged(image.get(), stored, factor, alpha);
+    if (fitted.isNull())
+        return failed("la foto está dañada o le falta una parte");
+    if (fitted.size() != target)
+        fitted = fitted.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return {.image = oriented(std::move(fitted), orientation),
             .shown = swapped ? stored.transposed() : stored,
-            .failure = {}};
+            .failure = {},
+            .tooLarge = false};
 }
 
 } // namespace tornavela::media

@@ -18,6 +18,9 @@ struct HeifPicture
     QImage image;
     QSize shown;         // the whole picture's size, turned
     std::string failure; // why it could not be read, to follow "No se puede usar la imagen «x»: "
+    // Larger than withinPictureBound takes (shown is its size, when the file said it): refused
+    // before it was decoded.
+    bool tooLarge = false;
 };
 
 HeifPicture decodeHeif(const QByteArray &bytes, QSize within);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -107,6 +108,23 @@ std::string sizeText(QSize size)
     return std::to_string(size.width()) + " × " + std::to_string(size.height());
 }
 
+// Refused before decoding, or when Qt would not decode it; the size when it is known.
+[[noreturn]] void failTooLarge(const std::filesystem::path &source, QSize shown)
+{
+    const std::string size = shown.isValid() ? " (" + sizeText(shown) + " píxeles)" : "";
+    failReading(source, "es demasiado grande" + size + "; guárdala en un tamaño menor y elige esa");
+}
+
+// Qt's readers that cannot tell the size beforehand refuse to decode beyond this, which is
+// what the bound comes to in 32-bit pixels: the same bound on every road.
+void limitDecoding()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
+    });
+}
+
 // Qt refuses to decode into more memory than its limit; formats that cannot decode at a
 // smaller scale (PNG, TIFF) then fail at full size.
 bool tooLargeToDecode(QSize size)
@@ -164,6 +182,8 @@ PreparedMedia heifPicture(const std::filesystem::path &source, const QByteArray 
     const HeifModule &module = heifModule();
     DecoderMessages decoder;
     HeifPicture picture = module.decode(bytes, PlayerFrame);
+    if (picture.tooLarge)
+        failTooLarge(source, picture.shown);
     if (picture.image.isNull())
         failReading(source, picture.failure);
     return preparedBmp(source, std::move(picture.image), isAvif(bytes) ? "AVIF" : "HEIC",
@@ -188,6 +208,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const bool namedAsIs = (info.format == PictureFormat::Gif && hasExtension(source, {"gif"})) ||
                            (info.format == PictureFormat::Bmp && hasExtension(source, {"bmp"}));
 
+    limitDecoding();
     DecoderMessages decoder;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -214,6 +235,8 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     const QSize stored = reader.size();
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     QSize shown = turned ? stored.transposed() : stored;
+    if (stored.isValid() && !withinPictureBound(stored))
+        failTooLarge(source, shown);
     if (stored.isValid()) {
         const QSize target = fitWithin(shown, PlayerFrame);
         if (target != shown)
@@ -221,7 +244,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     }
     QImage image = reader.read();
     if (image.isNull() && tooLargeToDecode(stored))
-        failReading(source, "es demasiado grande (" + sizeText(shown) + " píxeles)");
+        failTooLarge(source, shown);
     // A JPEG cut short decodes into a picture grey from the cut down: only the decoder's
     // warning tells.
     if (image.isNull() || decoder.toldOfDamage())

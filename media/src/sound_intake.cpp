@@ -6,9 +6,12 @@
 #include "tornavela/utf8_path.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 extern "C" {
@@ -18,15 +21,13 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
+#include <opencore-amrnb/interf_dec.h>
 
 namespace tornavela {
 namespace {
 
 using namespace media;
 
-// A name's sound lasts seconds; the limit keeps a whole album picked by mistake from filling
-// the memory (ten minutes come to 26 MB of WAV).
-constexpr int MaxSeconds = 600;
 // A video is a lesson or a clip with the word said in it somewhere near the start.
 constexpr int VideoSeconds = 30;
 
@@ -146,6 +147,57 @@ int firstAudioStream(const AVFormatContext &input)
     return -1;
 }
 
+// AMR-NB voice notes, decoded by opencore-amr: FFmpeg's own decoder (in Debian 12) leaves out
+// the comfort noise of recorders that compress silence (DTX) and calls such a file corrupt.
+// FFmpeg's demuxers still read the file, bare (.amr) or in a 3GP, and hand over the frames.
+class AmrDecoder
+{
+public:
+    // Samples in each 20 ms frame, at 8000 Hz.
+    static constexpr int FrameSamples = 160;
+    static constexpr int Rate = 8000;
+
+    AmrDecoder() : state_(Decoder_Interface_init())
+    {
+        if (!state_)
+            throw std::bad_alloc();
+    }
+
+    // Appends the samples of every frame in the packet; false when one of them is cut short
+    // or of a type no recorder writes.
+    bool decode(std::span<const std::uint8_t> packet, std::vector<short> &samples)
+    {
+        // The bytes after each frame's header byte, by its type: the eight speech modes, the
+        // silence descriptor (8) and those of other standards (9 to 11), "no data" (15).
+        static constexpr std::array<std::size_t, 16> Sizes = {12, 13, 15, 17, 19, 20, 26, 31,
+                                                              5,  6,  5,  5,  0,  0,  0,  0};
+        bool whole = true;
+        for (std::size_t at = 0; at < packet.size();) {
+            const unsigned type = (packet[at] >> 3) & 0x0F;
+            const std::size_t length = 1 + Sizes[type];
+            if (type >= 12 && type <= 14)
+                whole = false;
+            // The decoder reads a whole frame whatever is left: a short one is padded.
+            std::array<std::uint8_t, 32> frame{};
+            const std::size_t present = std::min(length, packet.size() - at);
+            std::memcpy(frame.data(), packet.data() + at, present);
+            whole = whole && present == length;
+            const std::size_t start = samples.size();
+            samples.resize(start + FrameSamples);
+            Decoder_Interface_Decode(state_.get(), frame.data(), samples.data() + start, 0);
+            at += length;
+        }
+        return whole;
+    }
+
+private:
+    struct Closer
+    {
+        void operator()(void *state) const { Decoder_Interface_exit(state); }
+    };
+    std::unique_ptr<void, Closer> state_;
+};
+
 // Decodes the first audio stream into 16-bit mono samples at the player's rate.
 class SoundReader
 {
@@ -155,13 +207,18 @@ public:
         : source_(source), input_(input), stream_(stream), sampleLimit_(sampleLimit)
     {
         const AVCodecParameters &parameters = *input.streams[stream]->codecpar;
+        codec_ = parameters.codec_id;
+        if (!packet_ || !frame_)
+            throw std::bad_alloc();
+        if (codec_ == AV_CODEC_ID_AMR_NB) {
+            amr_ = std::make_unique<AmrDecoder>();
+            return;
+        }
         const AVCodec *codec = avcodec_find_decoder(parameters.codec_id);
         decoder_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
         if (!decoder_ || avcodec_parameters_to_context(decoder_.get(), &parameters) < 0 ||
             avcodec_open2(decoder_.get(), codec, nullptr) < 0)
             failUnknown(source);
-        if (!packet_ || !frame_)
-            throw std::bad_alloc();
     }
 
     std::vector<short> readAll()
@@ -170,16 +227,20 @@ public:
         while ((read = av_read_frame(&input_, packet_.get())) >= 0 && !full()) {
             if (packet_->stream_index == stream_) {
                 ++packets_;
-                if (avcodec_send_packet(decoder_.get(), packet_.get()) < 0)
-                    ++badPackets_;
-                receiveFrames();
+                if (amr_) {
+                    decodeAmr();
+                } else {
+                    if (avcodec_send_packet(decoder_.get(), packet_.get()) < 0)
+                        ++badPackets_;
+                    receiveFrames();
+                }
             }
             av_packet_unref(packet_.get());
         }
         av_packet_unref(packet_.get());
         if (read < 0 && read != AVERROR_EOF)
             failDamaged(source_);
-        if (!full()) {
+        if (!full() && !amr_) {
             avcodec_send_packet(decoder_.get(), nullptr);
             receiveFrames();
         }
@@ -194,7 +255,7 @@ public:
     bool cut() const { return cut_; }
     int channels() const { return channels_; }
     int rate() const { return rate_; }
-    AVCodecID codec() const { return decoder_->codec_id; }
+    AVCodecID codec() const { return codec_; }
 
 private:
     bool full() const { return cut_; }
@@ -202,27 +263,53 @@ private:
     void receiveFrames()
     {
         while (!full() && avcodec_receive_frame(decoder_.get(), frame_.get()) == 0) {
-            if (!resampler_)
-                startResampler(*frame_);
+            const auto format = static_cast<AVSampleFormat>(frame_->format);
+            // A stream that changes its rate, channels or sample format midway (a damaged MP3
+            // does) is resampled anew from there: the resampler reads the planes it was made for.
+            if (resampler_ && (format != format_ || frame_->sample_rate != rate_ ||
+                               frame_->ch_layout.nb_channels != channels_)) {
+                convert(nullptr, 0);
+                resampler_.reset();
+            }
+            if (!resampler_ && !full())
+                startResampler(frame_->ch_layout, format, frame_->sample_rate);
+            if (full())
+                break;
             convert(const_cast<const std::uint8_t **>(frame_->extended_data), frame_->nb_samples);
             av_frame_unref(frame_.get());
         }
     }
 
-    void startResampler(const AVFrame &frame)
+    void decodeAmr()
+    {
+        amrSamples_.clear();
+        if (!amr_->decode(std::span(packet_->data, static_cast<std::size_t>(packet_->size)),
+                          amrSamples_))
+            ++badPackets_;
+        if (amrSamples_.empty() || full())
+            return;
+        if (!resampler_) {
+            const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+            startResampler(mono, AV_SAMPLE_FMT_S16, AmrDecoder::Rate);
+        }
+        const auto *data = reinterpret_cast<const std::uint8_t *>(amrSamples_.data());
+        convert(&data, static_cast<int>(amrSamples_.size()));
+    }
+
+    void startResampler(const AVChannelLayout &from, AVSampleFormat format, int rate)
     {
         AVChannelLayout layout{};
-        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&layout, frame.ch_layout.nb_channels);
+        if (from.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&layout, from.nb_channels);
         else
-            av_channel_layout_copy(&layout, &frame.ch_layout);
+            av_channel_layout_copy(&layout, &from);
         channels_ = layout.nb_channels;
-        rate_ = frame.sample_rate;
+        rate_ = rate;
+        format_ = format;
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
         SwrContext *resampler = nullptr;
-        const int made = swr_alloc_set_opts2(
-            &resampler, &mono, AV_SAMPLE_FMT_S16, PreparedSoundRate, &layout,
-            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+        const int made = swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_S16,
+                                             PreparedSoundRate, &layout, format, rate, 0, nullptr);
         av_channel_layout_uninit(&layout);
         resampler_.reset(resampler);
         if (made < 0 || channels_ < 1 || rate_ < 1 || swr_init(resampler) < 0)
@@ -249,7 +336,10 @@ private:
     AVFormatContext &input_;
     int stream_;
     std::size_t sampleLimit_;
+    AVCodecID codec_ = AV_CODEC_ID_NONE;
     std::unique_ptr<AVCodecContext, DecoderCloser> decoder_;
+    std::unique_ptr<AmrDecoder> amr_;
+    std::vector<short> amrSamples_;
     std::unique_ptr<SwrContext, ResamplerCloser> resampler_;
     std::unique_ptr<AVPacket, PacketCloser> packet_{av_packet_alloc()};
     std::unique_ptr<AVFrame, FrameCloser> frame_{av_frame_alloc()};
@@ -258,6 +348,7 @@ private:
     int badPackets_ = 0;
     int channels_ = 0;
     int rate_ = 0;
+    AVSampleFormat format_ = AV_SAMPLE_FMT_NONE;
     bool cut_ = false;
 };
 
@@ -280,7 +371,13 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
     AVFormatContext *opened = nullptr;
     // "file:" keeps a name with a colon from being taken for another protocol.
     const std::string url = "file:" + pathToUtf8(source);
-    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) {
+    // A playlist posing as a sound (HLS, say) could name addresses to fetch: the file and
+    // what it names on the disk alone.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int openedInput = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (openedInput < 0) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(source, error))
             throw BuildError("No se puede leer el sonido " + quotedPath(source) + ".");
@@ -299,7 +396,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
 
     // One sample past the longest sound taken tells that there was more.
     const std::size_t limit =
-        static_cast<std::size_t>(video ? VideoSeconds : MaxSeconds) * PreparedSoundRate + 1;
+        static_cast<std::size_t>(video ? VideoSeconds : MaxSoundSeconds) * PreparedSoundRate + 1;
     SoundReader reader(source, *input, stream, limit);
     std::vector<short> samples = reader.readAll();
     if (decoder.toldOfDamage())
@@ -318,9 +415,7 @@ PreparedMedia media::convertSound(const std::filesystem::path &source)
                (reader.cut() ? "; solo los primeros " + std::to_string(VideoSeconds) + " s" : "");
     } else {
         if (reader.cut())
-            throw BuildError("El sonido " + quotedPath(source) + " dura más de " +
-                             std::to_string(MaxSeconds / 60) +
-                             " minutos; para una actividad basta con unos segundos.");
+            throw BuildError(tooLongSound(source));
         note = "convertido de " + from + " a " + to + ", " +
                secondsText(double(samples.size()) / PreparedSoundRate) + " s";
     }

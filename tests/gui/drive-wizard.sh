@@ -140,7 +140,7 @@ steps+=(
 )
 
 # The pages on the way and their controls in Tab order (each page opens with the focus on
-# itself; Tab goes round its controls). Every page's window is titled "Tornavela" but those
+# itself, but those in opening_focus; Tab goes round its controls). Every page's window is titled "Tornavela" but those
 # named here.
 declare -A page_title=(
     [introducción]='^Acerca de Tornavela$'
@@ -156,6 +156,10 @@ declare -A tab_order=(
                 forwardHotspot backHotspot stopHotspot helpSign"
     [paquete]="renameButton forwardHotspot backHotspot stopHotspot"
     [final]="tryWebVersion saveWebFolder saveScorm forwardHotspot backHotspot stopHotspot"
+)
+# The control a page gives the focus to as it opens; the others keep it themselves.
+declare -A opening_focus=(
+    [cantidad]=countList
 )
 # The titles of the boxes the steps expect.
 declare -A dialog_title=(
@@ -402,7 +406,7 @@ for step in "${steps[@]}"; do
     case "$verb" in
         page)
             current_page=$rest
-            focused=
+            focused=${opening_focus[$rest]:-}
             [[ -n "${tab_order[$rest]:-}" ]] || fail "no page $rest in the table of pages"
             wait_window page "${page_title[$rest]:-^Tornavela$}"
             page_window=$front

@@ -4,6 +4,8 @@
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QColor>
 #include <QImage>
 
@@ -95,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
                   .fileName = "transparent.bmp",
                   .note = "AVIF 60 × 40",
                   .size = {60, 40}},
+        // Phones write their photos as grids of cells.
+        PhoneCase{.fixture = "grid.heic",
+                  .as = Picked::Picture,
+                  .fileName = "grid.bmp",
+                  .note = "HEIC 128 × 128 a BMP 84 × 84",
+                  .size = {84, 84}},
+        // Grids of a few kilobytes whose cells repeat one tile, refused before decoding.
+        PhoneCase{.fixture = "bomb.heic",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (16384 × 16384 píxeles); guárdala en un "
+                             "tamaño menor y elige esa"},
+        PhoneCase{.fixture = "bomb.avif",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (8192 × 8192 píxeles)"},
+        // Its size property says 2048 x 2048; the grid covers 8192 x 8192.
+        PhoneCase{.fixture = "lying-grid.heic",
+                  .as = Picked::Picture,
+                  .refusal = "la foto está dañada o le falta una parte"},
+        // Qt's readers under the same bound: a side too long, too many pixels.
+        PhoneCase{.fixture = "wide.png",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (20000 × 10 píxeles)"},
+        PhoneCase{.fixture = "huge.png",
+                  .as = Picked::Picture,
+                  .refusal = "es demasiado grande (5900 × 5900 píxeles)"},
         PhoneCase{.fixture = "voice.m4a",
                   .as = Picked::Sound,
                   .fileName = "voice.wav",
@@ -110,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                   .fileName = "voice.wav",
                   .note = "convertido de AMR (mono, 8000 Hz)",
                   .seconds = 1.0},
+        // With silence compression (DTX), which FFmpeg's own AMR decoder refuses.
+        PhoneCase{.fixture = "voice-dtx.amr",
+                  .as = Picked::Sound,
+                  .fileName = "voice-dtx.wav",
+                  .note = "convertido de AMR (mono, 8000 Hz)",
+                  .seconds = 2.0},
+        PhoneCase{.fixture = "voice-dtx.3gp",
+                  .as = Picked::Sound,
+                  .fileName = "voice-dtx.wav",
+                  .note = "convertido de AMR (mono, 8000 Hz)",
+                  .seconds = 2.0},
         PhoneCase{.fixture = "voice.wma",
                   .as = Picked::Sound,
                   .fileName = "voice.wav",
@@ -149,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         std::string name = info.param.fixture;
         name[name.find('.')] = '_';
+        std::replace(name.begin(), name.end(), '-', '_');
         return name + (info.param.as == Picked::Picture ? "_asPicture" : "_asSound");
     });
 
@@ -178,6 +217,27 @@ TEST(PhonePhoto, AvifTransparencyIsLaidOnWhite)
     EXPECT_GT(left.blue(), 180);
     EXPECT_GT(right.red(), 220);
     EXPECT_GT(right.green(), 220);
+}
+
+// The recorder sent the second of silence between the two half seconds of tone as silence
+// descriptors: decoded, it is quiet (a comfort noise), and the tone after it is whole.
+TEST(PhoneVoiceNote, SilenceCompressedAmrKeepsItsSilenceAndWhatFollows)
+{
+    for (const char *file : {"voice-dtx.amr", "voice-dtx.3gp"}) {
+        SCOPED_TRACE(file);
+        const Wave wave = readWave(prepareSound(fixture(file)).bytes);
+        ASSERT_EQ(wave.rate, 22050u);
+        const auto loudness = [&wave](double from, double to) {
+            double sum = 0;
+            const auto first = std::size_t(from * wave.rate), last = std::size_t(to * wave.rate);
+            for (std::size_t k = first; k < last && k < wave.samples.size(); ++k)
+                sum += double(wave.samples[k]) * wave.samples[k];
+            return std::sqrt(sum / double(last - first)) / 32768.0;
+        };
+        EXPECT_GT(loudness(0.1, 0.4), 0.1);
+        EXPECT_LT(loudness(0.7, 1.3), 0.02);
+        EXPECT_GT(loudness(1.6, 1.9), 0.1);
+    }
 }
 
 // Files made here: what their first bytes say decides the sentence, not their names.

@@ -85,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Two MP3s one after the other, stereo then mono: resampled anew where the stream changes, not
+// read through the planes of the first part (which crashed).
+TEST(SoundIntake, AStreamThatChangesItsChannelsMidwayIsConvertedWhole)
+{
+    const Wave wave = readWave(prepareSound(fixture("changing.mp3")).bytes);
+    EXPECT_EQ(wave.rate, 22050u);
+    // Each part's coder adds its padding.
+    EXPECT_NEAR(wave.seconds(), 2.1, 0.1);
+    const std::size_t half = wave.samples.size() / 2;
+    EXPECT_GT(rootMeanSquare({wave.samples.begin(), wave.samples.begin() + half}), 0.2);
+    EXPECT_GT(rootMeanSquare({wave.samples.begin() + half, wave.samples.end()}), 0.2);
+}
+
 TEST(SoundIntake, PcmWaveAndMidiComeBackUnchanged)
 {
     for (const char *file : {"pcm.wav", "melody.mid"}) {
@@ -172,6 +185,51 @@ TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
         FAIL() << "accepted eleven minutes";
     } catch (const BuildError &error) {
         EXPECT_NE(std::string(error.what()).find("10 minutos"), std::string::npos) << error.what();
+    }
+}
+
+// A PCM WAV the player would play as it is, under the same limit as a converted sound, told
+// from its header: the files are sparse (only the header is written), as long as they say.
+TEST(SoundIntake, PcmWaveLongerThanTenMinutesIsRefusedFromItsHeader)
+{
+    struct Case
+    {
+        const char *name;
+        int channels, bits;
+        std::uint32_t seconds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"diez minutos.wav", 1, 16, 600, false},
+        {"once minutos.wav", 2, 8, 660, true},
+        // 2 GB: thirteen hours of a recorder left running.
+        {"trece horas.wav", 1, 16, 13 * 3600, true},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TempFolder folder;
+        const fs::path file = folder.path() / test.name;
+        const std::uint32_t size = test.seconds * PreparedSoundRate * test.channels * test.bits / 8;
+        std::string header = waveBytes(1, test.channels, test.bits);
+        header.replace(4, 4, littleEndianBytes(std::uint32_t(header.size()) - 8 + size, 4));
+        header.replace(header.size() - 4, 4, littleEndianBytes(size, 4));
+        writeBytes(file, header);
+        fs::resize_file(file, header.size() + size);
+        if (!test.refused) {
+            EXPECT_EQ(prepareSound(file).action, Action::CopyUnchanged);
+            continue;
+        }
+        try {
+            prepareSound(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const BuildError &error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("El sonido «")) << message;
+            EXPECT_TRUE(message.ends_with(std::string(test.name) +
+                                          "» dura más de 10 minutos; para una actividad basta "
+                                          "con unos segundos."))
+                << message;
+        }
     }
 }
 

@@ -54,7 +54,8 @@ struct SoundInfo
     int channels = 0;
     std::uint32_t sampleRate = 0;
     int bitsPerSample = 0;
-    bool hasData = false; // WAV: a "data" chunk follows the "fmt " chunk
+    bool hasData = false;       // WAV: a "data" chunk follows the "fmt " chunk
+    std::uint64_t dataSize = 0; // WAV: the bytes of samples the data chunk's header announces
     // WAV: the data chunk holds a sample at least and ends within the file. Without it the
     // sound is cut short or empty; with it, a WAV that is not whole only has a RIFF size that
     // lies, and its sound can be read and written again.

@@ -28,10 +28,6 @@ namespace {
 using Microsoft::WRL::ComPtr;
 using namespace media;
 
-// A name's sound lasts seconds; the limit keeps a whole album picked by mistake from filling
-// the memory (ten minutes come to 26 MB of WAV).
-constexpr int MaxSeconds = 600;
-
 const char *const SupportedSounds = "Se admiten sonidos WAV, MP3, M4A (AAC), WMA, FLAC y MIDI.";
 
 // Media Foundation's entry points, looked up when first needed: the N editions of Windows come
@@ -319,10 +315,8 @@ PreparedMedia media::convertSound(const std::filesystem::path &sourcePath)
                 throw BuildError(damaged);
             const std::size_t count = frames.size() / decoded.channels;
             framesRead += static_cast<std::int64_t>(count);
-            if (framesRead > std::int64_t{MaxSeconds} * decoded.rate)
-                throw BuildError("El sonido " + quotedPath(sourcePath) + " dura más de " +
-                                 std::to_string(MaxSeconds / 60) +
-                                 " minutos; para una actividad basta con unos segundos.");
+            if (framesRead > std::int64_t{MaxSoundSeconds} * decoded.rate)
+                throw BuildError(tooLongSound(sourcePath));
             resampler->push(frames.data(), count, static_cast<int>(decoded.channels));
         }
         if (flags & MF_SOURCE_READERF_ENDOFSTREAM)
