@@ -270,6 +270,10 @@ void CompletionPage::tryInBrowser()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                            QStringLiteral("/prueba-web");
+    // The whole folder is the program's own, whatever an earlier release left in it; a link
+    // there is removed, not followed.
+    std::error_code ignored;
+    std::filesystem::remove_all(pathFromUtf8(folder.toStdString()), ignored);
     const std::optional<WebVersionResult> result = writeWeb(folder, false);
     if (!result)
         return;

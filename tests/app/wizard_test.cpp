@@ -23,12 +23,6 @@ using namespace tornavela;
 
 namespace {
 
-const PageId AllPages[] = {PageId::Splash,      PageId::Introduction, PageId::Destination,
-                           PageId::NamesCount,  PageId::Requirements, PageId::Resources,
-                           PageId::Build,       PageId::Completion,   PageId::FolderPicker,
-                           PageId::Credits,     PageId::AboutPlayer,  PageId::AboutProgram,
-                           PageId::Information, PageId::FormatHelp,   PageId::QuitReminder};
-
 class BarePage : public Page
 {
 public:
@@ -50,9 +44,10 @@ struct Bench
 
     Bench()
     {
-        for (PageId id : AllPages)
-            wizard.registerPage(id,
-                                [this, id](Wizard &w) { return new BarePage(w, id, &loads[id]); });
+        for (const PageName &page : AllPages)
+            wizard.registerPage(page.id, [this, id = page.id](Wizard &w) {
+                return new BarePage(w, id, &loads[id]);
+            });
     }
     void go(PageId from, Trigger trigger) { wizard.move(*wizard.page(from), trigger); }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

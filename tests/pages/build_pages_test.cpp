@@ -561,7 +561,9 @@ void BuildPagesTest::completionOffersTheWebVersion_data()
 {
     // The offer pressed, what the teacher answers in its dialog ("" cancels; "-" none asked),
     // whether a browser is registered, and what must come of it: the page that was written
-    // (relative to the answer, or to the scratch folder), and the message's first words.
+    // (relative to the answer, or to the scratch folder), and the message's first words. "old"
+    // leaves a web version of an earlier release, without the list of its files, where the
+    // browser's try goes.
     QTest::addColumn<QString>("offer");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("browser");
@@ -571,6 +573,10 @@ void BuildPagesTest::completionOffersTheWebVersion_data()
     QTest::newRow("try in the browser") << "tryWebVersion"
                                         << "-" << true << false << "prueba-web/index.html"
                                         << "";
+    QTest::newRow("try over an older scratch version")
+        << "tryWebVersion"
+        << "old" << true << false << "prueba-web/index.html"
+        << "";
     QTest::newRow("try without a browser") << "tryWebVersion"
                                            << "-" << false << false << "prueba-web/index.html"
                                            << "En este equipo no hay ningún navegador";
@@ -628,8 +634,15 @@ void BuildPagesTest::completionOffersTheWebVersion()
         f.platform.programs.insert(QStringLiteral("text/html"), QStringLiteral("web.desktop"));
     QDir(teacher.path()).mkpath(QStringLiteral("usb"));
     QDir(teacher.path()).mkpath(QStringLiteral("moodle"));
+    if (answer == QLatin1String("old")) {
+        const QDir scratch(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                           QStringLiteral("/prueba-web"));
+        QVERIFY(scratch.mkpath(QStringLiteral(".")));
+        QVERIFY(test::writeFile(scratch.filePath(QStringLiteral("index.html")), "<html></html>"));
+        QVERIFY(test::writeFile(scratch.filePath(QStringLiteral("paquete.js")), "// antes"));
+    }
     const QString answered = answer.isEmpty() ? QString() : teacher.filePath(answer);
-    if (answer != QLatin1String("-"))
+    if (answer != QLatin1String("-") && answer != QLatin1String("old"))
         (offer == QLatin1String("saveScorm") ? f.platform.saveAnswers : f.platform.folderAnswers)
             .enqueue(answered);
 
