@@ -98,9 +98,11 @@ protected:
         auto *dialog = qobject_cast<QDialog *>(watched);
         if (!dialog || !dialog->isWindow())
             return false;
-        QtPlatform::fitToScreen(*dialog);
+        // Only its size now: a dialog is placed over its parent after this event, unless it
+        // was moved before, so moving it here would leave it in the screen's corner.
+        QtPlatform::fitToScreen(*dialog, QtPlatform::Fit::SizeOnly);
         // A message box settles its size as it is shown, and the window manager frames a
-        // window after that: fitted again then.
+        // window after that: fitted again then, and moved inside the screen if need be.
         QTimer::singleShot(0, dialog, [dialog] { QtPlatform::fitToScreen(*dialog); });
         return false;
     }
@@ -118,7 +120,7 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::fitToScreen(QWidget &window)
+void QtPlatform::fitToScreen(QWidget &window, Fit fit)
 {
     const QScreen *screen = window.screen();
     if (!screen)
@@ -133,6 +135,8 @@ void QtPlatform::fitToScreen(QWidget &window)
         window.setMaximumSize(window.maximumSize().boundedTo(room));
         window.resize(size);
     }
+    if (fit == Fit::SizeOnly)
+        return;
     // For a window, pos() is where its frame begins; where Qt does not know the frame yet, it
     // is where the window itself begins, and the title bar goes above it.
     const QPoint inside(known ? 0 : decoration.left(), known ? 0 : decoration.top());

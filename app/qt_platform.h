@@ -39,7 +39,12 @@ public:
     // Makes a window no larger than the free area of its screen, title bar included, and
     // moves it wholly inside. Every dialog shown while a QtPlatform lives gets this as it
     // appears.
-    static void fitToScreen(QWidget &window);
+    enum class Fit
+    {
+        SizeAndPlace,
+        SizeOnly,
+    };
+    static void fitToScreen(QWidget &window, Fit fit = Fit::SizeAndPlace);
 
 private:
     CuePlayer *soundPreview();

@@ -84,6 +84,7 @@ private slots:
     void dialogsFitTheScreen();
     void fileDialogPreviews_data();
     void fileDialogPreviews();
+    void aMessageThatFitsStaysOverItsPage();
 };
 
 void QtPlatformTest::openDocumentAsksForAProgram_data()
@@ -363,6 +364,24 @@ void QtPlatformTest::dialogsFitTheScreen()
     QVERIFY(checked);
     QVERIFY(fits);
     QVERIFY(message ? buttonsInside : true);
+}
+
+// Fitting a dialog to the screen must not take it away from the page it speaks of: Qt places it
+// over its parent as it shows it, and only a dialog the screen cannot hold is moved.
+void QtPlatformTest::aMessageThatFitsStaysOverItsPage()
+{
+    QtPlatform platform;
+    QWidget page;
+    page.resize(500, 340);
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    page.move(available.center() - QPoint(250, 170));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QPoint boxCentre;
+    whileOpen([&](QDialog &dialog) { boxCentre = dialog.geometry().center(); });
+    platform.message(&page, QStringLiteral("Falta algo."), QStringLiteral("Prueba"),
+                     Platform::Icon::Warning);
+    QVERIFY((boxCentre - page.geometry().center()).manhattanLength() < 40);
 }
 
 void QtPlatformTest::fileDialogPreviews_data()
