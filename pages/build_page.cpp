@@ -96,13 +96,13 @@ void BuildPage::showPackageName()
     } else {
         // Modifying a package replaces it: the teacher is told so before she presses Adelante.
         const QString old = QFileInfo(opened).fileName();
-        ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
-                                       "para modificar su paquete de actividades: ") +
-                        index +
-                        (old.compare(index, Qt::CaseInsensitive) == 0
-                             ? QStringLiteral(". Se reemplazará el paquete anterior.")
-                             : QStringLiteral(". Se reemplazará el paquete anterior, «%1».")
-                                   .arg(old)));
+        ready_->setText(
+            QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
+                           "para modificar su paquete de actividades: ") +
+            index +
+            (old.compare(index, Qt::CaseInsensitive) == 0
+                 ? QStringLiteral(". Se reemplazará el paquete anterior.")
+                 : QStringLiteral(". Se reemplazará el paquete anterior, «%1».").arg(old)));
     }
     // A long name may need another line.
     const int needed = ready_->heightForWidth(ready_->width());

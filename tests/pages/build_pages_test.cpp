@@ -327,11 +327,14 @@ void BuildPagesTest::modifyingSaysTheOldPackageIsReplaced_data()
     QTest::addColumn<QString>("ready");
     const QString start = QStringLiteral("El asistente de Zuvo ya tiene todos los datos "
                                          "necesarios para modificar su paquete de actividades: ");
-    QTest::newRow("same name") << "Cosas.pac" << "Cosas"
+    QTest::newRow("same name") << "Cosas.pac"
+                               << "Cosas"
                                << start + "Cosas.pac. Se reemplazará el paquete anterior.";
     QTest::newRow("same name, other case")
-        << "COSAS.PAC" << "Cosas" << start + "Cosas.pac. Se reemplazará el paquete anterior.";
-    QTest::newRow("renamed") << "Cosas.pac" << "Animales"
+        << "COSAS.PAC"
+        << "Cosas" << start + "Cosas.pac. Se reemplazará el paquete anterior.";
+    QTest::newRow("renamed") << "Cosas.pac"
+                             << "Animales"
                              << start + QStringLiteral("Animales.pac. Se reemplazará el paquete "
                                                        "anterior, «Cosas.pac».");
 }

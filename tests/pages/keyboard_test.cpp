@@ -194,16 +194,16 @@ void KeyboardTest::pageKeys_data()
         "IR_NEW.WAV");
     row("requirements: F1 is the format help", {Requirements}, Qt::Key_F1, none, {FormatHelp},
         "IR_NEW.WAV");
-    row("resources: F1 on the rows is their help", {Resources}, Qt::Key_F1, none,
-        {ResourcesHelp}, "IR_NEW.WAV", "rowTable");
+    row("resources: F1 on the rows is their help", {Resources}, Qt::Key_F1, none, {ResourcesHelp},
+        "IR_NEW.WAV", "rowTable");
     row("rows' help: Return goes back to the rows", {Resources, ResourcesHelp}, Qt::Key_Return,
         none, {Resources}, "IR_NEW.WAV");
     row("rows' help: Escape goes back to the rows", {Resources, ResourcesHelp}, Qt::Key_Escape,
         none, {Resources}, "IR_END.WAV");
     row("destination: Alt+Right is Adelante", {Destination}, Qt::Key_Right, alt, {NamesCount},
         "IR_NEW.WAV");
-    row("names count: Alt+Right on the drop-down", {NamesCount}, Qt::Key_Right, alt,
-        {Requirements}, "IR_NEW.WAV", "countList");
+    row("names count: Alt+Right on the drop-down", {NamesCount}, Qt::Key_Right, alt, {Requirements},
+        "IR_NEW.WAV", "countList");
     row("destination: F1 on the help sign does nothing", {Destination}, Qt::Key_F1, none,
         {Destination}, "");
     row("destination: Escape ends without the reminder", {Destination}, Qt::Key_Escape, none, {},

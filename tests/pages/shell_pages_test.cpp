@@ -627,8 +627,8 @@ void ShellPagesTest::everyMoveLeadsWhereTheTableSays_data()
         << PageList{AboutProgram} << "returnPicture" << none << "IR_END.WAV"
         << PageList{AboutProgram} << PageList{Information} << Information;
     QTest::newRow("program return words")
-        << PageList{AboutProgram} << "returnWords" << none << "IR_END.WAV"
-        << PageList{AboutProgram} << PageList{Information} << Information;
+        << PageList{AboutProgram} << "returnWords" << none << "IR_END.WAV" << PageList{AboutProgram}
+        << PageList{Information} << Information;
     QTest::newRow("credits Aceptar, splash behind")
         << PageList{Splash, Credits} << "acceptButton" << none << "IR_END.WAV"
         << PageList{Splash, Credits} << PageList{Splash} << Splash;
