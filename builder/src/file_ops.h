@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -53,6 +54,12 @@ public:
 private:
     std::uint64_t value_ = 0xcbf29ce484222325u;
 };
+
+// Lines of text sealed by a last line "end<TAB><checksum of the lines before>", as the journal
+// and a web version's list of its files are kept: the text with its seal, and the lines back
+// from a sealed text (empty when the seal is missing or does not match them).
+std::string sealedText(std::string lines);
+std::optional<std::string_view> unsealedText(std::string_view text);
 
 // Twelve random hex digits: a temporary file's, or a whole build's, shared by its files.
 std::string newTemporaryId();

@@ -103,6 +103,28 @@ void Checksum::add(std::string_view bytes)
     }
 }
 
+std::string sealedText(std::string lines)
+{
+    Checksum sum;
+    sum.add(lines);
+    return lines + "end\t" + sum.text() + "\n";
+}
+
+std::optional<std::string_view> unsealedText(std::string_view text)
+{
+    if (text.size() < 2 || !text.ends_with('\n'))
+        return std::nullopt;
+    const std::size_t lastLine = text.rfind('\n', text.size() - 2);
+    if (lastLine == text.npos)
+        return std::nullopt;
+    const std::string_view lines = text.substr(0, lastLine + 1);
+    Checksum sum;
+    sum.add(lines);
+    if (text.substr(lastLine + 1) != "end\t" + sum.text() + "\n")
+        return std::nullopt;
+    return lines;
+}
+
 std::string checksumText(std::uint64_t value)
 {
     std::string digits(16, '0');

@@ -249,25 +249,16 @@ std::string journalText(const Journal &journal)
     for (const JournalDrop &drop : journal.drops)
         text += "drop\t" + drop.name + "\t" + std::to_string(drop.size) + "\t" +
                 checksumText(drop.checksum) + "\n";
-    Checksum sum;
-    sum.add(text);
-    return text + "end\t" + sum.text() + "\n";
+    return sealedText(std::move(text));
 }
 
 std::optional<Journal> parseJournal(std::string_view text)
 {
-    if (text.size() < 2 || !text.ends_with('\n'))
-        return std::nullopt;
-    const std::size_t lastLine = text.rfind('\n', text.size() - 2);
-    if (lastLine == text.npos)
-        return std::nullopt;
-    const std::string_view body = text.substr(0, lastLine + 1);
-    Checksum sum;
-    sum.add(body);
-    if (text.substr(lastLine + 1) != "end\t" + sum.text() + "\n")
+    const std::optional<std::string_view> body = unsealedText(text);
+    if (!body)
         return std::nullopt;
 
-    std::vector<std::string_view> lines = splitAt(body, '\n');
+    std::vector<std::string_view> lines = splitAt(*body, '\n');
     lines.pop_back(); // after the last line end
     if (lines.size() < 2 || lines[0] != JournalHeading || !lines[1].starts_with("build\t"))
         return std::nullopt;

@@ -11,7 +11,6 @@ namespace tornavela {
 namespace {
 
 constexpr std::string_view ListHeading = "tornavela web 1";
-constexpr std::string_view EndField = "end\t";
 
 } // namespace
 
@@ -26,23 +25,17 @@ std::string versionListText(const std::vector<std::string> &names)
     std::string text = std::string(ListHeading) + "\n";
     for (const std::string &name : names)
         text += name + "\n";
-    Checksum sum;
-    sum.add(text);
-    return text + std::string(EndField) + sum.text() + "\n";
+    return sealedText(std::move(text));
 }
 
 std::optional<std::vector<std::string>> parseVersionList(std::string_view text)
 {
-    if (text.size() > LargestVersionList || !text.ends_with('\n'))
+    if (text.size() > LargestVersionList)
         return std::nullopt;
-    const std::size_t lastLine = text.rfind('\n', text.size() - 2);
-    if (lastLine == text.npos)
+    const std::optional<std::string_view> sealed = unsealedText(text);
+    if (!sealed)
         return std::nullopt;
-    const std::string_view body = text.substr(0, lastLine + 1);
-    Checksum sum;
-    sum.add(body);
-    if (text.substr(lastLine + 1) != std::string(EndField) + sum.text() + "\n")
-        return std::nullopt;
+    const std::string_view body = *sealed;
     if (!body.starts_with(ListHeading) || body.substr(ListHeading.size(), 1) != "\n")
         return std::nullopt;
 
