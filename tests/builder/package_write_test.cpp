@@ -577,6 +577,10 @@ const ReplacedMediaCase ReplacedMediaCases[] = {
     {"the new package naming the earlier photo in another letter case",
      [](PackageRequest &request, const fs::path &folder, const fs::path &) {
          test::writeBytes(folder / "img_4533.BMP", test::readBytes(folder / "IMG_4533.bmp"));
+         // Where the file system folds letter case (Windows) that was the same file, which
+         // keeps its first name: it takes the one the package gives it.
+         if (!test::snapshot(folder).contains("img_4533.BMP"))
+             test::renameChangingCase(folder, "IMG_4533.bmp", "img_4533.BMP");
          request.lists.pictureFiles = {"img_4533.BMP", "luna.gif", "gato.gif"};
          request.lists.soundFiles = {"sol.wav", "luna.wav", "gato.wav"};
          request.incomingPictures.clear();
