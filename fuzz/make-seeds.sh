@@ -123,3 +123,5 @@ done
 for file in voice.amr voice-dtx.amr voice.3gp tone.mp3 tone.ogg adpcm.wav; do
     cp "$fixtures/$file" corpus/sound_decode/
 done
+# Kept beside them, not made here: inputs the fuzzer found (channels-change-midway.mp3, whose
+# channels change mid-stream; rate-absurda, a WAV whose header says 771 MHz).

@@ -298,6 +298,11 @@ private:
 
     void startResampler(const AVChannelLayout &from, AVSampleFormat format, int rate)
     {
+        // No recorder samples faster than this; a damaged header that says hundreds of
+        // megahertz would have the resampler build its filters for minutes.
+        constexpr int HighestSourceRate = 768000;
+        if (rate > HighestSourceRate)
+            failUnknown(source_);
         AVChannelLayout layout{};
         if (from.order == AV_CHANNEL_ORDER_UNSPEC)
             av_channel_layout_default(&layout, from.nb_channels);

@@ -2,6 +2,7 @@
 #include "tornavela/media_intake.h"
 #include "tornavela/player_formats.h"
 
+#include <chrono>
 #include <cmath>
 #include <sndfile.h>
 
@@ -159,11 +160,22 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"headerWithoutSamples.wav", waveBytes(1, 1, 16)},
                     RefusedCase{"garbage.mid",
                                 readBytes(fixture("melody.mid")).substr(0, 14) + "basura"},
-                    RefusedCase{"missing.ogg", "<none>"}),
+                    RefusedCase{"missing.ogg", "<none>"},
+                    // An IMA ADPCM note whose header says 771,694,400 samples a second (found
+                    // by the fuzzer): resampling from there took longer than anyone waits.
+                    RefusedCase{"absurdRate.wav", readBytes(fixture("absurd-rate.wav"))}),
     [](const auto &info) {
         const std::string name = info.param.name;
         return name.substr(0, name.find('.'));
     });
+
+// Refused from the header's rate, before the resampler would spend minutes on it.
+TEST(SoundIntake, AnAbsurdSampleRateIsRefusedAtOnce)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(prepareSound(fixture("absurd-rate.wav")), BuildError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
 
 TEST(SoundIntake, SoundsOverTenMinutesAreRefused)
 {
