@@ -107,16 +107,29 @@ PressLabel *makeStopHotspot(QWidget *parent)
     return hotspot;
 }
 
+namespace {
+
+// A word over a sign of the page that says what the sign does: small, underlined, in the
+// links' blue.
+PressLabel *makeSignWords(QWidget *parent, const ControlPlace &place, const QString &text,
+                          Qt::Alignment alignment)
+{
+    PressLabel *words = makeLink(parent, place, text);
+    words->setAlignment(alignment | Qt::AlignTop);
+    QFont underlined = pageFont(TextStyle::Small);
+    underlined.setUnderline(true);
+    words->setFont(underlined);
+    return words;
+}
+
+} // namespace
+
 PressLabel *makeHelpHotspot(QWidget *parent, bool leadsToHelp)
 {
     if (leadsToHelp) {
         // Over the empty corner where the help sign belongs, in words a teacher can see.
-        PressLabel *help = makeLink(parent, HelpSign, QStringLiteral("Ayuda"));
-        help->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        help->setFont(pageFont(TextStyle::Small));
-        QFont underlined = help->font();
-        underlined.setUnderline(true);
-        help->setFont(underlined);
+        PressLabel *help =
+            makeSignWords(parent, HelpSign, QStringLiteral("Ayuda"), Qt::AlignHCenter);
         describe(help, QStringLiteral("Ayuda"),
                  QStringLiteral("Explica cómo se usa esta página (F1)."));
         return help;
@@ -140,11 +153,8 @@ PressLabel *makeReturnPicture(QWidget *parent)
 
 PressLabel *makeReturnWords(QWidget *parent)
 {
-    PressLabel *words = makeLink(parent, ReturnWords, QStringLiteral("Volver"));
-    words->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont underlined = pageFont(TextStyle::Small);
-    underlined.setUnderline(true);
-    words->setFont(underlined);
+    PressLabel *words =
+        makeSignWords(parent, ReturnWords, QStringLiteral("Volver"), Qt::AlignRight);
     words->setFocusPolicy(Qt::NoFocus);
     describe(words, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
     return words;
