@@ -19,7 +19,7 @@ cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
 cmake --build --preset windows
 ctest --preset windows
 
-bash scripts/fuzz.sh
+bash scripts/fuzz.sh 15 1
 
 # The wizard for Windows needs a Qt for Windows, which takes an hour to build and is never built
 # here: TORNAVELA_QT_WINDOWS names one; else the one placed beside the project for every machine,

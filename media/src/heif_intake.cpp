@@ -140,16 +140,26 @@ class Plane
 public:
     Plane(const heif_image *image, heif_channel channel)
         : data_(heif_image_get_plane_readonly(image, channel, &stride_)),
+          size_(heif_image_get_width(image, channel), heif_image_get_height(image, channel)),
+          wide_(heif_image_get_bits_per_pixel(image, channel) > 8),
           shift_(std::max(0, heif_image_get_bits_per_pixel_range(image, channel) - 8))
     {}
 
-    bool isNull() const { return data_ == nullptr; }
+    // Whether its rows hold that many samples and there are that many of them. A damaged file
+    // can give one plane (its transparency, say, which is a picture of its own in the file)
+    // fewer than the others.
+    bool covers(QSize stored) const
+    {
+        return data_ != nullptr && size_.width() >= stored.width() &&
+               size_.height() >= stored.height() &&
+               std::int64_t(stride_) >= std::int64_t(stored.width()) * (wide_ ? 2 : 1);
+    }
 
     // Row y's samples into out, which holds the picture's width.
     void readRow(int y, std::vector<std::uint8_t> &out) const
     {
         const std::uint8_t *row = data_ + std::ptrdiff_t(y) * stride_;
-        if (shift_ == 0) {
+        if (!wide_) {
             std::memcpy(out.data(), row, out.size());
             return;
         }
@@ -163,6 +173,8 @@ public:
 private:
     int stride_ = 0;
     const std::uint8_t *data_;
+    QSize size_;
+    bool wide_;
     int shift_;
 };
 
@@ -176,8 +188,8 @@ QImage averaged(const heif_image *image, QSize stored, int factor, bool alpha)
                             {image, heif_channel_G},
                             {image, heif_channel_B},
                             {image, alpha ? heif_channel_Alpha : heif_channel_R}};
-    if (std::any_of(std::begin(planes), std::end(planes),
-                    [](const Plane &p) { return p.isNull(); }))
+    if (!std::all_of(std::begin(planes), std::end(planes),
+                     [stored](const Plane &p) { return p.covers(stored); }))
         return {};
     const bool premultiplied =
         alpha && heif_image_is_premultiplied_alpha(const_cast<heif_image *>(image)) != 0;
