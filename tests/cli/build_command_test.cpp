@@ -1080,9 +1080,12 @@ protected:
     void SetUp() override
     {
         BuildCommandTest::SetUp();
-        fs::create_directories(executableFolder_ / "web");
+        fs::create_directories(executableFolder_ / "web" / ScormSchemaFolder);
         for (const char *name : WebPageFiles)
             writeBytes(executableFolder_ / "web" / name, std::string("página ") + name);
+        for (const char *name : ScormSchemaFiles)
+            writeBytes(executableFolder_ / "web" / ScormSchemaFolder / name,
+                       std::string("esquema ") + name);
     }
 
     std::vector<std::string> with(std::vector<std::string> options,

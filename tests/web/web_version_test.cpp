@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -50,28 +51,31 @@ protected:
     void SetUp() override
     {
         makePackage(package_, "Animales", {"Sol.gif", "luna.bmp"}, {"ÑANDÚ", "LUNA"});
-        fs::create_directories(page_);
+        fs::create_directories(page_ / ScormSchemaFolder);
         for (const char *name : WebPageFiles)
             writeBytes(page_ / name, std::string("página ") + name);
+        for (const char *schema : ScormSchemaFiles)
+            fs::copy_file(fs::path(TORNAVELA_SCORM_SCHEMAS) / schema,
+                          page_ / ScormSchemaFolder / schema, fs::copy_options::overwrite_existing);
     }
 
     // Its first picture a GIF, its second a BMP; its sounds a WAV and a MIDI file.
     fs::path makePackage(const fs::path &folder, const std::string &name,
                          const std::vector<std::string> &pictures,
-                         const std::vector<std::string> &names) const
+                         const std::vector<std::string> &names,
+                         const std::vector<std::string> &sounds = {"sol.wav", "luna.mid"}) const
     {
         fs::create_directories(folder);
-        PackageRequest request{.folder = folder,
-                               .count = *findNamesCount("dos"),
-                               .packageName = name,
-                               .lists = {.pictureFiles = pictures,
-                                         .soundFiles = {"sol.wav", "luna.mid"},
-                                         .names = names},
-                               .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
-        writeBytes(folder / pictures[0], test::gifBytes(100, 60, name));
-        writeBytes(folder / pictures[1], test::bmpBytes(120, 84));
-        writeBytes(folder / "sol.wav", test::waveBytes(1, 1, 16, "so"));
-        writeBytes(folder / "luna.mid", Midi);
+        PackageRequest request{
+            .folder = folder,
+            .count = *findNamesCount("dos"),
+            .packageName = name,
+            .lists = {.pictureFiles = pictures, .soundFiles = sounds, .names = names},
+            .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
+        writeBytes(folder / pathFromUtf8(pictures[0]), test::gifBytes(100, 60, name));
+        writeBytes(folder / pathFromUtf8(pictures[1]), test::bmpBytes(120, 84));
+        writeBytes(folder / pathFromUtf8(sounds[0]), test::waveBytes(1, 1, 16, "so"));
+        writeBytes(folder / pathFromUtf8(sounds[1]), Midi);
         buildPackage(request);
         return folder / (name + ".pac");
     }
@@ -616,16 +620,41 @@ TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
 
 #endif
 
-TEST_F(WebVersionTest, MissingPageFileIsNamed)
+// A file of the program's own that is gone is named, with what to do, and nothing is written.
+TEST_F(WebVersionTest, MissingProgramFileIsNamed)
 {
-    fs::remove(page_ / "tornavela.js");
-    try {
-        writeWebVersion(index(), out_, options());
-        ADD_FAILURE() << "written without its script";
-    } catch (const BuildError &error) {
-        EXPECT_NE(std::string(error.what()).find("tornavela.js"), std::string::npos);
+    const fs::path zip = temp_.path() / "Animales.zip";
+    struct Case
+    {
+        fs::path removed;
+        bool folder; // the folder needs it too, not only the zip
+    };
+    const Case cases[] = {
+        {page_ / "tornavela.js", true},
+        {page_ / ScormSchemaFolder / "ims_xml.xsd", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.removed);
+        SetUp();
+        fs::remove(c.removed);
+        const std::string message = "Falta " + quotedPath(c.removed) +
+                                    ", que forma parte del programa: vuelve a instalarlo.";
+        std::vector<std::function<void()>> writes;
+        if (canWriteScorm())
+            writes.push_back([&] { writeScormPackage(index(), zip, options()); });
+        if (c.folder)
+            writes.push_back([&] { writeWebVersion(index(), out_, options()); });
+        for (const auto &write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "written without it";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), message);
+            }
+        }
+        EXPECT_FALSE(fs::exists(out_));
+        EXPECT_FALSE(fs::exists(zip));
     }
-    EXPECT_FALSE(fs::exists(out_));
 }
 
 #if TORNAVELA_HAS_ZIP
@@ -658,15 +687,128 @@ TEST_F(WebVersionTest, ScormZipHoldsTheWebVersionAndAManifestNamingEveryFile)
     const std::map<std::string, std::string> contents = zipContents(zip);
 
     const auto folder = test::snapshot(out_);
-    ASSERT_EQ(contents.size(), folder.size() + 1);
+    ASSERT_EQ(contents.size(), folder.size() + 1 + std::size(ScormSchemaFiles));
     for (const auto &[name, bytes] : folder)
         EXPECT_EQ(contents.at(name), bytes) << name;
+    for (const char *schema : ScormSchemaFiles)
+        EXPECT_EQ(contents.at(schema), readBytes(fs::path(TORNAVELA_SCORM_SCHEMAS) / schema))
+            << schema;
     const std::string &manifest = contents.at("imsmanifest.xml");
     EXPECT_NE(manifest.find("<schemaversion>1.2</schemaversion>"), std::string::npos);
     EXPECT_NE(manifest.find("adlcp:scormtype=\"sco\" href=\"index.html\""), std::string::npos);
     EXPECT_NE(manifest.find("<title>Animales</title>"), std::string::npos);
     for (const auto &[name, bytes] : folder)
         EXPECT_NE(manifest.find("<file href=\"" + name + "\"/>"), std::string::npos) << name;
+}
+
+// Hex escapes decoded; a "%" that starts none stays, for the manifest's check to catch.
+std::string percentDecoded(std::string_view encoded)
+{
+    std::string out;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        unsigned byte = 0;
+        const char *digits = encoded.data() + at + 1;
+        if (encoded[at] == '%' && at + 2 < encoded.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            out += static_cast<char>(byte);
+            at += 2;
+        } else {
+            out += encoded[at];
+        }
+    }
+    return out;
+}
+
+// A shell word for a path of the tests' own folder.
+std::string quotedForShell(const fs::path &path)
+{
+    return "'" + path.string() + "'";
+}
+
+// The names a teacher's files may have once the builder has taken them, a title past the
+// manifest's 200 characters: the manifest names every file of the zip by a URI reference that
+// means that file, it validates against the schemas the zip carries, and what a platform
+// unpacks is read-only to all but its owner.
+TEST_F(WebVersionTest, ScormZipOfAnyNamesValidatesAndUnpacksReadOnlyToOthers)
+{
+    const std::string ene = "ñ";
+    std::string packageName = std::string(190, 'a') + " & ";
+    for (int k = 0; k < 20; ++k)
+        packageName += ene;
+    const std::vector<std::string> files = {"día #1.gif", "50% & más (1).bmp",
+                                            "l'ocell;[x]=y+z~!$,@.wav", "€uro^`ñ.mid"};
+    const fs::path hostile = makePackage(temp_.path() / "raro", packageName, {files[0], files[1]},
+                                         {"DÍA", "MÁS"}, {files[2], files[3]});
+    const fs::path zip = temp_.path() / "raro.zip";
+    writeScormPackage(hostile, zip, options());
+    const std::map<std::string, std::string> contents = zipContents(zip);
+    for (const std::string &name : {files[0], files[1], files[2], std::string("€uro^`ñ.wav")})
+        EXPECT_TRUE(contents.contains(name)) << name;
+
+    const std::string &manifest = contents.at("imsmanifest.xml");
+    std::set<std::string> listed;
+    constexpr std::string_view FileTag = "<file href=\"";
+    for (std::size_t at = 0; (at = manifest.find(FileTag, at)) != std::string::npos;) {
+        at += FileTag.size();
+        const std::string href = manifest.substr(at, manifest.find('"', at) - at);
+        EXPECT_EQ(href.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                         "0123456789-._~%"),
+                  std::string::npos)
+            << href;
+        listed.insert(percentDecoded(href));
+    }
+    std::set<std::string> inZip;
+    for (const auto &[name, bytes] : contents)
+        if (name != "imsmanifest.xml" &&
+            std::find_if(std::begin(ScormSchemaFiles), std::end(ScormSchemaFiles),
+                         [&](const char *schema) { return name == schema; }) ==
+                std::end(ScormSchemaFiles))
+            inZip.insert(name);
+    EXPECT_EQ(listed, inZip);
+    std::string title = std::string(190, 'a') + " &amp; ";
+    for (int k = 0; k < 7; ++k)
+        title += ene;
+    EXPECT_NE(manifest.find("<title>" + title + "</title>"), std::string::npos);
+
+    int openError = 0;
+    zip_t *archive = zip_open(zip.string().c_str(), ZIP_RDONLY, &openError);
+    ASSERT_NE(archive, nullptr);
+    for (zip_int64_t k = 0; k < zip_get_num_entries(archive, 0); ++k) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        ASSERT_EQ(zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(k), 0,
+                                                   &system, &attributes),
+                  0);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX) << zip_get_name(archive, static_cast<zip_uint64_t>(k), 0);
+        EXPECT_EQ(attributes >> 16, 0100644u)
+            << zip_get_name(archive, static_cast<zip_uint64_t>(k), 0);
+    }
+    zip_discard(archive);
+
+#if defined(TORNAVELA_XMLLINT) && defined(TORNAVELA_UNZIP)
+    const fs::path unpacked = temp_.path() / "descomprimido";
+    fs::create_directories(unpacked);
+    const fs::path log = temp_.path() / "xmllint.txt";
+    ASSERT_EQ(std::system(("cd " + quotedForShell(unpacked) +
+                           " && umask 0 && " TORNAVELA_UNZIP " -q " + quotedForShell(zip))
+                              .c_str()),
+              0);
+    for (const fs::directory_entry &entry : fs::directory_iterator(unpacked))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read)
+            << entry.path();
+    // The ADL schema brings in the content packaging one, which alone would not know the
+    // adlcp:scormtype attribute its strict wildcard asks to check.
+    EXPECT_EQ(std::system(("cd " + quotedForShell(unpacked) +
+                           " && " TORNAVELA_XMLLINT
+                           " --noout --schema adlcp_rootv1p2.xsd imsmanifest.xml 2>" +
+                           quotedForShell(log))
+                              .c_str()),
+              0)
+        << readBytes(log);
+#else
+    std::cout << "Skipped the manifest's validation and unpacking: no xmllint or unzip.\n";
+#endif
 }
 
 // A zip of libzip's with the entries given.
@@ -808,6 +950,22 @@ TEST(VersionList, OnlyAWholeListOfBareFileNamesIsReadBack)
     };
     for (const std::string &text : damaged)
         EXPECT_EQ(parseVersionList(text), std::nullopt) << text.substr(0, 60);
+}
+
+TEST(UriReference, EncodesEveryByteButTheUnreservedOnes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"index.html", "index.html"},
+        {"Sol-2_b~.GIF", "Sol-2_b~.GIF"},
+        {"día #1.gif", "d%C3%ADa%20%231.gif"},
+        {"50%.wav", "50%25.wav"},
+        {"a'b&c;d=e+f(1)[2]!$,@^`.bmp",
+         "a%27b%26c%3Bd%3De%2Bf%281%29%5B2%5D%21%24%2C%40%5E%60.bmp"},
+        {"€.gif", "%E2%82%AC.gif"},
+        {".tornavela-web", ".tornavela-web"},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(uriReference(name), expected) << name;
 }
 
 TEST(JsonString, EscapesWhatWouldEndTheStringOrTheScript)

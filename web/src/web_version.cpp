@@ -70,6 +70,24 @@ std::string renderedName(const std::string &midiName, std::set<std::string> &tak
 
 } // namespace
 
+std::string uriReference(std::string_view utf8Name)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : utf8Name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
 std::string jsonString(std::string_view utf8)
 {
     std::string out = "\"";
@@ -102,6 +120,15 @@ std::string jsonString(std::string_view utf8)
     return out + "\"";
 }
 
+std::string readProgramFile(const fs::path &file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw BuildError("Falta " + quotedPath(file) +
+                         ", que forma parte del programa: vuelve a instalarlo.");
+    return readWhole(file, LargestMediaFile);
+}
+
 fs::path defaultWebPageFolder(const fs::path &executableFolder)
 {
     const fs::path beside = executableFolder / "web";
@@ -121,14 +148,8 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
 
     WebFiles web;
     web.title = package.packageName;
-    for (const char *name : WebPageFiles) {
-        const fs::path source = options.pageFolder / name;
-        std::error_code error;
-        if (!fs::is_regular_file(source, error))
-            throw BuildError("Falta " + quotedPath(source) +
-                             ", que forma parte del programa: vuelve a instalarlo.");
-        web.files.push_back({name, readWhole(source, LargestMediaFile)});
-    }
+    for (const char *name : WebPageFiles)
+        web.files.push_back({name, readProgramFile(options.pageFolder / name)});
 
     const std::string indexText = readWhole(indexPath, LargestTextFile);
     std::string texts;

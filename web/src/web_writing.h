@@ -26,6 +26,14 @@ struct WebFiles
     std::vector<std::string> missingSounds;
 };
 
+// A file that comes with the program, read whole; a missing or unreadable one throws
+// BuildError asking to install the program again.
+std::string readProgramFile(const std::filesystem::path &file);
+
+// A bare UTF-8 file name as a relative URI reference: every byte but the unreserved letters,
+// digits, "-", ".", "_" and "~" percent-encoded.
+std::string uriReference(std::string_view utf8Name);
+
 // A JSON string literal of UTF-8 text, safe inside a classic script.
 std::string jsonString(std::string_view utf8);
 

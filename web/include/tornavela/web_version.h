@@ -17,10 +17,15 @@ namespace tornavela {
 inline constexpr const char *WebPageFiles[] = {"index.html", "tornavela.js", "tornavela.css"};
 // The script written from the package, which the page reads before its own.
 inline constexpr const char *WebDataFile = "paquete.js";
+// The SCORM 1.2 schemas a SCORM package carries at its root, as installed with the program in
+// this folder of the page's folder.
+inline constexpr const char *ScormSchemaFolder = "scorm";
+inline constexpr const char *ScormSchemaFiles[] = {"imscp_rootv1p1p2.xsd", "adlcp_rootv1p2.xsd",
+                                                   "ims_xml.xsd", "imsmd_rootv1p2p1.xsd"};
 
 struct WebVersionOptions
 {
-    // Holds WebPageFiles.
+    // Holds WebPageFiles, and ScormSchemaFiles in its ScormSchemaFolder.
     std::filesystem::path pageFolder;
     // Browsers do not play MIDI: a MIDI sound goes in as the WAV bytes this gives, or, when it
     // is not set or gives nothing, the page says that the sound is missing.
