@@ -39,6 +39,18 @@ using test::writeBytes;
 const std::string Midi = test::midiBytes();
 const std::string RenderedMidi = test::waveBytes(1, 1, 16, "rendered");
 
+// A stand-in for a page file: index.html names the others on lines of their own, as the page
+// does; the others say which they are.
+std::string standInPage(const std::string &name)
+{
+    if (name == "index.html")
+        return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<title>página</title>\n"
+               "<link rel=\"stylesheet\" href=\"tornavela.css\">\n</head>\n<body>\n"
+               "<script src=\"paquete.js\"></script>\n<script src=\"tornavela.js\"></script>\n"
+               "</body>\n</html>\n";
+    return "/* página " + name + " */";
+}
+
 // A package of two names, one sound of them MIDI, and a stand-in page.
 class WebVersionTest : public testing::Test
 {
@@ -53,7 +65,7 @@ protected:
         makePackage(package_, "Animales", {"Sol.gif", "luna.bmp"}, {"ÑANDÚ", "LUNA"});
         fs::create_directories(page_ / ScormSchemaFolder);
         for (const char *name : WebPageFiles)
-            writeBytes(page_ / name, std::string("página ") + name);
+            writeBytes(page_ / name, standInPage(name));
         for (const char *schema : ScormSchemaFiles)
             fs::copy_file(fs::path(TORNAVELA_SCORM_SCHEMAS) / schema,
                           page_ / ScormSchemaFolder / schema, fs::copy_options::overwrite_existing);
@@ -141,7 +153,7 @@ TEST_F(WebVersionTest, FolderHoldsThePageThePackagesTextsAndItsMedia)
     EXPECT_TRUE(result.missingSounds.empty());
 
     for (const char *name : WebPageFiles)
-        EXPECT_EQ(readBytes(out_ / name), std::string("página ") + name);
+        EXPECT_EQ(readBytes(out_ / name), standInPage(name));
     for (const std::string name : {"Sol.gif", "luna.bmp", "sol.wav", "Bien3.wav", "Estupend.wav",
                                    "Clipbrd.gif", "Blkbrd.gif"})
         EXPECT_EQ(readBytes(out_ / name), readBytes(package_ / name)) << name;
@@ -534,6 +546,12 @@ TEST_F(WebVersionTest, FolderSheMayNotWriteInIsSaidAsSuch)
          false, [&] { writeScormPackage(index(), zip, options()); },
          "No se ha podido escribir " + quotedPath(zip) +
              ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
+        {"a single file in a read-only folder", locked, false,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         false, [&] { writeWebFile(index(), locked / "Animales.html", options()); },
+         "No se ha podido escribir " + quotedPath(locked / "Animales.html") +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -603,6 +621,9 @@ TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
              ": el disco está lleno."},
         {"a SCORM package", [&] { writeScormPackage(index(), zip, options()); },
          "No se ha podido escribir " + quotedPath(zip) + ": el disco está lleno."},
+        {"a single file", [&] { writeWebFile(index(), disk / "Animales.html", options()); },
+         "No se ha podido escribir " + quotedPath(disk / "Animales.html") +
+             ": el disco está lleno."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -642,8 +663,10 @@ TEST_F(WebVersionTest, MissingProgramFileIsNamed)
         std::vector<std::function<void()>> writes;
         if (canWriteScorm())
             writes.push_back([&] { writeScormPackage(index(), zip, options()); });
-        if (c.folder)
+        if (c.folder) {
             writes.push_back([&] { writeWebVersion(index(), out_, options()); });
+            writes.push_back([&] { writeWebFile(index(), out_, options()); });
+        }
         for (const auto &write : writes) {
             try {
                 write();
@@ -907,6 +930,273 @@ TEST_F(WebVersionTest, ZipThatIsNotOursIsReplacedOnlyWhenSheSaysSo)
 }
 
 #endif
+
+// The bytes a data: URI of ours carries, or "" when it is not one of the type given.
+std::string dataUriBytes(std::string_view uri, std::string_view type)
+{
+    const std::string head = "data:" + std::string(type) + ";base64,";
+    if (!uri.starts_with(head))
+        return "";
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (const char c : uri.substr(head.size())) {
+        if (c == '=')
+            break;
+        bits = bits << 6 | static_cast<std::uint32_t>(Digits.find(c));
+        if ((held += 6) >= 8) {
+            held -= 8;
+            bytes += static_cast<char>((bits >> held) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+// The JSON string value the data gives a media name, as written (data: URIs need no escapes).
+std::string mediaValue(const std::string &page, const std::string &key)
+{
+    const std::string member = "\"" + key + "\": ";
+    const std::size_t at = page.find(member);
+    if (at == std::string::npos)
+        return "<none>";
+    const std::size_t start = at + member.size();
+    if (page.compare(start, 4, "null") == 0)
+        return "null";
+    return page.substr(start + 1, page.find('"', start + 1) - start - 1);
+}
+
+TEST_F(WebVersionTest, SingleFileHoldsThePageItsDataAndEveryPictureAndSound)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const WebVersionResult result = writeWebFile(index(), file, options());
+    EXPECT_EQ(result.entryPage, file);
+    EXPECT_TRUE(result.missingSounds.empty());
+    const std::string page = readBytes(file);
+
+    // The page's own lines, and the files inline in place of the lines that named them.
+    EXPECT_TRUE(page.starts_with(
+        "<!DOCTYPE html>\n<!-- Tornavela: versión web en un solo archivo -->\n<html lang=\"es\">"))
+        << page.substr(0, 200);
+    EXPECT_NE(page.find("<title>página</title>\n<meta name=\"generator\" content=\"Tornavela\">\n"
+                        "<style>\n/* página tornavela.css */\n</style>\n</head>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<body>\n<script>\n// Escrito por Tornavela"), std::string::npos);
+    EXPECT_NE(page.find("\n};\n</script>\n<script>\n/* página tornavela.js */\n</script>\n</body>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("src="), std::string::npos);
+    EXPECT_EQ(page.find("href="), std::string::npos);
+    EXPECT_NE(page.find(R"("nombrtxt.txt": "ÑANDÚ\r\nLUNA\r\n")"), std::string::npos);
+
+    // Each picture and sound by its content's type, with the bytes the folder would hold.
+    const struct
+    {
+        const char *key;
+        const char *type;
+        std::string bytes;
+    } media[] = {
+        {"sol.gif", "image/gif", readBytes(package_ / "Sol.gif")},
+        {"luna.bmp", "image/bmp", readBytes(package_ / "luna.bmp")},
+        {"sol.wav", "audio/wav", readBytes(package_ / "sol.wav")},
+        {"luna.mid", "audio/wav", RenderedMidi},
+        {"bien3.wav", "audio/wav", readBytes(package_ / "Bien3.wav")},
+        {"clipbrd.gif", "image/gif", readBytes(package_ / "Clipbrd.gif")},
+    };
+    for (const auto &entry : media)
+        EXPECT_EQ(dataUriBytes(mediaValue(page, entry.key), entry.type), entry.bytes) << entry.key;
+
+    // Written whole: nothing of the run's is left beside it.
+    std::set<std::string> beside;
+    for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+        beside.insert(pathToUtf8(entry.path().filename()));
+    EXPECT_EQ(beside, (std::set<std::string>{"Animales.html", "pagina", "paquete", "serie"}));
+
+    // A MIDI sound that could not be rendered is missing here as in the folder.
+    const WebVersionResult unrendered = writeWebFile(index(), file, options(false));
+    EXPECT_EQ(unrendered.missingSounds, std::vector<std::string>{"luna.mid"});
+    EXPECT_EQ(mediaValue(readBytes(file), "luna.mid"), "null");
+}
+
+// The page as installed, made one file: it names no other file, so that it plays alone.
+TEST_F(WebVersionTest, SingleFileOfThePageAsShippedNamesNoOtherFile)
+{
+    WebVersionOptions shipped = options();
+    shipped.pageFolder = TORNAVELA_WEB_PAGE;
+    const fs::path file = temp_.path() / "Animales.html";
+    writeWebFile(index(), file, shipped);
+    const std::string page = readBytes(file);
+    EXPECT_EQ(existingWebFile(file), ExistingFile::Ours);
+    for (const char *name : {"tornavela.css", "tornavela.js", "paquete.js"})
+        EXPECT_EQ(page.find(std::string("\"") + name + "\""), std::string::npos) << name;
+    // Every src, href or url() that is left is a data: URI or a place in the page itself.
+    for (const std::string_view opening : {"src=", "href=", "url("}) {
+        for (std::size_t at = 0; (at = page.find(opening, at)) != std::string::npos;) {
+            at += opening.size();
+            std::size_t value = at;
+            while (value < page.size() &&
+                   (page[value] == '"' || page[value] == '\'' || page[value] == ' '))
+                ++value;
+            const std::string_view target = std::string_view(page).substr(value, 5);
+            EXPECT_TRUE(target == "data:" || target.starts_with("#"))
+                << opening << page.substr(at > 40 ? at - 40 : 0, 100);
+        }
+    }
+}
+
+TEST_F(WebVersionTest, SingleFileRefusesAPageFileThatCannotGoInline)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const std::string indexHtml = standInPage("index.html");
+    std::string withoutData = indexHtml;
+    withoutData.erase(withoutData.find("<script src=\"paquete.js\"></script>\n"),
+                      std::string_view("<script src=\"paquete.js\"></script>\n").size());
+    std::string twice = indexHtml;
+    twice.insert(twice.find("</body>"), "<script src=\"tornavela.js\"></script>\n");
+    const struct
+    {
+        const char *what;
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        {"a script that would end its element", "tornavela.js", "var a = '</script>';"},
+        {"the same in capitals", "tornavela.js", "var a = '</SCRIPT >';"},
+        {"a style sheet that would end its element", "tornavela.css",
+         "p::after{content:'</style'}"},
+        {"a style sheet ending a script", "tornavela.css", "/* </script> */"},
+        {"a page without the data's line", "index.html", withoutData},
+        {"a page naming its script twice", "index.html", twice},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        writeBytes(page_ / c.name, c.bytes);
+        try {
+            writeWebFile(index(), file, options());
+            ADD_FAILURE() << "written";
+        } catch (const BuildError &error) {
+            EXPECT_EQ(error.what(), "El archivo " + quotedPath(page_ / c.name) +
+                                        ", que forma parte del programa, está dañado: vuelve a "
+                                        "instalarlo.");
+        }
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+// A file at the single file's place is replaced when it is one of ours, whatever its name, and
+// otherwise only when she says so; a link is not followed.
+TEST_F(WebVersionTest, SingleFileReplacesAFileNotOursOnlyWhenSheSaysSo)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const fs::path ours = temp_.path() / "nuestro.txt";
+    const std::string herPage = "<!DOCTYPE html>\n<html><body>Las fotos de la excursión</body>\n";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> place;
+        ExistingFile existing;
+        std::string replacedWithout; // the failure's start when replaced anyway, "" to succeed
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, ExistingFile::None, ""},
+        {"an earlier file of ours", [&] { writeWebFile(index(), file, options()); },
+         ExistingFile::Ours, ""},
+        {"one of ours she renamed",
+         [&] {
+             writeWebFile(index(), ours, options());
+             fs::rename(ours, file);
+         },
+         ExistingFile::Ours, ""},
+        {"her own page", [&] { writeBytes(file, herPage); }, ExistingFile::Other, ""},
+        {"her page with our comment but not our generator",
+         [&] {
+             writeBytes(file, "<!DOCTYPE html>\n<!-- Tornavela: versión web en un solo archivo "
+                              "-->\n<p>suya</p>\n");
+         },
+         ExistingFile::Other, ""},
+        {"her page with our generator but not our comment",
+         [&] { writeBytes(file, herPage + "<meta name=\"generator\" content=\"Tornavela\">\n"); },
+         ExistingFile::Other, ""},
+        {"our marks past the head",
+         [&] {
+             writeBytes(file, std::string(70 * 1024, ' ') +
+                                  "<!-- Tornavela: versión web en un solo archivo -->\n<meta "
+                                  "name=\"generator\" content=\"Tornavela\">\n");
+         },
+         ExistingFile::Other, ""},
+        {"a folder", [&] { fs::create_directories(file / "dentro"); }, ExistingFile::Other,
+         "No se ha podido escribir " + quotedPath(file) + ": "},
+#ifndef _WIN32
+        {"a link to a file of ours",
+         [&] {
+             writeWebFile(index(), ours, options());
+             fs::create_symlink(ours, file);
+         },
+         ExistingFile::Other, ""},
+#endif
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::remove_all(ours);
+        c.place();
+        EXPECT_EQ(existingWebFile(file), c.existing);
+        const auto before = test::snapshot(temp_.path());
+        if (c.existing == ExistingFile::Other) {
+            try {
+                writeWebFile(index(), file, options());
+                ADD_FAILURE() << "replaced without asking";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), "Ya hay un archivo " + quotedPath(file) +
+                                            " que no ha hecho Tornavela: no se ha reemplazado.");
+            }
+            EXPECT_EQ(test::snapshot(temp_.path()), before);
+        }
+        WebVersionOptions replacing = options();
+        replacing.replaceOtherFile = c.existing == ExistingFile::Other;
+        try {
+            writeWebFile(index(), file, replacing);
+            EXPECT_EQ(c.replacedWithout, "");
+            EXPECT_EQ(existingWebFile(file), ExistingFile::Ours);
+        } catch (const BuildError &error) {
+            EXPECT_NE(c.replacedWithout, "") << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.replacedWithout)) << error.what();
+        }
+        if (fs::exists(ours)) {
+            EXPECT_EQ(readBytes(ours), before.at("nuestro.txt")) << "written through the link";
+        }
+        for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+TEST(MediaType, TakenFromTheContentNotTheName)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"GIF87a\x01\x00"s, "image/gif"},
+        {"GIF89a\x01\x00"s, "image/gif"},
+        {"BM\x36\x00"s, "image/bmp"},
+        {"\xFF\xD8\xFF\xE0"s, "image/jpeg"},
+        {"\x89PNG\r\n\x1A\n\x00"s, "image/png"},
+        {"RIFF\x24\x00\x00\x00WAVEfmt "s, "audio/wav"},
+        {"RIFF\x24\x00\x00\x00WEBPVP8 "s, "image/webp"},
+        {"RIFF\x24\x00\x00\x00AVI LIST"s, "application/octet-stream"},
+        {"XXXX\x24\x00\x00\x00WAVEfmt "s, "application/octet-stream"},
+        {"ID3\x04\x00"s, "audio/mpeg"},
+        {"\xFF\xFB\x90\x64"s, "audio/mpeg"},
+        {"OggS\x00"s, "audio/ogg"},
+        {"MThd\x00\x00\x00\x06"s, "application/octet-stream"},
+        {"B"s, "application/octet-stream"},
+        {""s, "application/octet-stream"},
+    };
+    for (const auto &[bytes, type] : cases)
+        EXPECT_EQ(mediaType(bytes), type) << bytes;
+    EXPECT_EQ(dataUri("GIF89a"), "data:image/gif;base64,R0lGODlh");
+    EXPECT_EQ(dataUri("BM\x01\xFF"s), "data:image/bmp;base64,Qk0B/w==");
+    EXPECT_EQ(dataUri("BM\x01"), "data:image/bmp;base64,Qk0B");
+    EXPECT_EQ(dataUri("BM"), "data:image/bmp;base64,Qk0=");
+}
 
 TEST(VersionList, OnlyAWholeListOfBareFileNamesIsReadBack)
 {

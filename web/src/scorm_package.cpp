@@ -120,7 +120,7 @@ std::string zipFailureCause(const zip_error_t *error, const fs::path &folder)
 
 [[noreturn]] void failZip(const fs::path &zipFile, const std::string &cause)
 {
-    throw BuildError("No se ha podido escribir " + quotedPath(zipFile) + ": " + cause + ".");
+    failWritingFile(zipFile, cause);
 }
 
 // One entry of an archive that may come from anywhere, when it is there and not too large.
@@ -208,41 +208,6 @@ std::string zipBytes(const std::vector<WebFile> &files, const fs::path &zipFile)
     return bytes;
 }
 
-// Leftovers of a run of ours that was stopped before its zip took its place.
-void removeLeftovers(const fs::path &zipFile)
-{
-    const std::string name = pathToUtf8(zipFile.filename());
-    std::error_code error;
-    std::vector<fs::path> leftovers;
-    for (fs::directory_iterator entry(zipFile.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string entryName = pathToUtf8(entry->path().filename());
-        std::error_code statusError;
-        if (isTemporaryName(entryName) && temporaryTarget(entryName) == name &&
-            entry->symlink_status(statusError).type() == fs::file_type::regular)
-            leftovers.push_back(entry->path());
-    }
-    for (const fs::path &leftover : leftovers)
-        fs::remove(leftover, error);
-}
-
-void writeZip(const fs::path &chosen, const std::vector<WebFile> &files, bool replaceOther)
-{
-    const fs::path zipFile = destinationPath(chosen);
-    const fs::path folder = zipFile.parent_path();
-    const std::string bytes = zipBytes(files, zipFile);
-    const FolderLock lock(folder, DefaultLockWait);
-    if (!replaceOther && existingScormFile(zipFile) == ExistingFile::Other)
-        throw BuildError("Ya hay un archivo " + quotedPath(zipFile) +
-                         " que no ha hecho Tornavela: no se ha reemplazado.");
-    removeLeftovers(zipFile);
-    TemporaryFile temporary(zipFile);
-    temporary.write(bytes);
-    if (const std::error_code error = temporary.moveOver(zipFile))
-        failZip(zipFile, writeFailureCause(error, folder));
-    syncFolder(folder);
-}
-
 } // namespace
 
 bool canWriteScorm()
@@ -285,7 +250,8 @@ WebVersionResult writeScormPackage(const fs::path &indexPath, const fs::path &zi
     files.push_back({ManifestName, manifest(web.title, files)});
     for (const char *schema : ScormSchemaFiles)
         files.push_back({schema, readProgramFile(options.pageFolder / ScormSchemaFolder / schema)});
-    writeZip(zipFile, files, options.replaceOtherFile);
+    writeFileWhole(zipFile, zipBytes(files, destinationPath(zipFile)), options.replaceOtherFile,
+                   existingScormFile);
     return {.entryPage = zipFile / "index.html", .missingSounds = std::move(web.missingSounds)};
 }
 

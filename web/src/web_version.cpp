@@ -175,7 +175,6 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
     taken.insert(WebDataFile);
 
     std::set<std::string> done;
-    std::string mediaMap;
     for (const std::string &name : media) {
         if (!done.insert(lowerAscii(name)).second)
             continue;
@@ -192,19 +191,29 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
         } else {
             bytes = readWhole(source, LargestMediaFile);
         }
-        mediaMap += (mediaMap.empty() ? "\n  " : ",\n  ") + jsonString(lowerAscii(name)) + ": " +
-                    (bytes ? jsonString(target) : std::string("null"));
+        web.media.push_back({lowerAscii(name), bytes ? std::optional(target) : std::nullopt});
         if (bytes)
             web.files.push_back({target, std::move(*bytes)});
     }
 
-    std::string data = "// Escrito por Tornavela a partir del paquete «" + package.packageName +
-                       "»: sus actividades, listas e índice.\n";
-    data += "window.tornavelaPackage = {\n\"name\": " + jsonString(package.packageName) +
-            ",\n\"index\": " + jsonString(fromWindows1252(indexText)) + ",\n\"texts\": {" + texts +
-            "\n},\n\"media\": {" + mediaMap + "\n}\n};\n";
-    web.files.push_back({WebDataFile, std::move(data)});
+    web.indexText = fromWindows1252(indexText);
+    web.textMembers = std::move(texts);
+    web.files.push_back({WebDataFile, dataScript(web, jsonString)});
     return web;
+}
+
+std::string dataScript(const WebFiles &web,
+                       const std::function<std::string(const std::string &file)> &reference)
+{
+    std::string media;
+    for (const WebMedia &entry : web.media)
+        media += (media.empty() ? "\n  " : ",\n  ") + jsonString(entry.key) + ": " +
+                 (entry.file ? reference(*entry.file) : std::string("null"));
+    return "// Escrito por Tornavela a partir del paquete «" + web.title +
+           "»: sus actividades, listas e índice.\n"
+           "window.tornavelaPackage = {\n\"name\": " +
+           jsonString(web.title) + ",\n\"index\": " + jsonString(web.indexText) +
+           ",\n\"texts\": {" + web.textMembers + "\n},\n\"media\": {" + media + "\n}\n};\n";
 }
 
 WebVersionResult writeWebVersion(const fs::path &indexPath, const fs::path &folder,
