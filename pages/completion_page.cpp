@@ -41,10 +41,11 @@ constexpr ControlPlace Layout[] = {
     {.name = "folderPicture", .designedName = "Carpeta", .at = {960, 1850, 540, 405}},
     {.name = "packagePath", .designedName = "Text3", .at = {1560, 1920, 3375, 300}},
     // The web version, offered between the path box and the closing words, above the mouse's
-    // cable.
+    // cable; the single file below it where it rises to the mouse, from the frame's right edge.
     {.name = "tryWebVersion", .designedName = "", .at = {840, 2370, 4200, 300}},
     {.name = "saveWebFolder", .designedName = "", .at = {840, 2640, 2280, 300}},
     {.name = "saveScorm", .designedName = "", .at = {3240, 2640, 2640, 300}},
+    {.name = "saveWebFile", .designedName = "", .at = {5040, 2955, 2550, 300}},
     {.name = "openHint", .designedName = "Label5", .at = {1200, 3360, 5175, 735}, .placing = Placing::GrowsToText},
     ForwardHotspot,
     BackHotspot,
@@ -147,6 +148,12 @@ CompletionPage::CompletionPage(Wizard &wizard)
          .description = QStringLiteral("Guarda las actividades como paquete SCORM, para subirlas "
                                        "a Moodle o a otra plataforma escolar."),
          .action = &CompletionPage::saveForSchoolPlatform},
+        {.place = &placeOf(Layout, "saveWebFile"),
+         .text = QStringLiteral("Guardar en un solo archivo"),
+         .description = QStringLiteral("Guarda las actividades en un único archivo que puedes "
+                                       "enviar a las familias por correo o mensajería; se abre "
+                                       "sin conexión, también en el móvil."),
+         .action = &CompletionPage::saveAsOneFile},
     };
     for (const WebOffer &offer : offers) {
         PressLabel *link = makeLink(this, *offer.place, offer.text);
@@ -229,7 +236,7 @@ void CompletionPage::offerToShow(const QString &indexPath)
                          MessageTitle, Platform::Icon::Information);
 }
 
-std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, bool scorm,
+std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, WebWriter write,
                                                          bool replaceOtherFile)
 {
     const WebVersionOptions options{
@@ -239,7 +246,7 @@ std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, 
     const auto index = pathFromUtf8(wizard().state().builtIndexPath.toStdString());
     const auto to = pathFromUtf8(target.toStdString());
     try {
-        return scorm ? writeScormPackage(index, to, options) : writeWebVersion(index, to, options);
+        return write(index, to, options);
     } catch (const BuildError &error) {
         wizard().platform().message(
             this,
@@ -274,7 +281,7 @@ void CompletionPage::tryInBrowser()
     // there is removed, not followed.
     std::error_code ignored;
     std::filesystem::remove_all(pathFromUtf8(folder.toStdString()), ignored);
-    const std::optional<WebVersionResult> result = writeWeb(folder, false);
+    const std::optional<WebVersionResult> result = writeWeb(folder, writeWebVersion);
     if (!result)
         return;
     const QString page = QString::fromStdString(pathToUtf8(result->entryPage));
@@ -298,7 +305,7 @@ void CompletionPage::saveForTablets()
         return;
     const QString name = QFileInfo(wizard().state().builtIndexPath).completeBaseName();
     const QString folder = QDir(chosen).filePath(name + QStringLiteral(" (web)"));
-    const std::optional<WebVersionResult> result = writeWeb(folder, false);
+    const std::optional<WebVersionResult> result = writeWeb(folder, writeWebVersion);
     if (!result)
         return;
     platform.message(this,
@@ -330,7 +337,7 @@ void CompletionPage::saveForSchoolPlatform()
                                    .arg(QFileInfo(file).fileName()),
                                MessageTitle))
         return;
-    const std::optional<WebVersionResult> result = writeWeb(file, true, other);
+    const std::optional<WebVersionResult> result = writeWeb(file, writeScormPackage, other);
     if (!result)
         return;
     platform.message(this,
@@ -338,6 +345,40 @@ void CompletionPage::saveForSchoolPlatform()
                          LineBreak +
                          QStringLiteral("Súbelo a Moodle o a tu plataforma como paquete SCORM: "
                                         "anota quién lo termina y sus aciertos a la primera.") +
+                         missingSoundsNote(*result),
+                     MessageTitle, Platform::Icon::Information);
+}
+
+// One file to send to the families: where she says, with her name for it.
+void CompletionPage::saveAsOneFile()
+{
+    Platform &platform = wizard().platform();
+    const QFileInfo index(wizard().state().builtIndexPath);
+    QString file = platform.saveFileName(
+        this, QStringLiteral("Guardar las actividades en un solo archivo"),
+        QStringLiteral("Página web (*.html)|*.html"),
+        QDir(QDir::homePath()).filePath(index.completeBaseName() + QStringLiteral(".html")));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) &&
+        !file.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive))
+        file += QStringLiteral(".html");
+    // As for the zip: the dialog's own question does not tell her page from one of ours.
+    const bool other = existingWebFile(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
+    if (other && !platform.ask(this,
+                               QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha "
+                                              "hecho Tornavela. ¿Quieres reemplazarlo?")
+                                   .arg(QFileInfo(file).fileName()),
+                               MessageTitle))
+        return;
+    const std::optional<WebVersionResult> result = writeWeb(file, writeWebFile, other);
+    if (!result)
+        return;
+    platform.message(this,
+                     QStringLiteral("Las actividades están en el archivo:") + LineBreak +
+                         QDir::toNativeSeparators(file) + LineBreak + LineBreak +
+                         QStringLiteral("Envíalo a las familias por correo o mensajería: se abre "
+                                        "con el navegador, sin conexión, también en el móvil.") +
                          missingSoundsNote(*result),
                      MessageTitle, Platform::Icon::Information);
 }

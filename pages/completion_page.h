@@ -30,8 +30,13 @@ private:
     void tryInBrowser();
     void saveForTablets();
     void saveForSchoolPlatform();
+    void saveAsOneFile();
+    // One of the web version's writers: the folder, the SCORM zip or the single file.
+    using WebWriter = WebVersionResult (*)(const std::filesystem::path &indexPath,
+                                           const std::filesystem::path &target,
+                                           const WebVersionOptions &options);
     // Writes the web version, or tells the teacher why not; nothing on failure.
-    std::optional<WebVersionResult> writeWeb(const QString &target, bool scorm,
+    std::optional<WebVersionResult> writeWeb(const QString &target, WebWriter write,
                                              bool replaceOtherFile = false);
 
     QLabel *const name_;

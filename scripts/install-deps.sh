@@ -42,6 +42,9 @@ elif [ "${1:-}" != run ]; then
         clang libfuzzer-14-dev
         # the browser the web version's tests drive
         chromium
+        # the SCORM zip's manifest checked against its schemas, and the zip unpacked as a
+        # platform unpacks it
+        libxml2-utils unzip
         # the wizard driven by the keyboard alone (tests/gui/drive-wizard.sh): a virtual X
         # display, a window manager that gives the new windows the focus, the keys, the
         # windows' properties (xprop, in x11-utils); imagemagick above takes the screenshots

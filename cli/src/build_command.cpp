@@ -15,6 +15,7 @@
 #include <charconv>
 #include <CLI/CLI.hpp>
 #include <optional>
+#include <utility>
 
 #if TORNAVELA_HAS_MEDIA
 #include "tornavela/media_intake.h"
@@ -34,13 +35,14 @@ constexpr std::string_view UsageText =
     "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
     "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
     "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
-    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip) [--replace]\n"
+    "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip |\n"
+    "                     --web-file ARCHIVO.html) [--replace]\n"
     "     tornavela-build --check CARPETA\n"
-    "     (--web CARPETA y --scorm ARCHIVO.zip también se añaden a una creación)\n";
+    "     (--web, --scorm y --web-file también se añaden a una creación)\n";
 
-constexpr std::array<std::string_view, 13> OptionNames = {
-    "--out",     "--count", "--package", "--stock", "--entry", "--entries", "--check",
-    "--replace", "--from",  "--web",     "--scorm", "--help",  "-h"};
+constexpr std::array<std::string_view, 14> OptionNames = {
+    "--out",     "--count", "--package", "--stock", "--entry",    "--entries", "--check",
+    "--replace", "--from",  "--web",     "--scorm", "--web-file", "--help",    "-h"};
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -73,6 +75,7 @@ struct Options
     std::vector<std::string> from;
     std::vector<std::string> web;
     std::vector<std::string> scorm;
+    std::vector<std::string> webFile;
 };
 
 #if TORNAVELA_HAS_MEDIA && defined(_WIN32)
@@ -111,9 +114,9 @@ constexpr const char *EntryHelp = "Un nombre del paquete, en orden. La imagen y 
 void addOptions(CLI::App &app, Options &options)
 {
     app.formatter(std::make_shared<SpanishFormatter>());
-    app.footer("Al terminar, muestra la ruta completa del índice del paquete y, con --web o\n"
-               "--scorm, la de la versión web; con --check, una línea por problema, o una\n"
-               "que dice que el paquete está completo.\n"
+    app.footer("Al terminar, muestra la ruta completa del índice del paquete y, con --web,\n"
+               "--scorm o --web-file, la de la versión web; con --check, una línea por\n"
+               "problema, o una que dice que el paquete está completo.\n"
                "Códigos de salida: 0, paquete creado o completo; 1, datos rechazados, error al\n"
                "escribir o paquete con problemas; 2, opciones incorrectas.");
     app.allow_extras();
@@ -145,8 +148,8 @@ void addOptions(CLI::App &app, Options &options)
     app.add_flag("--replace", options.replace,
                  "Si la carpeta ya contiene otro paquete, lo\n"
                  "reemplaza (borra su índice) en vez de detenerse;\n"
-                 "con --scorm, reemplaza también un archivo que\n"
-                 "no haya hecho Tornavela.");
+                 "con --scorm o --web-file, reemplaza también un\n"
+                 "archivo que no haya hecho Tornavela.");
     app.add_option("--entry", options.entryValues, EntryHelp)
         ->option_text("IMAGEN SONIDO NOMBRE")
         ->type_size(3)
@@ -179,6 +182,11 @@ void addOptions(CLI::App &app, Options &options)
            "Lo mismo como paquete SCORM 1.2 (un zip) para\n"
            "Moodle y otras plataformas: informa de que se\n"
            "ha terminado y de los aciertos a la primera.");
+    single("--web-file", options.webFile, "ARCHIVO.html",
+           "Lo mismo en un solo archivo HTML, con las\n"
+           "imágenes y los sonidos dentro, para enviarlo a\n"
+           "las familias por correo o mensajería: se abre\n"
+           "con el navegador, sin red, también en el móvil.");
     single("--check", options.check, "CARPETA",
            "Comprueba el paquete de la carpeta, sin cambiar\n"
            "nada: sus archivos, imágenes, sonidos y textos.\n"
@@ -238,7 +246,8 @@ void checkNoOptionTakenAsValue(const Options &options)
         {"--check", &options.check},
         {"--from", &options.from},
         {"--web", &options.web},
-        {"--scorm", &options.scorm}};
+        {"--scorm", &options.scorm},
+        {"--web-file", &options.webFile}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
             throw UsageError{"La opción " + std::string(name) + " necesita un valor."};
@@ -582,8 +591,9 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
 bool onlyWebFrom(const Options &options)
 {
     // --replace changes nothing of a package rebuilt in place (which replaces any other there
-    // anyway): with --scorm it is about the zip.
-    return !options.from.empty() && (!options.web.empty() || !options.scorm.empty()) &&
+    // anyway): with --scorm or --web-file it is about the file written.
+    return !options.from.empty() &&
+           (!options.web.empty() || !options.scorm.empty() || !options.webFile.empty()) &&
            options.out.empty() && options.count.empty() && options.package.empty() &&
            options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty();
 }
@@ -603,7 +613,8 @@ struct WebTargets
 {
     std::optional<fs::path> folder;
     std::optional<fs::path> scorm;
-    bool replaceOtherZip = false;
+    std::optional<fs::path> singleFile;
+    bool replaceOtherFile = false;
 };
 
 WebTargets webTargets(const Options &options)
@@ -617,11 +628,18 @@ WebTargets webTargets(const Options &options)
         targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
     if (targets.scorm && !canWriteScorm())
         throw BuildError("Esta versión de tornavela-build no crea paquetes SCORM; usa --web.");
-    targets.replaceOtherZip = options.replace;
-    if (targets.scorm && !options.replace &&
-        existingScormFile(*targets.scorm) == ExistingFile::Other)
-        throw BuildError("Ya hay un archivo " + quotedPath(*targets.scorm) +
-                         " que no ha hecho Tornavela. Para reemplazarlo, usa la opción --replace.");
+    if (!options.webFile.empty())
+        targets.singleFile = absoluteFolder(single(options.webFile, "--web-file"));
+    targets.replaceOtherFile = options.replace;
+    const auto refuseOther = [&options](const std::optional<fs::path> &file,
+                                        ExistingFile (*existing)(const fs::path &)) {
+        if (file && !options.replace && existing(*file) == ExistingFile::Other)
+            throw BuildError("Ya hay un archivo " + quotedPath(*file) +
+                             " que no ha hecho Tornavela. Para reemplazarlo, usa la opción "
+                             "--replace.");
+    };
+    refuseOther(targets.scorm, existingScormFile);
+    refuseOther(targets.singleFile, existingWebFile);
     return targets;
 }
 
@@ -629,8 +647,12 @@ void writeWebVersions(const fs::path &index, const WebTargets &targets,
                       const fs::path &executableFolder, std::ostream &out, std::ostream &err)
 {
     WebVersionOptions options = webOptions(executableFolder);
-    options.replaceOtherFile = targets.replaceOtherZip;
-    const auto tellMissing = [&err](const WebVersionResult &result) {
+    options.replaceOtherFile = targets.replaceOtherFile;
+    // Every form is written from the same sounds: the missing ones are said once.
+    bool told = false;
+    const auto tellMissing = [&err, &told](const WebVersionResult &result) {
+        if (std::exchange(told, true))
+            return;
         for (const std::string &sound : result.missingSounds)
             err << "El sonido «" << sound
                 << "» falta en la versión web: no se ha podido convertir de MIDI.\n";
@@ -641,10 +663,12 @@ void writeWebVersions(const fs::path &index, const WebTargets &targets,
         out << pathToUtf8(result.entryPage) << '\n';
     }
     if (targets.scorm) {
-        const WebVersionResult result = writeScormPackage(index, *targets.scorm, options);
-        if (!targets.folder)
-            tellMissing(result);
+        tellMissing(writeScormPackage(index, *targets.scorm, options));
         out << pathToUtf8(*targets.scorm) << '\n';
+    }
+    if (targets.singleFile) {
+        tellMissing(writeWebFile(index, *targets.singleFile, options));
+        out << pathToUtf8(*targets.singleFile) << '\n';
     }
 }
 
@@ -660,7 +684,8 @@ void checkNoBuildOptions(const Options &options)
                                                    {"--replace", options.replace},
                                                    {"--from", !options.from.empty()},
                                                    {"--web", !options.web.empty()},
-                                                   {"--scorm", !options.scorm.empty()}};
+                                                   {"--scorm", !options.scorm.empty()},
+                                                   {"--web-file", !options.webFile.empty()}};
     for (const auto &[name, present] : given)
         if (present)
             throw UsageError{"La opción --check no se combina con " + std::string(name) + "."};

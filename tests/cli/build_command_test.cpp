@@ -1069,20 +1069,31 @@ TEST_F(BuildCommandTest, FoldersWithAccentsAndLettersBeyondWindows1252)
                                         "{luna.gif}{luna.wav}"}));
 }
 
-// --web and --scorm, with a build or from a package: the page's files beside the executable as
-// the stock files are.
+// A stand-in for index.html, naming the page's other files on lines of their own as it does.
+const std::string StandInPage =
+    "<!DOCTYPE html>\n<head>\n<link rel=\"stylesheet\" href=\"tornavela.css\">\n</head>\n"
+    "<script src=\"paquete.js\"></script>\n<script src=\"tornavela.js\"></script>\n";
+
+// --web, --scorm and --web-file, with a build or from a package: the page's files beside the
+// executable as the stock files are.
 class WebCommandTest : public BuildCommandTest
 {
 protected:
     fs::path web_ = work_ / "web";
     fs::path zip_ = work_ / "Nombres.zip";
+    fs::path single_ = work_ / "Nombres.html";
 
     void SetUp() override
     {
         BuildCommandTest::SetUp();
-        fs::create_directories(executableFolder_ / "web");
+        fs::create_directories(executableFolder_ / "web" / ScormSchemaFolder);
         for (const char *name : WebPageFiles)
-            writeBytes(executableFolder_ / "web" / name, std::string("página ") + name);
+            writeBytes(executableFolder_ / "web" / name, name == std::string("index.html")
+                                                             ? StandInPage
+                                                             : std::string("// página ") + name);
+        for (const char *name : ScormSchemaFiles)
+            writeBytes(executableFolder_ / "web" / ScormSchemaFolder / name,
+                       std::string("esquema ") + name);
     }
 
     std::vector<std::string> with(std::vector<std::string> options,
@@ -1097,20 +1108,22 @@ TEST_F(WebCommandTest, BuildWritesThePackageItsWebVersionAndItsScormZip)
 {
     // The Windows build writes no zip, and says so before building.
     const bool scorm = canWriteScorm();
-    const Result result =
-        Run(with(twoNames("dos"), scorm ? std::vector<std::string>{"--web", pathToUtf8(web_),
-                                                                   "--scorm", pathToUtf8(zip_)}
-                                        : std::vector<std::string>{"--web", pathToUtf8(web_)}));
+    std::vector<std::string> targets{"--web", pathToUtf8(web_), "--web-file", pathToUtf8(single_)};
+    if (scorm)
+        targets.insert(targets.end(), {"--scorm", pathToUtf8(zip_)});
+    const Result result = Run(with(twoNames("dos"), targets));
     ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
     EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n" +
                               pathToUtf8(web_ / "index.html") + "\n" +
-                              (scorm ? pathToUtf8(zip_) + "\n" : ""));
+                              (scorm ? pathToUtf8(zip_) + "\n" : "") + pathToUtf8(single_) + "\n");
     EXPECT_EQ(readBytes(web_ / "sol.gif"), pictureBytes("sol"));
-    EXPECT_EQ(readBytes(web_ / "index.html"), "página index.html");
+    EXPECT_EQ(readBytes(web_ / "index.html"), StandInPage);
     EXPECT_TRUE(fs::is_regular_file(web_ / WebDataFile));
     if (scorm) {
         EXPECT_TRUE(readBytes(zip_).starts_with("PK\x03\x04"));
     }
+    EXPECT_EQ(existingWebFile(single_), ExistingFile::Ours);
+    EXPECT_NE(readBytes(single_).find("\"sol.gif\": \"data:image/gif;base64,"), std::string::npos);
 }
 
 TEST_F(WebCommandTest, FromAPackageWritesTheWebVersionAndLeavesThePackageAlone)
@@ -1122,6 +1135,13 @@ TEST_F(WebCommandTest, FromAPackageWritesTheWebVersionAndLeavesThePackageAlone)
     EXPECT_EQ(result.out, pathToUtf8(web_ / "index.html") + "\n");
     EXPECT_EQ(snapshot(destination_), before);
     EXPECT_EQ(readBytes(web_ / "luna.wav"), soundBytes("luna"));
+
+    const Result single =
+        Run({"--from", pathToUtf8(destination_), "--web-file", pathToUtf8(single_)});
+    ASSERT_EQ(single.exitCode, ExitSuccess) << single.err;
+    EXPECT_EQ(single.out, pathToUtf8(single_) + "\n");
+    EXPECT_EQ(snapshot(destination_), before);
+    EXPECT_EQ(existingWebFile(single_), ExistingFile::Ours);
 }
 
 TEST_F(WebCommandTest, RefusalsWriteNothing)
@@ -1165,11 +1185,37 @@ TEST_F(WebCommandTest, RefusalsWriteNothing)
                                              pathToUtf8(zip_)};
          },
          ExitUsage, "La opción --check no se combina con --scorm."},
+        {"--web-file twice",
+         [this] {
+             return with(twoNames("dos"),
+                         {"--web-file", pathToUtf8(single_), "--web-file", pathToUtf8(single_)});
+         },
+         ExitUsage, "La opción --web-file se ha dado más de una vez."},
+        {"--web-file without its file",
+         [this] {
+             return with(twoNames("dos"), {"--web-file", "--web", pathToUtf8(web_)});
+         },
+         ExitUsage, "La opción --web-file necesita un valor."},
+        {"--check with --web-file",
+         [this] {
+             return std::vector<std::string>{"--check", pathToUtf8(destination_), "--web-file",
+                                             pathToUtf8(single_)};
+         },
+         ExitUsage, "La opción --check no se combina con --web-file."},
+        {"her page at --web-file's place",
+         [this] {
+             writeBytes(single_, "<!DOCTYPE html>\n<p>Mi clase</p>\n");
+             return with(twoNames("dos"), {"--web-file", pathToUtf8(single_)});
+         },
+         ExitRefused,
+         "Ya hay un archivo «" + pathToUtf8(single_) +
+             "» que no ha hecho Tornavela. Para reemplazarlo, usa la opción --replace.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(destination_);
         fs::remove_all(web_);
+        fs::remove_all(single_);
         const std::vector<std::string> options = c.options();
         const bool hadWeb = fs::exists(web_ / "deberes.txt");
         const auto prepared = snapshot(work_);
@@ -1254,7 +1300,26 @@ TEST_F(WebCommandTest, WebVersionWrittenAgainKeepsHerNote)
     const Result result = Run({"--from", pathToUtf8(destination_), "--web", pathToUtf8(web_)});
     EXPECT_EQ(result.exitCode, ExitSuccess) << result.err;
     EXPECT_EQ(readBytes(web_ / "notas.txt"), "de la maestra");
-    EXPECT_EQ(readBytes(web_ / "index.html"), "página index.html");
+    EXPECT_EQ(readBytes(web_ / "index.html"), StandInPage);
+}
+
+// Her own page at --web-file's place is replaced with --replace, which then changes nothing
+// else; one of ours is replaced without it.
+TEST_F(WebCommandTest, PageNotMadeByTornavelaIsReplacedOnlyWithReplace)
+{
+    ASSERT_EQ(Run(twoNames("dos")).exitCode, ExitSuccess);
+    const std::vector<std::string> fromPackage{"--from", pathToUtf8(destination_), "--web-file",
+                                               pathToUtf8(single_)};
+    writeBytes(single_, "<!DOCTYPE html>\n<p>Mi clase</p>\n");
+    ASSERT_EQ(Run(fromPackage).exitCode, ExitRefused);
+    EXPECT_EQ(existingWebFile(single_), ExistingFile::Other);
+
+    const auto before = snapshot(destination_);
+    const Result replaced = Run(with(fromPackage, {"--replace"}));
+    EXPECT_EQ(replaced.exitCode, ExitSuccess) << replaced.err;
+    EXPECT_EQ(existingWebFile(single_), ExistingFile::Ours);
+    EXPECT_EQ(snapshot(destination_), before);
+    EXPECT_EQ(Run(fromPackage).exitCode, ExitSuccess);
 }
 
 } // namespace

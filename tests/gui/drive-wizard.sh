@@ -155,7 +155,8 @@ declare -A tab_order=(
                 removeSoundsButton addNamesButton removeNamesButton addFolderButton
                 forwardHotspot backHotspot stopHotspot helpSign"
     [paquete]="renameButton forwardHotspot backHotspot stopHotspot"
-    [final]="tryWebVersion saveWebFolder saveScorm forwardHotspot backHotspot stopHotspot"
+    [final]="tryWebVersion saveWebFolder saveScorm saveWebFile forwardHotspot backHotspot
+             stopHotspot"
 )
 # The control a page gives the focus to as it opens; the others keep it themselves.
 declare -A opening_focus=(

@@ -593,6 +593,12 @@ void BuildPagesTest::completionOffersTheWebVersion_data()
         << "saveScorm"
         << "moodle/Nombres" << true << false << "moodle/Nombres.zip"
         << "El paquete SCORM está en:";
+    QTest::newRow("in one file") << "saveWebFile"
+                                 << "descargas/Nombres" << true << false << "descargas/Nombres.html"
+                                 << "Las actividades están en el archivo:";
+    QTest::newRow("in one file, cancelled") << "saveWebFile"
+                                            << "" << true << false << ""
+                                            << "";
     QTest::newRow("damaged since the build")
         << "tryWebVersion"
         << "-" << true << true << ""
@@ -637,6 +643,7 @@ void BuildPagesTest::completionOffersTheWebVersion()
         f.platform.programs.insert(QStringLiteral("text/html"), QStringLiteral("web.desktop"));
     QDir(teacher.path()).mkpath(QStringLiteral("usb"));
     QDir(teacher.path()).mkpath(QStringLiteral("moodle"));
+    QDir(teacher.path()).mkpath(QStringLiteral("descargas"));
     if (answer == QLatin1String("old")) {
         const QDir scratch(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                            QStringLiteral("/prueba-web"));
@@ -646,7 +653,9 @@ void BuildPagesTest::completionOffersTheWebVersion()
     }
     const QString answered = answer.isEmpty() ? QString() : teacher.filePath(answer);
     if (answer != QLatin1String("-") && answer != QLatin1String("old"))
-        (offer == QLatin1String("saveScorm") ? f.platform.saveAnswers : f.platform.folderAnswers)
+        (offer == QLatin1String("saveScorm") || offer == QLatin1String("saveWebFile")
+             ? f.platform.saveAnswers
+             : f.platform.folderAnswers)
             .enqueue(answered);
 
     auto *link = f.control<QLabel>(PageId::Completion, offer.toLatin1().constData());
@@ -663,8 +672,7 @@ void BuildPagesTest::completionOffersTheWebVersion()
     QVERIFY2(f.platform.unexpected.isEmpty(), qPrintable(f.platform.unexpected.join('\n')));
     QStringList found;
     for (const QString &root : {cache, teacher.path()})
-        for (QDirIterator it(root, {"index.html", "*.zip"}, QDir::Files,
-                             QDirIterator::Subdirectories);
+        for (QDirIterator it(root, {"*.html", "*.zip"}, QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();)
             found << it.next();
     if (written.isEmpty()) {
@@ -702,22 +710,28 @@ void BuildPagesTest::completionOffersTheWebVersion()
 
 void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers_data()
 {
-    // What is at the zip's place, and the teacher's answer when she is asked ("-" none asked).
+    // The offer, what is at its file's place, and the teacher's answer when she is asked ("-"
+    // none asked).
+    QTest::addColumn<QString>("offer");
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("her zip, kept") << "hers"
-                                   << "no";
-    QTest::newRow("her zip, replaced") << "hers"
-                                       << "yes";
-    QTest::newRow("an earlier package of ours") << "ours"
-                                                << "-";
+    for (const char *offer : {"saveScorm", "saveWebFile"}) {
+        QTest::addRow("%s: hers, kept", offer) << offer << "hers"
+                                               << "no";
+        QTest::addRow("%s: hers, replaced", offer) << offer << "hers"
+                                                   << "yes";
+        QTest::addRow("%s: an earlier one of ours", offer) << offer << "ours"
+                                                           << "-";
+    }
 }
 
 void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers()
 {
+    QFETCH(QString, offer);
     QFETCH(QString, existing);
     QFETCH(QString, answer);
-    if (!canWriteScorm())
+    const bool scorm = offer == QLatin1String("saveScorm");
+    if (scorm && !canWriteScorm())
         QSKIP("this build writes no SCORM packages");
     WizardFixture f;
     QTemporaryDir home;
@@ -726,21 +740,23 @@ void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers()
         f.makePackage(home.path(), QStringLiteral("Tornavela"), QStringLiteral("Nombres"));
     f.state.builtIndexPath = index;
     f.openAt(PageId::Completion);
-    const QString zip = teacher.filePath(QStringLiteral("Nombres.zip"));
-    const auto zipPath = pathFromUtf8(zip.toStdString());
+    const QString name = scorm ? QStringLiteral("Nombres.zip") : QStringLiteral("Nombres.html");
+    const QString file = teacher.filePath(name);
+    const auto filePath = pathFromUtf8(file.toStdString());
     if (existing == QLatin1String("hers"))
-        QVERIFY(test::writeBytes(zipPath, "PK\x03\x04 fotos de la excursión"));
-    const std::string hers = test::readBytes(zipPath);
+        QVERIFY(test::writeBytes(filePath, scorm ? "PK\x03\x04 fotos de la excursión"
+                                                 : "<!DOCTYPE html>\n<p>Mi clase</p>\n"));
+    const std::string hers = test::readBytes(filePath);
 
-    auto *link = f.control<QLabel>(PageId::Completion, "saveScorm");
+    auto *link = f.control<QLabel>(PageId::Completion, offer.toLatin1().constData());
     QVERIFY(link);
     if (existing == QLatin1String("ours")) {
-        f.platform.saveAnswers.enqueue(zip);
+        f.platform.saveAnswers.enqueue(file);
         WizardFixture::press(link);
         QCOMPARE(f.platform.messages.size(), 1);
         f.platform.messages.clear();
     }
-    f.platform.saveAnswers.enqueue(zip);
+    f.platform.saveAnswers.enqueue(file);
     if (answer != QLatin1String("-"))
         f.platform.askAnswers.enqueue(answer == QLatin1String("yes"));
     WizardFixture::press(link);
@@ -751,19 +767,22 @@ void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers()
     } else {
         QCOMPARE(f.platform.questions.size(), 1);
         QCOMPARE(f.platform.questions.constFirst().text,
-                 QStringLiteral("Ya hay un archivo «Nombres.zip» en esa carpeta que no ha hecho "
-                                "Tornavela. ¿Quieres reemplazarlo?"));
+                 QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha hecho "
+                                "Tornavela. ¿Quieres reemplazarlo?")
+                     .arg(name));
         QCOMPARE(f.platform.questions.constFirst().safe, Platform::SafeAnswer::No);
     }
     if (answer == QLatin1String("no")) {
         QVERIFY(f.platform.messages.isEmpty());
-        QCOMPARE(test::readBytes(zipPath), hers);
+        QCOMPARE(test::readBytes(filePath), hers);
     } else {
         QCOMPARE(f.platform.messages.size(), 1);
         QVERIFY2(f.platform.messages.constFirst().text.startsWith(
-                     QStringLiteral("El paquete SCORM está en:")),
+                     scorm ? QStringLiteral("El paquete SCORM está en:")
+                           : QStringLiteral("Las actividades están en el archivo:")),
                  qPrintable(f.platform.messages.constFirst().text));
-        QCOMPARE(existingScormFile(zipPath), ExistingFile::Ours);
+        QCOMPARE(scorm ? existingScormFile(filePath) : existingWebFile(filePath),
+                 ExistingFile::Ours);
     }
 }
 

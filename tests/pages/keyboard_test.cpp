@@ -341,7 +341,7 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
-    QStringList completionOrder{"tryWebVersion",  "saveWebFolder", "saveScorm",
+    QStringList completionOrder{"tryWebVersion",  "saveWebFolder", "saveScorm",  "saveWebFile",
                                 "forwardHotspot", "backHotspot",   "stopHotspot"};
     if (!canWriteScorm()) // not offered by a build without a zip writer
         completionOrder.removeOne(QStringLiteral("saveScorm"));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -38,6 +39,18 @@ using test::writeBytes;
 const std::string Midi = test::midiBytes();
 const std::string RenderedMidi = test::waveBytes(1, 1, 16, "rendered");
 
+// A stand-in for a page file: index.html names the others on lines of their own, as the page
+// does; the others say which they are.
+std::string standInPage(const std::string &name)
+{
+    if (name == "index.html")
+        return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<title>página</title>\n"
+               "<link rel=\"stylesheet\" href=\"tornavela.css\">\n</head>\n<body>\n"
+               "<script src=\"paquete.js\"></script>\n<script src=\"tornavela.js\"></script>\n"
+               "</body>\n</html>\n";
+    return "/* página " + name + " */";
+}
+
 // A package of two names, one sound of them MIDI, and a stand-in page.
 class WebVersionTest : public testing::Test
 {
@@ -50,28 +63,31 @@ protected:
     void SetUp() override
     {
         makePackage(package_, "Animales", {"Sol.gif", "luna.bmp"}, {"ÑANDÚ", "LUNA"});
-        fs::create_directories(page_);
+        fs::create_directories(page_ / ScormSchemaFolder);
         for (const char *name : WebPageFiles)
-            writeBytes(page_ / name, std::string("página ") + name);
+            writeBytes(page_ / name, standInPage(name));
+        for (const char *schema : ScormSchemaFiles)
+            fs::copy_file(fs::path(TORNAVELA_SCORM_SCHEMAS) / schema,
+                          page_ / ScormSchemaFolder / schema, fs::copy_options::overwrite_existing);
     }
 
     // Its first picture a GIF, its second a BMP; its sounds a WAV and a MIDI file.
     fs::path makePackage(const fs::path &folder, const std::string &name,
                          const std::vector<std::string> &pictures,
-                         const std::vector<std::string> &names) const
+                         const std::vector<std::string> &names,
+                         const std::vector<std::string> &sounds = {"sol.wav", "luna.mid"}) const
     {
         fs::create_directories(folder);
-        PackageRequest request{.folder = folder,
-                               .count = *findNamesCount("dos"),
-                               .packageName = name,
-                               .lists = {.pictureFiles = pictures,
-                                         .soundFiles = {"sol.wav", "luna.mid"},
-                                         .names = names},
-                               .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
-        writeBytes(folder / pictures[0], test::gifBytes(100, 60, name));
-        writeBytes(folder / pictures[1], test::bmpBytes(120, 84));
-        writeBytes(folder / "sol.wav", test::waveBytes(1, 1, 16, "so"));
-        writeBytes(folder / "luna.mid", Midi);
+        PackageRequest request{
+            .folder = folder,
+            .count = *findNamesCount("dos"),
+            .packageName = name,
+            .lists = {.pictureFiles = pictures, .soundFiles = sounds, .names = names},
+            .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
+        writeBytes(folder / pathFromUtf8(pictures[0]), test::gifBytes(100, 60, name));
+        writeBytes(folder / pathFromUtf8(pictures[1]), test::bmpBytes(120, 84));
+        writeBytes(folder / pathFromUtf8(sounds[0]), test::waveBytes(1, 1, 16, "so"));
+        writeBytes(folder / pathFromUtf8(sounds[1]), Midi);
         buildPackage(request);
         return folder / (name + ".pac");
     }
@@ -137,7 +153,7 @@ TEST_F(WebVersionTest, FolderHoldsThePageThePackagesTextsAndItsMedia)
     EXPECT_TRUE(result.missingSounds.empty());
 
     for (const char *name : WebPageFiles)
-        EXPECT_EQ(readBytes(out_ / name), std::string("página ") + name);
+        EXPECT_EQ(readBytes(out_ / name), standInPage(name));
     for (const std::string name : {"Sol.gif", "luna.bmp", "sol.wav", "Bien3.wav", "Estupend.wav",
                                    "Clipbrd.gif", "Blkbrd.gif"})
         EXPECT_EQ(readBytes(out_ / name), readBytes(package_ / name)) << name;
@@ -530,6 +546,12 @@ TEST_F(WebVersionTest, FolderSheMayNotWriteInIsSaidAsSuch)
          false, [&] { writeScormPackage(index(), zip, options()); },
          "No se ha podido escribir " + quotedPath(zip) +
              ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
+        {"a single file in a read-only folder", locked, false,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         false, [&] { writeWebFile(index(), locked / "Animales.html", options()); },
+         "No se ha podido escribir " + quotedPath(locked / "Animales.html") +
+             ": no tienes permiso para escribir en la carpeta " + quotedPath(locked) + "."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -599,6 +621,9 @@ TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
              ": el disco está lleno."},
         {"a SCORM package", [&] { writeScormPackage(index(), zip, options()); },
          "No se ha podido escribir " + quotedPath(zip) + ": el disco está lleno."},
+        {"a single file", [&] { writeWebFile(index(), disk / "Animales.html", options()); },
+         "No se ha podido escribir " + quotedPath(disk / "Animales.html") +
+             ": el disco está lleno."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -616,16 +641,43 @@ TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
 
 #endif
 
-TEST_F(WebVersionTest, MissingPageFileIsNamed)
+// A file of the program's own that is gone is named, with what to do, and nothing is written.
+TEST_F(WebVersionTest, MissingProgramFileIsNamed)
 {
-    fs::remove(page_ / "tornavela.js");
-    try {
-        writeWebVersion(index(), out_, options());
-        ADD_FAILURE() << "written without its script";
-    } catch (const BuildError &error) {
-        EXPECT_NE(std::string(error.what()).find("tornavela.js"), std::string::npos);
+    const fs::path zip = temp_.path() / "Animales.zip";
+    struct Case
+    {
+        fs::path removed;
+        bool folder; // the folder needs it too, not only the zip
+    };
+    const Case cases[] = {
+        {page_ / "tornavela.js", true},
+        {page_ / ScormSchemaFolder / "ims_xml.xsd", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.removed);
+        SetUp();
+        fs::remove(c.removed);
+        const std::string message = "Falta " + quotedPath(c.removed) +
+                                    ", que forma parte del programa: vuelve a instalarlo.";
+        std::vector<std::function<void()>> writes;
+        if (canWriteScorm())
+            writes.push_back([&] { writeScormPackage(index(), zip, options()); });
+        if (c.folder) {
+            writes.push_back([&] { writeWebVersion(index(), out_, options()); });
+            writes.push_back([&] { writeWebFile(index(), out_, options()); });
+        }
+        for (const auto &write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "written without it";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), message);
+            }
+        }
+        EXPECT_FALSE(fs::exists(out_));
+        EXPECT_FALSE(fs::exists(zip));
     }
-    EXPECT_FALSE(fs::exists(out_));
 }
 
 #if TORNAVELA_HAS_ZIP
@@ -658,15 +710,128 @@ TEST_F(WebVersionTest, ScormZipHoldsTheWebVersionAndAManifestNamingEveryFile)
     const std::map<std::string, std::string> contents = zipContents(zip);
 
     const auto folder = test::snapshot(out_);
-    ASSERT_EQ(contents.size(), folder.size() + 1);
+    ASSERT_EQ(contents.size(), folder.size() + 1 + std::size(ScormSchemaFiles));
     for (const auto &[name, bytes] : folder)
         EXPECT_EQ(contents.at(name), bytes) << name;
+    for (const char *schema : ScormSchemaFiles)
+        EXPECT_EQ(contents.at(schema), readBytes(fs::path(TORNAVELA_SCORM_SCHEMAS) / schema))
+            << schema;
     const std::string &manifest = contents.at("imsmanifest.xml");
     EXPECT_NE(manifest.find("<schemaversion>1.2</schemaversion>"), std::string::npos);
     EXPECT_NE(manifest.find("adlcp:scormtype=\"sco\" href=\"index.html\""), std::string::npos);
     EXPECT_NE(manifest.find("<title>Animales</title>"), std::string::npos);
     for (const auto &[name, bytes] : folder)
         EXPECT_NE(manifest.find("<file href=\"" + name + "\"/>"), std::string::npos) << name;
+}
+
+// Hex escapes decoded; a "%" that starts none stays, for the manifest's check to catch.
+std::string percentDecoded(std::string_view encoded)
+{
+    std::string out;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        unsigned byte = 0;
+        const char *digits = encoded.data() + at + 1;
+        if (encoded[at] == '%' && at + 2 < encoded.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            out += static_cast<char>(byte);
+            at += 2;
+        } else {
+            out += encoded[at];
+        }
+    }
+    return out;
+}
+
+// A shell word for a path of the tests' own folder.
+std::string quotedForShell(const fs::path &path)
+{
+    return "'" + path.string() + "'";
+}
+
+// The names a teacher's files may have once the builder has taken them, a title past the
+// manifest's 200 characters: the manifest names every file of the zip by a URI reference that
+// means that file, it validates against the schemas the zip carries, and what a platform
+// unpacks is read-only to all but its owner.
+TEST_F(WebVersionTest, ScormZipOfAnyNamesValidatesAndUnpacksReadOnlyToOthers)
+{
+    const std::string ene = "ñ";
+    std::string packageName = std::string(190, 'a') + " & ";
+    for (int k = 0; k < 20; ++k)
+        packageName += ene;
+    const std::vector<std::string> files = {"día #1.gif", "50% & más (1).bmp",
+                                            "l'ocell;[x]=y+z~!$,@.wav", "€uro^`ñ.mid"};
+    const fs::path hostile = makePackage(temp_.path() / "raro", packageName, {files[0], files[1]},
+                                         {"DÍA", "MÁS"}, {files[2], files[3]});
+    const fs::path zip = temp_.path() / "raro.zip";
+    writeScormPackage(hostile, zip, options());
+    const std::map<std::string, std::string> contents = zipContents(zip);
+    for (const std::string &name : {files[0], files[1], files[2], std::string("€uro^`ñ.wav")})
+        EXPECT_TRUE(contents.contains(name)) << name;
+
+    const std::string &manifest = contents.at("imsmanifest.xml");
+    std::set<std::string> listed;
+    constexpr std::string_view FileTag = "<file href=\"";
+    for (std::size_t at = 0; (at = manifest.find(FileTag, at)) != std::string::npos;) {
+        at += FileTag.size();
+        const std::string href = manifest.substr(at, manifest.find('"', at) - at);
+        EXPECT_EQ(href.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                         "0123456789-._~%"),
+                  std::string::npos)
+            << href;
+        listed.insert(percentDecoded(href));
+    }
+    std::set<std::string> inZip;
+    for (const auto &[name, bytes] : contents)
+        if (name != "imsmanifest.xml" &&
+            std::find_if(std::begin(ScormSchemaFiles), std::end(ScormSchemaFiles),
+                         [&](const char *schema) { return name == schema; }) ==
+                std::end(ScormSchemaFiles))
+            inZip.insert(name);
+    EXPECT_EQ(listed, inZip);
+    std::string title = std::string(190, 'a') + " &amp; ";
+    for (int k = 0; k < 7; ++k)
+        title += ene;
+    EXPECT_NE(manifest.find("<title>" + title + "</title>"), std::string::npos);
+
+    int openError = 0;
+    zip_t *archive = zip_open(zip.string().c_str(), ZIP_RDONLY, &openError);
+    ASSERT_NE(archive, nullptr);
+    for (zip_int64_t k = 0; k < zip_get_num_entries(archive, 0); ++k) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        ASSERT_EQ(zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(k), 0,
+                                                   &system, &attributes),
+                  0);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX) << zip_get_name(archive, static_cast<zip_uint64_t>(k), 0);
+        EXPECT_EQ(attributes >> 16, 0100644u)
+            << zip_get_name(archive, static_cast<zip_uint64_t>(k), 0);
+    }
+    zip_discard(archive);
+
+#if defined(TORNAVELA_XMLLINT) && defined(TORNAVELA_UNZIP)
+    const fs::path unpacked = temp_.path() / "descomprimido";
+    fs::create_directories(unpacked);
+    const fs::path log = temp_.path() / "xmllint.txt";
+    ASSERT_EQ(std::system(("cd " + quotedForShell(unpacked) +
+                           " && umask 0 && " TORNAVELA_UNZIP " -q " + quotedForShell(zip))
+                              .c_str()),
+              0);
+    for (const fs::directory_entry &entry : fs::directory_iterator(unpacked))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read)
+            << entry.path();
+    // The ADL schema brings in the content packaging one, which alone would not know the
+    // adlcp:scormtype attribute its strict wildcard asks to check.
+    EXPECT_EQ(std::system(("cd " + quotedForShell(unpacked) +
+                           " && " TORNAVELA_XMLLINT
+                           " --noout --schema adlcp_rootv1p2.xsd imsmanifest.xml 2>" +
+                           quotedForShell(log))
+                              .c_str()),
+              0)
+        << readBytes(log);
+#else
+    std::cout << "Skipped the manifest's validation and unpacking: no xmllint or unzip.\n";
+#endif
 }
 
 // A zip of libzip's with the entries given.
@@ -766,6 +931,273 @@ TEST_F(WebVersionTest, ZipThatIsNotOursIsReplacedOnlyWhenSheSaysSo)
 
 #endif
 
+// The bytes a data: URI of ours carries, or "" when it is not one of the type given.
+std::string dataUriBytes(std::string_view uri, std::string_view type)
+{
+    const std::string head = "data:" + std::string(type) + ";base64,";
+    if (!uri.starts_with(head))
+        return "";
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (const char c : uri.substr(head.size())) {
+        if (c == '=')
+            break;
+        bits = bits << 6 | static_cast<std::uint32_t>(Digits.find(c));
+        if ((held += 6) >= 8) {
+            held -= 8;
+            bytes += static_cast<char>((bits >> held) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+// The JSON string value the data gives a media name, as written (data: URIs need no escapes).
+std::string mediaValue(const std::string &page, const std::string &key)
+{
+    const std::string member = "\"" + key + "\": ";
+    const std::size_t at = page.find(member);
+    if (at == std::string::npos)
+        return "<none>";
+    const std::size_t start = at + member.size();
+    if (page.compare(start, 4, "null") == 0)
+        return "null";
+    return page.substr(start + 1, page.find('"', start + 1) - start - 1);
+}
+
+TEST_F(WebVersionTest, SingleFileHoldsThePageItsDataAndEveryPictureAndSound)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const WebVersionResult result = writeWebFile(index(), file, options());
+    EXPECT_EQ(result.entryPage, file);
+    EXPECT_TRUE(result.missingSounds.empty());
+    const std::string page = readBytes(file);
+
+    // The page's own lines, and the files inline in place of the lines that named them.
+    EXPECT_TRUE(page.starts_with(
+        "<!DOCTYPE html>\n<!-- Tornavela: versión web en un solo archivo -->\n<html lang=\"es\">"))
+        << page.substr(0, 200);
+    EXPECT_NE(page.find("<title>página</title>\n<meta name=\"generator\" content=\"Tornavela\">\n"
+                        "<style>\n/* página tornavela.css */\n</style>\n</head>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<body>\n<script>\n// Escrito por Tornavela"), std::string::npos);
+    EXPECT_NE(page.find("\n};\n</script>\n<script>\n/* página tornavela.js */\n</script>\n</body>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("src="), std::string::npos);
+    EXPECT_EQ(page.find("href="), std::string::npos);
+    EXPECT_NE(page.find(R"("nombrtxt.txt": "ÑANDÚ\r\nLUNA\r\n")"), std::string::npos);
+
+    // Each picture and sound by its content's type, with the bytes the folder would hold.
+    const struct
+    {
+        const char *key;
+        const char *type;
+        std::string bytes;
+    } media[] = {
+        {"sol.gif", "image/gif", readBytes(package_ / "Sol.gif")},
+        {"luna.bmp", "image/bmp", readBytes(package_ / "luna.bmp")},
+        {"sol.wav", "audio/wav", readBytes(package_ / "sol.wav")},
+        {"luna.mid", "audio/wav", RenderedMidi},
+        {"bien3.wav", "audio/wav", readBytes(package_ / "Bien3.wav")},
+        {"clipbrd.gif", "image/gif", readBytes(package_ / "Clipbrd.gif")},
+    };
+    for (const auto &entry : media)
+        EXPECT_EQ(dataUriBytes(mediaValue(page, entry.key), entry.type), entry.bytes) << entry.key;
+
+    // Written whole: nothing of the run's is left beside it.
+    std::set<std::string> beside;
+    for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+        beside.insert(pathToUtf8(entry.path().filename()));
+    EXPECT_EQ(beside, (std::set<std::string>{"Animales.html", "pagina", "paquete", "serie"}));
+
+    // A MIDI sound that could not be rendered is missing here as in the folder.
+    const WebVersionResult unrendered = writeWebFile(index(), file, options(false));
+    EXPECT_EQ(unrendered.missingSounds, std::vector<std::string>{"luna.mid"});
+    EXPECT_EQ(mediaValue(readBytes(file), "luna.mid"), "null");
+}
+
+// The page as installed, made one file: it names no other file, so that it plays alone.
+TEST_F(WebVersionTest, SingleFileOfThePageAsShippedNamesNoOtherFile)
+{
+    WebVersionOptions shipped = options();
+    shipped.pageFolder = TORNAVELA_WEB_PAGE;
+    const fs::path file = temp_.path() / "Animales.html";
+    writeWebFile(index(), file, shipped);
+    const std::string page = readBytes(file);
+    EXPECT_EQ(existingWebFile(file), ExistingFile::Ours);
+    for (const char *name : {"tornavela.css", "tornavela.js", "paquete.js"})
+        EXPECT_EQ(page.find(std::string("\"") + name + "\""), std::string::npos) << name;
+    // Every src, href or url() that is left is a data: URI or a place in the page itself.
+    for (const std::string_view opening : {"src=", "href=", "url("}) {
+        for (std::size_t at = 0; (at = page.find(opening, at)) != std::string::npos;) {
+            at += opening.size();
+            std::size_t value = at;
+            while (value < page.size() &&
+                   (page[value] == '"' || page[value] == '\'' || page[value] == ' '))
+                ++value;
+            const std::string_view target = std::string_view(page).substr(value, 5);
+            EXPECT_TRUE(target == "data:" || target.starts_with("#"))
+                << opening << page.substr(at > 40 ? at - 40 : 0, 100);
+        }
+    }
+}
+
+TEST_F(WebVersionTest, SingleFileRefusesAPageFileThatCannotGoInline)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const std::string indexHtml = standInPage("index.html");
+    std::string withoutData = indexHtml;
+    withoutData.erase(withoutData.find("<script src=\"paquete.js\"></script>\n"),
+                      std::string_view("<script src=\"paquete.js\"></script>\n").size());
+    std::string twice = indexHtml;
+    twice.insert(twice.find("</body>"), "<script src=\"tornavela.js\"></script>\n");
+    const struct
+    {
+        const char *what;
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        {"a script that would end its element", "tornavela.js", "var a = '</script>';"},
+        {"the same in capitals", "tornavela.js", "var a = '</SCRIPT >';"},
+        {"a style sheet that would end its element", "tornavela.css",
+         "p::after{content:'</style'}"},
+        {"a style sheet ending a script", "tornavela.css", "/* </script> */"},
+        {"a page without the data's line", "index.html", withoutData},
+        {"a page naming its script twice", "index.html", twice},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        writeBytes(page_ / c.name, c.bytes);
+        try {
+            writeWebFile(index(), file, options());
+            ADD_FAILURE() << "written";
+        } catch (const BuildError &error) {
+            EXPECT_EQ(error.what(), "El archivo " + quotedPath(page_ / c.name) +
+                                        ", que forma parte del programa, está dañado: vuelve a "
+                                        "instalarlo.");
+        }
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+// A file at the single file's place is replaced when it is one of ours, whatever its name, and
+// otherwise only when she says so; a link is not followed.
+TEST_F(WebVersionTest, SingleFileReplacesAFileNotOursOnlyWhenSheSaysSo)
+{
+    const fs::path file = temp_.path() / "Animales.html";
+    const fs::path ours = temp_.path() / "nuestro.txt";
+    const std::string herPage = "<!DOCTYPE html>\n<html><body>Las fotos de la excursión</body>\n";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> place;
+        ExistingFile existing;
+        std::string replacedWithout; // the failure's start when replaced anyway, "" to succeed
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, ExistingFile::None, ""},
+        {"an earlier file of ours", [&] { writeWebFile(index(), file, options()); },
+         ExistingFile::Ours, ""},
+        {"one of ours she renamed",
+         [&] {
+             writeWebFile(index(), ours, options());
+             fs::rename(ours, file);
+         },
+         ExistingFile::Ours, ""},
+        {"her own page", [&] { writeBytes(file, herPage); }, ExistingFile::Other, ""},
+        {"her page with our comment but not our generator",
+         [&] {
+             writeBytes(file, "<!DOCTYPE html>\n<!-- Tornavela: versión web en un solo archivo "
+                              "-->\n<p>suya</p>\n");
+         },
+         ExistingFile::Other, ""},
+        {"her page with our generator but not our comment",
+         [&] { writeBytes(file, herPage + "<meta name=\"generator\" content=\"Tornavela\">\n"); },
+         ExistingFile::Other, ""},
+        {"our marks past the head",
+         [&] {
+             writeBytes(file, std::string(70 * 1024, ' ') +
+                                  "<!-- Tornavela: versión web en un solo archivo -->\n<meta "
+                                  "name=\"generator\" content=\"Tornavela\">\n");
+         },
+         ExistingFile::Other, ""},
+        {"a folder", [&] { fs::create_directories(file / "dentro"); }, ExistingFile::Other,
+         "No se ha podido escribir " + quotedPath(file) + ": "},
+#ifndef _WIN32
+        {"a link to a file of ours",
+         [&] {
+             writeWebFile(index(), ours, options());
+             fs::create_symlink(ours, file);
+         },
+         ExistingFile::Other, ""},
+#endif
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::remove_all(ours);
+        c.place();
+        EXPECT_EQ(existingWebFile(file), c.existing);
+        const auto before = test::snapshot(temp_.path());
+        if (c.existing == ExistingFile::Other) {
+            try {
+                writeWebFile(index(), file, options());
+                ADD_FAILURE() << "replaced without asking";
+            } catch (const BuildError &error) {
+                EXPECT_EQ(error.what(), "Ya hay un archivo " + quotedPath(file) +
+                                            " que no ha hecho Tornavela: no se ha reemplazado.");
+            }
+            EXPECT_EQ(test::snapshot(temp_.path()), before);
+        }
+        WebVersionOptions replacing = options();
+        replacing.replaceOtherFile = c.existing == ExistingFile::Other;
+        try {
+            writeWebFile(index(), file, replacing);
+            EXPECT_EQ(c.replacedWithout, "");
+            EXPECT_EQ(existingWebFile(file), ExistingFile::Ours);
+        } catch (const BuildError &error) {
+            EXPECT_NE(c.replacedWithout, "") << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.replacedWithout)) << error.what();
+        }
+        if (fs::exists(ours)) {
+            EXPECT_EQ(readBytes(ours), before.at("nuestro.txt")) << "written through the link";
+        }
+        for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+TEST(MediaType, TakenFromTheContentNotTheName)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"GIF87a\x01\x00"s, "image/gif"},
+        {"GIF89a\x01\x00"s, "image/gif"},
+        {"BM\x36\x00"s, "image/bmp"},
+        {"\xFF\xD8\xFF\xE0"s, "image/jpeg"},
+        {"\x89PNG\r\n\x1A\n\x00"s, "image/png"},
+        {"RIFF\x24\x00\x00\x00WAVEfmt "s, "audio/wav"},
+        {"RIFF\x24\x00\x00\x00WEBPVP8 "s, "image/webp"},
+        {"RIFF\x24\x00\x00\x00AVI LIST"s, "application/octet-stream"},
+        {"XXXX\x24\x00\x00\x00WAVEfmt "s, "application/octet-stream"},
+        {"ID3\x04\x00"s, "audio/mpeg"},
+        {"\xFF\xFB\x90\x64"s, "audio/mpeg"},
+        {"OggS\x00"s, "audio/ogg"},
+        {"MThd\x00\x00\x00\x06"s, "application/octet-stream"},
+        {"B"s, "application/octet-stream"},
+        {""s, "application/octet-stream"},
+    };
+    for (const auto &[bytes, type] : cases)
+        EXPECT_EQ(mediaType(bytes), type) << bytes;
+    EXPECT_EQ(dataUri("GIF89a"), "data:image/gif;base64,R0lGODlh");
+    EXPECT_EQ(dataUri("BM\x01\xFF"s), "data:image/bmp;base64,Qk0B/w==");
+    EXPECT_EQ(dataUri("BM\x01"), "data:image/bmp;base64,Qk0B");
+    EXPECT_EQ(dataUri("BM"), "data:image/bmp;base64,Qk0=");
+}
+
 TEST(VersionList, OnlyAWholeListOfBareFileNamesIsReadBack)
 {
     const std::vector<std::string> names{"index.html", "ñandú.gif", "Bien3.wav", "paquete.js"};
@@ -808,6 +1240,22 @@ TEST(VersionList, OnlyAWholeListOfBareFileNamesIsReadBack)
     };
     for (const std::string &text : damaged)
         EXPECT_EQ(parseVersionList(text), std::nullopt) << text.substr(0, 60);
+}
+
+TEST(UriReference, EncodesEveryByteButTheUnreservedOnes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"index.html", "index.html"},
+        {"Sol-2_b~.GIF", "Sol-2_b~.GIF"},
+        {"día #1.gif", "d%C3%ADa%20%231.gif"},
+        {"50%.wav", "50%25.wav"},
+        {"a'b&c;d=e+f(1)[2]!$,@^`.bmp",
+         "a%27b%26c%3Bd%3De%2Bf%281%29%5B2%5D%21%24%2C%40%5E%60.bmp"},
+        {"€.gif", "%E2%82%AC.gif"},
+        {".tornavela-web", ".tornavela-web"},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(uriReference(name), expected) << name;
 }
 
 TEST(JsonString, EscapesWhatWouldEndTheStringOrTheScript)

@@ -43,18 +43,34 @@ std::string xmlText(std::string_view text)
     return out;
 }
 
+// The manifest's titles may hold 200 characters.
+std::string titleText(std::string_view utf8)
+{
+    constexpr std::size_t LongestTitle = 200;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++at)
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && ++characters > LongestTitle)
+            return xmlText(utf8.substr(0, at));
+    return xmlText(utf8);
+}
+
 // One shareable content object: the page, and every file it uses listed as the standard asks,
-// so that a platform copies them all.
+// so that a platform copies them all. The schemas it names lie beside it in the zip, where a
+// platform's conformance check looks for them.
 std::string manifest(const std::string &packageName, const std::vector<WebFile> &webFiles)
 {
-    const std::string title = xmlText(packageName);
+    const std::string title = titleText(packageName);
     std::string files;
     for (const WebFile &file : webFiles)
-        files += "      <file href=\"" + xmlText(file.name) + "\"/>\n";
+        files += "      <file href=\"" + uriReference(file.name) + "\"/>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<manifest identifier=\"tornavela-paquete\" version=\"1.0\"\n"
            "          xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
-           "          xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\">\n"
+           "          xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\"\n"
+           "          xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+           "          xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 "
+           "imscp_rootv1p1p2.xsd http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 "
+           "imsmd_rootv1p2p1.xsd http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
            "  <metadata>\n"
            "    <schema>ADL SCORM</schema>\n"
            "    <schemaversion>1.2</schemaversion>\n"
@@ -81,6 +97,8 @@ std::string manifest(const std::string &packageName, const std::vector<WebFile> 
 }
 
 constexpr const char *ManifestName = "imsmanifest.xml";
+// A regular file, read by all and written by its owner only.
+constexpr zip_uint32_t RegularFileMode = 0100644;
 constexpr std::string_view ManifestMark = "identifier=\"tornavela-paquete\"";
 // A manifest names the package's files once each: far less than this.
 constexpr zip_uint64_t LargestManifest = 1024 * 1024;
@@ -102,7 +120,7 @@ std::string zipFailureCause(const zip_error_t *error, const fs::path &folder)
 
 [[noreturn]] void failZip(const fs::path &zipFile, const std::string &cause)
 {
-    throw BuildError("No se ha podido escribir " + quotedPath(zipFile) + ": " + cause + ".");
+    failWritingFile(zipFile, cause);
 }
 
 // One entry of an archive that may come from anywhere, when it is there and not too large.
@@ -153,12 +171,18 @@ std::string zipBytes(const std::vector<WebFile> &files, const fs::path &zipFile)
     };
     for (const WebFile &file : files) {
         zip_source_t *source = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
-        if (source == nullptr ||
-            zip_file_add(archive, file.name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t added =
+            source ? zip_file_add(archive, file.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (added < 0) {
             if (source != nullptr)
                 zip_source_free(source);
             fail(zip_get_error(archive));
         }
+        // Without Unix attributes unzip gives each file the mode 0666 less the umask, which
+        // leaves them writable by anyone on a platform's server.
+        if (zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(added), 0,
+                                             ZIP_OPSYS_UNIX, RegularFileMode << 16) != 0)
+            fail(zip_get_error(archive));
     }
     if (zip_close(archive) != 0)
         fail(zip_get_error(archive));
@@ -182,41 +206,6 @@ std::string zipBytes(const std::vector<WebFile> &files, const fs::path &zipFile)
     zip_source_close(buffer);
     zip_source_free(buffer);
     return bytes;
-}
-
-// Leftovers of a run of ours that was stopped before its zip took its place.
-void removeLeftovers(const fs::path &zipFile)
-{
-    const std::string name = pathToUtf8(zipFile.filename());
-    std::error_code error;
-    std::vector<fs::path> leftovers;
-    for (fs::directory_iterator entry(zipFile.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string entryName = pathToUtf8(entry->path().filename());
-        std::error_code statusError;
-        if (isTemporaryName(entryName) && temporaryTarget(entryName) == name &&
-            entry->symlink_status(statusError).type() == fs::file_type::regular)
-            leftovers.push_back(entry->path());
-    }
-    for (const fs::path &leftover : leftovers)
-        fs::remove(leftover, error);
-}
-
-void writeZip(const fs::path &chosen, const std::vector<WebFile> &files, bool replaceOther)
-{
-    const fs::path zipFile = destinationPath(chosen);
-    const fs::path folder = zipFile.parent_path();
-    const std::string bytes = zipBytes(files, zipFile);
-    const FolderLock lock(folder, DefaultLockWait);
-    if (!replaceOther && existingScormFile(zipFile) == ExistingFile::Other)
-        throw BuildError("Ya hay un archivo " + quotedPath(zipFile) +
-                         " que no ha hecho Tornavela: no se ha reemplazado.");
-    removeLeftovers(zipFile);
-    TemporaryFile temporary(zipFile);
-    temporary.write(bytes);
-    if (const std::error_code error = temporary.moveOver(zipFile))
-        failZip(zipFile, writeFailureCause(error, folder));
-    syncFolder(folder);
 }
 
 } // namespace
@@ -259,7 +248,10 @@ WebVersionResult writeScormPackage(const fs::path &indexPath, const fs::path &zi
     // The list that marks a web version as ours marks the zip too.
     files.push_back({VersionListName, versionListText(names)});
     files.push_back({ManifestName, manifest(web.title, files)});
-    writeZip(zipFile, files, options.replaceOtherFile);
+    for (const char *schema : ScormSchemaFiles)
+        files.push_back({schema, readProgramFile(options.pageFolder / ScormSchemaFolder / schema)});
+    writeFileWhole(zipFile, zipBytes(files, destinationPath(zipFile)), options.replaceOtherFile,
+                   existingScormFile);
     return {.entryPage = zipFile / "index.html", .missingSounds = std::move(web.missingSounds)};
 }
 

@@ -70,6 +70,24 @@ std::string renderedName(const std::string &midiName, std::set<std::string> &tak
 
 } // namespace
 
+std::string uriReference(std::string_view utf8Name)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : utf8Name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
 std::string jsonString(std::string_view utf8)
 {
     std::string out = "\"";
@@ -102,6 +120,15 @@ std::string jsonString(std::string_view utf8)
     return out + "\"";
 }
 
+std::string readProgramFile(const fs::path &file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw BuildError("Falta " + quotedPath(file) +
+                         ", que forma parte del programa: vuelve a instalarlo.");
+    return readWhole(file, LargestMediaFile);
+}
+
 fs::path defaultWebPageFolder(const fs::path &executableFolder)
 {
     const fs::path beside = executableFolder / "web";
@@ -121,14 +148,8 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
 
     WebFiles web;
     web.title = package.packageName;
-    for (const char *name : WebPageFiles) {
-        const fs::path source = options.pageFolder / name;
-        std::error_code error;
-        if (!fs::is_regular_file(source, error))
-            throw BuildError("Falta " + quotedPath(source) +
-                             ", que forma parte del programa: vuelve a instalarlo.");
-        web.files.push_back({name, readWhole(source, LargestMediaFile)});
-    }
+    for (const char *name : WebPageFiles)
+        web.files.push_back({name, readProgramFile(options.pageFolder / name)});
 
     const std::string indexText = readWhole(indexPath, LargestTextFile);
     std::string texts;
@@ -154,7 +175,6 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
     taken.insert(WebDataFile);
 
     std::set<std::string> done;
-    std::string mediaMap;
     for (const std::string &name : media) {
         if (!done.insert(lowerAscii(name)).second)
             continue;
@@ -171,19 +191,29 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
         } else {
             bytes = readWhole(source, LargestMediaFile);
         }
-        mediaMap += (mediaMap.empty() ? "\n  " : ",\n  ") + jsonString(lowerAscii(name)) + ": " +
-                    (bytes ? jsonString(target) : std::string("null"));
+        web.media.push_back({lowerAscii(name), bytes ? std::optional(target) : std::nullopt});
         if (bytes)
             web.files.push_back({target, std::move(*bytes)});
     }
 
-    std::string data = "// Escrito por Tornavela a partir del paquete «" + package.packageName +
-                       "»: sus actividades, listas e índice.\n";
-    data += "window.tornavelaPackage = {\n\"name\": " + jsonString(package.packageName) +
-            ",\n\"index\": " + jsonString(fromWindows1252(indexText)) + ",\n\"texts\": {" + texts +
-            "\n},\n\"media\": {" + mediaMap + "\n}\n};\n";
-    web.files.push_back({WebDataFile, std::move(data)});
+    web.indexText = fromWindows1252(indexText);
+    web.textMembers = std::move(texts);
+    web.files.push_back({WebDataFile, dataScript(web, jsonString)});
     return web;
+}
+
+std::string dataScript(const WebFiles &web,
+                       const std::function<std::string(const std::string &file)> &reference)
+{
+    std::string media;
+    for (const WebMedia &entry : web.media)
+        media += (media.empty() ? "\n  " : ",\n  ") + jsonString(entry.key) + ": " +
+                 (entry.file ? reference(*entry.file) : std::string("null"));
+    return "// Escrito por Tornavela a partir del paquete «" + web.title +
+           "»: sus actividades, listas e índice.\n"
+           "window.tornavelaPackage = {\n\"name\": " +
+           jsonString(web.title) + ",\n\"index\": " + jsonString(web.indexText) +
+           ",\n\"texts\": {" + web.textMembers + "\n},\n\"media\": {" + media + "\n}\n};\n";
 }
 
 WebVersionResult writeWebVersion(const fs::path &indexPath, const fs::path &folder,

@@ -17,17 +17,22 @@ namespace tornavela {
 inline constexpr const char *WebPageFiles[] = {"index.html", "tornavela.js", "tornavela.css"};
 // The script written from the package, which the page reads before its own.
 inline constexpr const char *WebDataFile = "paquete.js";
+// The SCORM 1.2 schemas a SCORM package carries at its root, as installed with the program in
+// this folder of the page's folder.
+inline constexpr const char *ScormSchemaFolder = "scorm";
+inline constexpr const char *ScormSchemaFiles[] = {"imscp_rootv1p1p2.xsd", "adlcp_rootv1p2.xsd",
+                                                   "ims_xml.xsd", "imsmd_rootv1p2p1.xsd"};
 
 struct WebVersionOptions
 {
-    // Holds WebPageFiles.
+    // Holds WebPageFiles, and ScormSchemaFiles in its ScormSchemaFolder.
     std::filesystem::path pageFolder;
     // Browsers do not play MIDI: a MIDI sound goes in as the WAV bytes this gives, or, when it
     // is not set or gives nothing, the page says that the sound is missing.
     std::function<std::optional<std::string>(const std::filesystem::path &midiFile)> renderMidi =
         {};
-    // A SCORM package's place may hold a file this program did not write (a zip of the
-    // teacher's): it is replaced only when this is set, once she has said so.
+    // A SCORM package's or single file's place may hold a file this program did not write (a
+    // zip or page of the teacher's): it is replaced only when this is set, once she has said so.
     bool replaceOtherFile = false;
 };
 
@@ -69,6 +74,8 @@ enum class ExistingFile
     Other,
 };
 ExistingFile existingScormFile(const std::filesystem::path &zipFile);
+// The same for a single-file version's place.
+ExistingFile existingWebFile(const std::filesystem::path &htmlFile);
 
 // The same web version as a SCORM 1.2 package: a zip with imsmanifest.xml beside the page,
 // which reports completion and a score to the school platform. The zip is written whole or
@@ -77,5 +84,14 @@ ExistingFile existingScormFile(const std::filesystem::path &zipFile);
 WebVersionResult writeScormPackage(const std::filesystem::path &indexPath,
                                    const std::filesystem::path &zipFile,
                                    const WebVersionOptions &options);
+
+// The same web version as one self-contained HTML file, to send to families by mail or
+// messaging: the page's style sheet and scripts inline, every picture and sound a data: URI,
+// so that it plays opened from a phone's downloads without a connection. Written whole or not
+// at all. Throws BuildError as writeScormPackage does, and when a page file cannot be put
+// inline.
+WebVersionResult writeWebFile(const std::filesystem::path &indexPath,
+                              const std::filesystem::path &htmlFile,
+                              const WebVersionOptions &options);
 
 } // namespace tornavela
