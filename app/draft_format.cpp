@@ -51,9 +51,12 @@ std::optional<PageId> pageOfWord(const QString &word)
 
 QJsonObject mediaToJson(const DraftMedia &media)
 {
-    return {{QStringLiteral("file"), media.file},
-            {QStringLiteral("name"), media.name},
-            {QStringLiteral("note"), media.note}};
+    QJsonObject object{{QStringLiteral("file"), media.file},
+                       {QStringLiteral("name"), media.name},
+                       {QStringLiteral("note"), media.note}};
+    if (!media.webPicture.isEmpty())
+        object.insert(QStringLiteral("webPicture"), media.webPicture);
+    return object;
 }
 
 // Only a bare name of the media folder is ever written: anything else was put there by
@@ -70,10 +73,13 @@ DraftMedia mediaFromJson(const QJsonValue &value, bool &foreign)
     const QJsonObject object = value.toObject();
     DraftMedia result{.file = object.value(QStringLiteral("file")).toString(),
                       .name = object.value(QStringLiteral("name")).toString(),
-                      .note = object.value(QStringLiteral("note")).toString()};
+                      .note = object.value(QStringLiteral("note")).toString(),
+                      // An older draft has none: its web version shows the player's copy.
+                      .webPicture = object.value(QStringLiteral("webPicture")).toString()};
     if (result.file.isEmpty())
         return {};
-    if (!isDraftFileName(result.file)) {
+    if (!isDraftFileName(result.file) ||
+        (!result.webPicture.isEmpty() && !isDraftFileName(result.webPicture))) {
         foreign = true;
         return {};
     }

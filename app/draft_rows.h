@@ -13,6 +13,10 @@ struct DraftMedia
     QString file; // bare name inside the draft's media folder; empty for a gap
     QString name; // the name wanted in the package folder
     QString note; // what was done to the teacher's file to make it; empty when nothing
+    // A picture's copy for the web version (a JPEG within 1024 pixels, made from the teacher's
+    // file when the player's copy is a small one), another bare name of the media folder; empty
+    // when there is none, and then the web version shows the player's copy.
+    QString webPicture = {};
 
     bool isEmpty() const { return file.isEmpty(); }
     friend bool operator==(const DraftMedia &, const DraftMedia &) = default;

@@ -203,6 +203,10 @@ DraftStore::Saved DraftStore::inspect() const
                 return foreign;
             }
         }
+        // Only ever a better copy: whatever is amiss with it, the player's copy stands in.
+        if (!row.picture.webPicture.isEmpty() &&
+            entryKind(mediaPath(row.picture.webPicture)) != EntryKind::File)
+            row.picture.webPicture.clear();
     }
     QStringList stillMade;
     for (const QString &folder : std::as_const(state.foldersMade)) {
@@ -272,11 +276,38 @@ QString DraftStore::addMedia(const QString &source, const std::optional<std::str
     return name;
 }
 
+QString DraftStore::keepWebPictureForThisRun(const QString &file) const
+{
+    // Far beyond a web picture's size; the web writer's own check follows anyway.
+    constexpr std::uintmax_t MaxKeptBytes = 4u << 20;
+    if (file.isEmpty() || entryKind(mediaFolder()) != EntryKind::Folder)
+        return {};
+    const FoundFile found = openFoundFile(fileSystemPath(mediaPath(file)));
+    if (!found.file)
+        return {};
+    const FileBytes read = readFileBytes(found.file.get(), MaxKeptBytes);
+    if (read.error || read.tooLarge)
+        return {};
+    if (!kept_)
+        kept_ = std::make_unique<QTemporaryDir>();
+    if (!kept_->isValid())
+        return {};
+    const QString copy = kept_->filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                         QStringLiteral(".jpg"));
+    QSaveFile out(copy);
+    const auto size = static_cast<qint64>(read.bytes.size());
+    if (!out.open(QIODevice::WriteOnly) || out.write(read.bytes.data(), size) != size ||
+        !out.commit())
+        return {};
+    return copy;
+}
+
 void DraftStore::removeUnusedMedia(const WizardState &state) const
 {
     QSet<QString> used;
     for (const DraftRow &row : state.rows) {
         used.insert(row.picture.file);
+        used.insert(row.picture.webPicture);
         used.insert(row.sound.file);
     }
     removeMediaFiles(mediaFolder(), [&used](const QString &name) { return !used.contains(name); });

@@ -65,12 +65,18 @@ public:
     // a copy of the source. Returns the file's name, or the empty text with the reason.
     QString addMedia(const QString &source, const std::optional<std::string> &bytes,
                      const QString &extension, QString *failure) const;
+    // A copy of a web picture of the media folder that outlives discard(), in a folder of this
+    // run's own that goes with the store: the build discards the draft, and the web versions
+    // are made after it. Read without following a link, a regular file of bounded size only.
+    // Returns the copy's full path, or the empty text when there is nothing to copy.
+    QString keepWebPictureForThisRun(const QString &file) const;
     // Removes the media files no row names any more: regular files of the media folder only,
     // and only while it is a plain folder.
     void removeUnusedMedia(const WizardState &state) const;
 
 private:
     std::unique_ptr<QTemporaryDir> scratch_;
+    mutable std::unique_ptr<QTemporaryDir> kept_; // the web pictures past the build
     QString folder_;
 };
 

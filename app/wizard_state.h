@@ -5,6 +5,7 @@
 #include "app/page_id.h"
 
 #include <optional>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ struct WizardState
     std::optional<PageId> lastPage;
 
     QString builtIndexPath; // the package index the last build wrote, native form
+    // The web pictures of that package's pictures, by the names its list gives them: copies
+    // of the draft's, which the build discarded, kept for this run's web versions.
+    QMap<QString, QString> builtWebPictures;
 };
 
 } // namespace tornavela

@@ -180,6 +180,16 @@ void BuildPage::buildAndGoForward()
             return;
         state.builtIndexPath =
             QDir::toNativeSeparators(QString::fromStdString(pathToUtf8(result->indexPath)));
+        // The package holds the pictures' small copies only; the web versions still need the
+        // sharp ones, which would go with the draft.
+        state.builtWebPictures.clear();
+        for (std::size_t row = 0; row < result->lists.pictureFiles.size(); ++row) {
+            const QString kept = wizard().draft().keepWebPictureForThisRun(
+                state.rows[static_cast<qsizetype>(row)].picture.webPicture);
+            if (!kept.isEmpty())
+                state.builtWebPictures.insert(
+                    QString::fromStdString(result->lists.pictureFiles[row]), kept);
+        }
         // Everything is in the package now.
         wizard().finishDraft();
     } catch (const BuildError &error) {

@@ -7,6 +7,7 @@
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
+#include "tornavela/media_intake.h"
 #include "tornavela/midi_render.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
@@ -239,9 +240,17 @@ void CompletionPage::offerToShow(const QString &indexPath)
 std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, WebWriter write,
                                                          bool replaceOtherFile)
 {
+    // Checked as they are read: the copies lie in a folder others may write in.
+    const QMap<QString, QString> pictures = wizard().state().builtWebPictures;
     const WebVersionOptions options{
         .pageFolder = defaultWebPageFolder(pathFromUtf8(executableFolder().toStdString())),
         .renderMidi = renderMidiForWeb,
+        .webPicture = [pictures](const std::string &picture) -> std::optional<std::string> {
+            const QString file = pictures.value(QString::fromStdString(picture));
+            if (file.isEmpty())
+                return std::nullopt;
+            return readWebPicture(pathFromUtf8(file.toStdString()));
+        },
         .replaceOtherFile = replaceOtherFile};
     const auto index = pathFromUtf8(wizard().state().builtIndexPath.toStdString());
     const auto to = pathFromUtf8(target.toStdString());

@@ -49,7 +49,13 @@ PreparedPick prepareOne(const QString &path, MediaKind kind)
             pick.bytes = std::move(media.bytes);
             pick.note = QString::fromStdString(media.note);
         }
+        // The draft keeps the small copy only: the teacher's file may be gone by the time a
+        // web version is made.
+        if (kind == MediaKind::Picture && pick.bytes)
+            pick.webPicture = prepareWebPicture(source);
     } catch (const BuildError &error) {
+        if (pick.bytes && kind == MediaKind::Picture)
+            return pick; // the player's copy was made: the web version shows that one
         pick.refusal = QString::fromStdString(error.what());
     }
     return pick;

@@ -27,6 +27,9 @@ struct PreparedPick
     std::optional<std::string> bytes; // the converted file; none when copied as it is
     QString note;                     // what was done to it; empty when copied as it is
     QString refusal;                  // why it cannot be used, naming it; empty when it can
+    // A converted picture's copy for the web version (a JPEG), made from the picked file while
+    // it is at hand; none when the player's copy is the file itself or it could not be made.
+    std::optional<std::string> webPicture = {};
 };
 
 // A teacher's file and what it is to be made into.

@@ -556,7 +556,12 @@ std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)
                              ? QString()
                              : fileNameOf(pick.source) + QStringLiteral(" → ") + name +
                                    QStringLiteral(": ") + pick.note + QLatin1Char('.');
-    return DraftMedia{.file = file, .name = name, .note = note};
+    // Without it the web version shows the player's copy: nothing to tell the teacher.
+    const QString webPicture =
+        pick.webPicture
+            ? wizard().draft().addMedia({}, pick.webPicture, QStringLiteral("jpg"), nullptr)
+            : QString();
+    return DraftMedia{.file = file, .name = name, .note = note, .webPicture = webPicture};
 }
 
 void ResourcesPage::addFiles(RowColumn column)

@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <CLI/CLI.hpp>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -305,6 +306,9 @@ struct EntryNotes
     std::string picture = {};
     std::string sound = {};
     std::string spokenName = {}; // the name, when the sound is said by the computer's voice
+    // The picture made sharp for the web version, when one is asked for and the package has
+    // only a small copy of the teacher's picture.
+    std::optional<std::string> webPicture = {};
 };
 
 // An entry's picture and sound made ready for the builder.
@@ -387,17 +391,32 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 #endif
 }
 
-PreparedEntry prepareEntry(const Entry &entry)
+PreparedEntry prepareEntry(const Entry &entry, bool forWeb)
 {
     PreparedEntry prepared{.picture = {}, .sound = {}};
-    prepared.picture = incomingPicture(pathFromUtf8(entry.image), prepared.notes.picture);
+    const fs::path picture = pathFromUtf8(entry.image);
+    prepared.picture = incomingPicture(picture, prepared.notes.picture);
+#if TORNAVELA_HAS_MEDIA
+    // A picture the player takes as it is is what the web version shows too.
+    if (forWeb && prepared.picture.bytes)
+        prepared.notes.webPicture = prepareWebPicture(picture);
+#else
+    (void)forWeb;
+#endif
     prepared.sound = incomingSound(entry, prepared.notes);
     return prepared;
 }
 
-void addEntry(PackageRequest &request, std::vector<EntryNotes> &notes, const Entry &entry)
+// Whether the command writes a web version after the package.
+bool webAsked(const Options &options)
 {
-    PreparedEntry prepared = prepareEntry(entry);
+    return !options.web.empty() || !options.scorm.empty();
+}
+
+void addEntry(PackageRequest &request, std::vector<EntryNotes> &notes, const Entry &entry,
+              const Options &options)
+{
+    PreparedEntry prepared = prepareEntry(entry, webAsked(options));
     request.incomingPictures.push_back(std::move(prepared.picture));
     request.incomingSounds.push_back(std::move(prepared.sound));
     request.lists.names.push_back(entry.name);
@@ -429,8 +448,16 @@ void tellCopies(const PackageRequest &request, const std::vector<EntryNotes> &no
     }
 }
 
-fs::path writePackage(const PackageRequest &request, const std::vector<EntryNotes> &notes,
-                      std::ostream &err)
+// A package written, with the sharp pictures its web version is to carry, by the names the
+// package's list gives the pictures.
+struct BuiltPackage
+{
+    fs::path index;
+    std::map<std::string, std::string> webPictures = {};
+};
+
+BuiltPackage writePackage(const PackageRequest &request, std::vector<EntryNotes> &notes,
+                          std::ostream &err)
 {
     const fs::path &destination = request.folder;
     std::error_code error;
@@ -441,7 +468,11 @@ fs::path writePackage(const PackageRequest &request, const std::vector<EntryNote
     try {
         const PackageResult result = buildPackage(request);
         tellCopies(request, notes, result.lists, err);
-        return result.indexPath;
+        BuiltPackage built{.index = result.indexPath};
+        for (std::size_t k = 0; k < result.lists.pictureFiles.size(); ++k)
+            if (notes[k].webPicture)
+                built.webPictures[result.lists.pictureFiles[k]] = std::move(*notes[k].webPicture);
+        return built;
     } catch (const OtherPackageError &error) {
         throw BuildError(
             std::string(error.what()) +
@@ -456,7 +487,7 @@ fs::path writePackage(const PackageRequest &request, const std::vector<EntryNote
 
 // The pictures and sounds go into the folder with the rest of the package, in one write: a
 // refused build copies nothing, and a killed one is completed or undone by the next.
-fs::path build(const Options &options, const fs::path &executableFolder, std::ostream &err)
+BuiltPackage build(const Options &options, const fs::path &executableFolder, std::ostream &err)
 {
     const fs::path given = pathFromUtf8(single(options.out, "--out"));
     std::error_code error;
@@ -494,7 +525,7 @@ fs::path build(const Options &options, const fs::path &executableFolder, std::os
     // converted refuses the build with nothing written.
     std::vector<EntryNotes> notes;
     for (const Entry &entry : entries)
-        addEntry(request, notes, entry);
+        addEntry(request, notes, entry, options);
     return writePackage(request, notes, err);
 }
 
@@ -527,7 +558,7 @@ fs::path onlyPackageIndex(const fs::path &folder)
 // ones when it is larger. The pictures and sounds are taken from the package's folder as
 // incoming files: in place each is its own copy and keeps its name; into another folder it is
 // copied like any picked file.
-fs::path rebuild(const Options &options, const fs::path &executableFolder, std::ostream &err)
+BuiltPackage rebuild(const Options &options, const fs::path &executableFolder, std::ostream &err)
 {
     const fs::path source = absoluteFolder(single(options.from, "--from"));
     const NamesCountRow *givenRow =
@@ -582,7 +613,7 @@ fs::path rebuild(const Options &options, const fs::path &executableFolder, std::
     }
     std::vector<EntryNotes> notes(kept);
     for (const Entry &entry : added)
-        addEntry(request, notes, entry);
+        addEntry(request, notes, entry, options);
     return writePackage(request, notes, err);
 }
 
@@ -644,10 +675,16 @@ WebTargets webTargets(const Options &options)
 }
 
 void writeWebVersions(const fs::path &index, const WebTargets &targets,
+                      const std::map<std::string, std::string> &webPictures,
                       const fs::path &executableFolder, std::ostream &out, std::ostream &err)
 {
     WebVersionOptions options = webOptions(executableFolder);
     options.replaceOtherFile = targets.replaceOtherFile;
+    // Made by this very run from the teacher's files: nothing else could have changed them.
+    options.webPicture = [&webPictures](const std::string &picture) {
+        const auto found = webPictures.find(picture);
+        return found == webPictures.end() ? std::nullopt : std::optional(found->second);
+    };
     // Every form is written from the same sounds: the missing ones are said once.
     bool told = false;
     const auto tellMissing = [&err, &told](const WebVersionResult &result) {
@@ -762,13 +799,13 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
         const WebTargets targets = webTargets(options);
         if (onlyWebFrom(options)) {
             const fs::path index = onlyPackageIndex(absoluteFolder(single(options.from, "--from")));
-            writeWebVersions(index, targets, executableFolder, out, err);
+            writeWebVersions(index, targets, {}, executableFolder, out, err);
             return ExitSuccess;
         }
-        const fs::path index = options.from.empty() ? build(options, executableFolder, err)
-                                                    : rebuild(options, executableFolder, err);
-        out << pathToUtf8(index) << '\n';
-        writeWebVersions(index, targets, executableFolder, out, err);
+        const BuiltPackage built = options.from.empty() ? build(options, executableFolder, err)
+                                                        : rebuild(options, executableFolder, err);
+        out << pathToUtf8(built.index) << '\n';
+        writeWebVersions(built.index, targets, built.webPictures, executableFolder, out, err);
         return ExitSuccess;
     } catch (const UsageError &error) {
         return usageFailure(error.message);

@@ -1,5 +1,6 @@
 #include "content_kind.h"
 #include "decoder_messages.h"
+#include "file_ops.h"
 #include "heif_module.h"
 #include "media_common.h"
 #include "module_loader.h"
@@ -26,6 +27,9 @@ using namespace media;
 // Phone photos are a few megabytes; anything far beyond is no picture a teacher meant.
 constexpr std::uintmax_t MaxPictureFileSize = 256u << 20;
 constexpr QSize PlayerFrame{PlayerPictureWidth, PlayerPictureHeight};
+constexpr QSize WebFrame{WebPictureSide, WebPictureSide};
+// A web picture is made far smaller than this; a larger file in its place is none of ours.
+constexpr std::uintmax_t MaxWebPictureBytes = 4u << 20;
 
 [[noreturn]] void failReading(const std::filesystem::path &source, const std::string &reason)
 {
@@ -70,6 +74,24 @@ std::string bmpBytes(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        throw BuildError(
+            "No se ha podido preparar la imagen: " + writer.errorString().toStdString() + ".");
+    return bytes.toStdString();
+}
+
+// Sharp on a whiteboard, and small enough that a dozen phone photos make a web version that
+// goes by mail or onto a school platform: a 1024-pixel photo comes to 100 to 250 kB.
+constexpr int WebPictureQuality = 80;
+
+std::string jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(WebPictureQuality);
+    writer.setOptimizedWrite(true);
     if (!writer.write(image))
         throw BuildError(
             "No se ha podido preparar la imagen: " + writer.errorString().toStdString() + ".");
@@ -163,43 +185,42 @@ bool isAvif(const QByteArray &bytes)
     return bytes.size() >= 12 && bytes.mid(8, 3) == "avi";
 }
 
-PreparedMedia preparedBmp(const std::filesystem::path &source, QImage image,
-                          const std::string &from, QSize shown)
+// A picture decoded for one use: turned as its EXIF orientation says and fitted within the
+// frame asked for (never enlarged), with what the teacher's note says of it. Null when the
+// player shows the source as it is.
+struct DecodedPicture
 {
-    image = onWhite(image);
-    return {.action = PreparedMedia::Action::WriteConverted,
-            .fileName = renamed(source, ".bmp"),
-            .bytes = bmpBytes(image),
-            .note = "convertida de " + from + " " + sizeText(shown) + " a BMP " +
-                    sizeText(image.size())};
-}
+    QImage image;
+    std::string from; // the source's format, as the note names it
+    QSize shown;      // the source's own size, turned
+};
 
-PreparedMedia heifPicture(const std::filesystem::path &source, const QByteArray &bytes)
+DecodedPicture heifPicture(const std::filesystem::path &source, const QByteArray &bytes,
+                           QSize frame)
 {
     if (!TORNAVELA_HEIF_MODULE)
         failReading(source, "es una foto HEIC o AVIF, que Tornavela no lee en Windows; guárdala "
                             "como JPEG y elige esa");
     const HeifModule &module = heifModule();
     DecoderMessages decoder;
-    HeifPicture picture = module.decode(bytes, PlayerFrame);
+    HeifPicture picture = module.decode(bytes, frame);
     if (picture.tooLarge)
         failTooLarge(source, picture.shown);
     if (picture.image.isNull())
         failReading(source, picture.failure);
-    return preparedBmp(source, std::move(picture.image), isAvif(bytes) ? "AVIF" : "HEIC",
-                       picture.shown);
+    return {.image = std::move(picture.image),
+            .from = isAvif(bytes) ? "AVIF" : "HEIC",
+            .shown = picture.shown};
 }
 
-} // namespace
-
-PreparedMedia preparePicture(const std::filesystem::path &source)
+DecodedPicture decodePicture(const std::filesystem::path &source, QSize frame)
 {
     QByteArray bytes = readWhole(source);
     const auto head = std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
     const ContentKind kind = sniffContent(head.first(std::min(head.size(), SniffLength)));
     if (kind == ContentKind::HeifPicture)
-        return heifPicture(source, bytes);
+        return heifPicture(source, bytes, frame);
     if (std::optional<std::string> refusal = wrongKindRefusal(kind, WantedMedia::Picture, source))
         throw BuildError(*refusal);
     const PictureInfo info = readPictureInfo(head);
@@ -226,8 +247,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
         // Decoded all the same: a header in order does not make a whole picture.
         if (reader.read().isNull() || decoder.toldOfDamage())
             failReading(source, "la imagen está dañada");
-        return {.action = PreparedMedia::Action::CopyUnchanged,
-                .fileName = pathToUtf8(source.filename())};
+        return {};
     }
 
     // Ask the decoder for the final size where it can give it: JPEG then decodes at 1/2, 1/4
@@ -238,7 +258,7 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     if (stored.isValid() && !withinPictureBound(stored))
         failTooLarge(source, shown);
     if (stored.isValid()) {
-        const QSize target = fitWithin(shown, PlayerFrame);
+        const QSize target = fitWithin(shown, frame);
         if (target != shown)
             reader.setScaledSize(turned ? target.transposed() : target);
     }
@@ -252,10 +272,59 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
     if (!stored.isValid())
         shown = image.size();
     // A reader that could not tell the size beforehand gives the picture whole.
-    const QSize target = fitWithin(image.size(), PlayerFrame);
+    const QSize target = fitWithin(image.size(), frame);
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return preparedBmp(source, std::move(image), formatName(reader, source), shown);
+    return {.image = std::move(image), .from = formatName(reader, source), .shown = shown};
+}
+
+} // namespace
+
+PreparedMedia preparePicture(const std::filesystem::path &source)
+{
+    DecodedPicture decoded = decodePicture(source, PlayerFrame);
+    if (decoded.image.isNull())
+        return {.action = PreparedMedia::Action::CopyUnchanged,
+                .fileName = pathToUtf8(source.filename())};
+    const QImage image = onWhite(decoded.image);
+    return {.action = PreparedMedia::Action::WriteConverted,
+            .fileName = renamed(source, ".bmp"),
+            .bytes = bmpBytes(image),
+            .note = "convertida de " + decoded.from + " " + sizeText(decoded.shown) + " a BMP " +
+                    sizeText(image.size())};
+}
+
+std::optional<std::string> prepareWebPicture(const std::filesystem::path &source)
+{
+    const DecodedPicture decoded = decodePicture(source, WebFrame);
+    if (decoded.image.isNull())
+        return std::nullopt;
+    return jpegBytes(onWhite(decoded.image));
+}
+
+std::optional<std::string> readWebPicture(const std::filesystem::path &file)
+{
+    const FoundFile found = openFoundFile(file);
+    if (!found.file)
+        return std::nullopt;
+    FileBytes read = readFileBytes(found.file.get(), MaxWebPictureBytes);
+    if (read.error || read.tooLarge || read.bytes.empty())
+        return std::nullopt;
+    QByteArray bytes = QByteArray::fromStdString(read.bytes);
+    DecoderMessages decoder;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    // Made upright: a turn the file asks for would show it otherwise than it was made.
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid() || size.width() > WebPictureSide ||
+        size.height() > WebPictureSide)
+        return std::nullopt;
+    if (reader.read().isNull() || decoder.toldOfDamage())
+        return std::nullopt;
+    return std::move(read.bytes);
 }
 
 std::vector<std::string> pictureExtensions()

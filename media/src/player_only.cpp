@@ -32,6 +32,17 @@ PreparedMedia preparePicture(const std::filesystem::path &source)
             .fileName = pathToUtf8(source.filename())};
 }
 
+// Nothing is converted here, so the web version shows the package's own pictures.
+std::optional<std::string> prepareWebPicture(const std::filesystem::path &)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> readWebPicture(const std::filesystem::path &)
+{
+    return std::nullopt;
+}
+
 PreparedMedia prepareSound(const std::filesystem::path &source)
 {
     if (std::optional<PreparedMedia> asIs = media::soundAsIs(source))

@@ -123,6 +123,7 @@ private slots:
     void whatIsMissing_data();
     void whatIsMissing();
     void savedAndLoaded();
+    void webPictureOfARow();
     void untrustedDraftFiles_data();
     void untrustedDraftFiles();
     void takenUpAtTheNextStart_data();
@@ -342,6 +343,75 @@ bool makeLink(const QString &target, const QString &link, bool folder)
 }
 
 } // namespace
+
+// A converted picture's web copy: saved and read back with its row, gone with it, optional in
+// an older draft and in one whose file went amiss, and kept past the build for the web versions.
+void DraftTest::webPictureOfARow()
+{
+    QTemporaryDir folder;
+    const DraftStore store(folder.filePath(QStringLiteral("borrador")));
+    const QString picture =
+        store.addMedia({}, std::string("BM..."), QStringLiteral("bmp"), nullptr);
+    const QString web =
+        store.addMedia({}, std::string("\xFF\xD8\xFF..."), QStringLiteral("jpg"), nullptr);
+    QVERIFY(!picture.isEmpty() && !web.isEmpty());
+    WizardState state;
+    state.rows = {{.picture = {.file = picture,
+                               .name = QStringLiteral("sol.bmp"),
+                               .note = {},
+                               .webPicture = web},
+                   .sound = {},
+                   .name = QStringLiteral("SOL")}};
+    QVERIFY(store.save(state));
+    QCOMPARE(store.load()->rows, state.rows);
+
+    const QString draftFile = folder.filePath(QStringLiteral("borrador/borrador.json"));
+    const QByteArray saved = test::readFile(draftFile);
+    const auto loadedWith = [&](const QByteArray &replaced) {
+        QByteArray text = saved;
+        text.replace(web.toUtf8(), replaced);
+        return test::writeFile(draftFile, text) ? store.inspect() : DraftStore::Saved{};
+    };
+    // An older draft has none; a file gone or not a plain one leaves the player's copy.
+    QByteArray older = saved;
+    older.replace(QByteArray(R"("webPicture": ")") + web.toUtf8() + '"', "\"x\": 0");
+    QVERIFY(older != saved);
+    QVERIFY(test::writeFile(draftFile, older));
+    QCOMPARE(store.load()->rows.first().picture.webPicture, QString());
+    QCOMPARE(store.load()->rows.first().picture.file, picture);
+    QStringList amissFiles{QStringLiteral("nada.jpg")};
+#ifndef Q_OS_WIN
+    if (makeLink(store.mediaPath(web), store.mediaPath(QStringLiteral("enlace.jpg")), false))
+        amissFiles << QStringLiteral("enlace.jpg");
+#endif
+    for (const QString &amiss : std::as_const(amissFiles)) {
+        const DraftStore::Saved taken = loadedWith(amiss.toUtf8());
+        QVERIFY2(taken.state && !taken.foreign, qPrintable(amiss));
+        QCOMPARE(taken.state->rows.first().picture.webPicture, QString());
+        QCOMPARE(taken.state->rows.first().picture.file, picture);
+    }
+    // A path is nothing this program writes.
+    QVERIFY(loadedWith("../fuera.jpg").foreign);
+    QVERIFY(store.save(state));
+
+    // Kept past the build: a copy that outlives the draft, never what a link leads to.
+    const QString kept = store.keepWebPictureForThisRun(web);
+    QVERIFY(!kept.isEmpty());
+    if (amissFiles.contains(QStringLiteral("enlace.jpg")))
+        QVERIFY(store.keepWebPictureForThisRun(QStringLiteral("enlace.jpg")).isEmpty());
+    store.discard();
+    QCOMPARE(test::readFile(kept), QByteArray("\xFF\xD8\xFF..."));
+
+    // Removed with its row, as the row's other files are.
+    const QString again =
+        store.addMedia({}, std::string("\xFF\xD8"), QStringLiteral("jpg"), nullptr);
+    state.rows.first().picture.webPicture = again;
+    store.removeUnusedMedia(state);
+    QVERIFY(QFile::exists(store.mediaPath(again)));
+    state.rows.clear();
+    store.removeUnusedMedia(state);
+    QVERIFY(!QFile::exists(store.mediaPath(again)));
+}
 
 void DraftTest::untrustedDraftFiles_data()
 {

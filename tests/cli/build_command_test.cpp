@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 
 #ifndef _WIN32
@@ -1321,6 +1322,60 @@ TEST_F(WebCommandTest, PageNotMadeByTornavelaIsReplacedOnlyWithReplace)
     EXPECT_EQ(snapshot(destination_), before);
     EXPECT_EQ(Run(fromPackage).exitCode, ExitSuccess);
 }
+
+#ifdef TORNAVELA_MEDIA_FIXTURES
+// The width and height a JPEG's frame header gives; nothing for what is not a JPEG.
+std::optional<std::pair<int, int>> jpegSize(const std::string &bytes)
+{
+    const auto byte = [&bytes](std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]);
+    };
+    const auto twoBytes = [&byte](std::size_t at) {
+        return byte(at) << 8 | byte(at + 1);
+    };
+    if (!bytes.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    for (std::size_t at = 2; at + 9 <= bytes.size() && byte(at) == 0xFF;
+         at += 2 + static_cast<std::size_t>(twoBytes(at + 2))) {
+        const int marker = byte(at + 1);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return std::pair(twoBytes(at + 7), twoBytes(at + 5));
+    }
+    return std::nullopt;
+}
+
+// A photo given with --entries goes into the web version as a JPEG within 1024 pixels, turned as
+// the player's copy is; a GIF the player takes goes as it is. From the package alone, the web
+// version has only the player's copies to show.
+TEST_F(WebCommandTest, ConvertedPicturesGoIntoTheWebVersionSharp)
+{
+    writeBytes(work_ / "fotos" / "grande.bmp",
+               test::bmpBytes(1500, 600, std::string(1500 * 3 * 600, '\x80')));
+    const fs::path list = work_ / "lista.txt";
+    writeBytes(list, fixture("rotated.jpg") + "\tsonidos/sol.wav\tSOL\n"
+                                              "fotos/grande.bmp\tsonidos/luna.wav\tLUNA\n"
+                                              "fotos/gato.gif\tsonidos/gato.wav\tGATO\n");
+    const Result result = Run({"--out", pathToUtf8(destination_), "--entries", pathToUtf8(list),
+                               "--web", pathToUtf8(web_)});
+    ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
+    EXPECT_EQ(jpegSize(readBytes(web_ / "rotated.jpg")), std::pair(100, 200));
+    EXPECT_EQ(jpegSize(readBytes(web_ / "grande.jpg")), std::pair(1024, 410));
+    for (const char *small : {"rotated.bmp", "grande.bmp"}) {
+        EXPECT_TRUE(fs::exists(destination_ / small)) << "the package keeps the player's copy";
+        EXPECT_FALSE(fs::exists(web_ / small)) << small;
+    }
+    EXPECT_EQ(readBytes(web_ / "gato.gif"), pictureBytes("gato"));
+    const std::string data = readBytes(web_ / WebDataFile);
+    EXPECT_NE(data.find(R"("rotated.bmp": "rotated.jpg")"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("grande.bmp": "grande.jpg")"), std::string::npos) << data;
+
+    const fs::path fromPackage = work_ / "web2";
+    ASSERT_EQ(Run({"--from", pathToUtf8(destination_), "--web", pathToUtf8(fromPackage)}).exitCode,
+              ExitSuccess);
+    EXPECT_EQ(readBytes(fromPackage / "rotated.bmp"), readBytes(destination_ / "rotated.bmp"));
+    EXPECT_FALSE(fs::exists(fromPackage / "rotated.jpg"));
+}
+#endif
 
 } // namespace
 } // namespace tornavela::cli

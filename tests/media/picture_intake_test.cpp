@@ -281,6 +281,79 @@ TEST(PictureIntake, ConvertsOnOtherThreadsAsOnThisOne)
         EXPECT_EQ(converted[k], preparePicture(fixture(files[k])).bytes) << files[k];
 }
 
+struct WebCase
+{
+    const char *file; // a fixture, or a picture made here when made is set
+    QSize made;       // the size of a picture made here, in two colours side by side
+    QSize size;       // the web picture's
+    std::vector<Probe> probes;
+};
+
+class WebPicture : public testing::TestWithParam<WebCase>
+{
+};
+
+// The web version's copy: turned as the player's is, fitted within 1024 pixels and never
+// enlarged, on white, as a JPEG that decodes.
+TEST_P(WebPicture, IsAJpegFittedWithin1024Pixels)
+{
+    const WebCase &test = GetParam();
+    TempFolder folder;
+    fs::path source = fixture(test.file);
+    if (test.made.isValid()) {
+        source = folder.path() / test.file;
+        QImage image(test.made, QImage::Format_RGB32);
+        image.fill(Blue);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                image.setPixelColor(x, y, Red);
+        ASSERT_TRUE(image.save(QString::fromStdString(source.string())));
+    }
+    const std::optional<std::string> web = prepareWebPicture(source);
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(web->starts_with("\xFF\xD8\xFF"));
+    const QImage image = QImage::fromData(QByteArray::fromStdString(*web), "JPEG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), test.size);
+    for (const Probe &probe : test.probes) {
+        const QColor seen =
+            image.pixelColor(int(probe.x * image.width()), int(probe.y * image.height()));
+        EXPECT_TRUE(near(seen, probe.colour))
+            << "at " << probe.x << ", " << probe.y << ": " << seen.name().toStdString()
+            << " instead of " << probe.colour.name().toStdString();
+    }
+}
+
+const WebCase WebCases[] = {
+    // Stored 200 x 100 with a quarter turn to make: red at the top right, never enlarged.
+    WebCase{"rotated.jpg", {}, {100, 200}, {{0.8, 0.15, Red}, {0.2, 0.15, Blue}, {0.5, 0.8, Blue}}},
+    WebCase{"transparent.png", {}, {60, 40}, {{0.2, 0.5, Blue}, {0.8, 0.5, White}}},
+    WebCase{"large.gif", {}, {300, 200}, {{0.2, 0.2, Yellow}, {0.8, 0.8, Green}}},
+    WebCase{"wide.png", {3000, 2000}, {1024, 683}, {{0.2, 0.5, Red}, {0.8, 0.5, Blue}}},
+    WebCase{"tall.png", {1500, 3000}, {512, 1024}, {{0.2, 0.5, Red}, {0.8, 0.5, Blue}}},
+    WebCase{"exact.png", {1024, 1024}, {1024, 1024}, {{0.2, 0.5, Red}, {0.8, 0.5, Blue}}},
+#ifndef _WIN32
+    // The HEIF module's: the rotated JPEG's picture, turned as it was made.
+    WebCase{"photo.heic", {}, {100, 200}, {{0.8, 0.15, Red}, {0.5, 0.8, Blue}}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, WebPicture, testing::ValuesIn(WebCases), [](const auto &info) {
+    std::string name = info.param.file;
+    name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+    return name;
+});
+
+// The player's copy is then the teacher's file itself, which the web version shows as it is;
+// what the player's intake refuses, this refuses alike.
+TEST(WebPicture, NoneForWhatThePlayerTakesAsItIsAndRefusalsAsThePlayersCopy)
+{
+    for (const char *file : {"small.gif", "small.bmp"})
+        EXPECT_FALSE(prepareWebPicture(fixture(file))) << file;
+    for (const char *file : {"damaged.jpg", "notapicture.gif", "document.pdf"})
+        EXPECT_THROW(prepareWebPicture(fixture(file)), BuildError) << file;
+}
+
 TEST(PictureIntake, PickerListsThePhotoFormats)
 {
     const std::vector<std::string> extensions = pictureExtensions();

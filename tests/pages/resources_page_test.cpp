@@ -1402,7 +1402,14 @@ void ResourcesPageTest::photosAreConvertedAndToldOnce()
 
     QCOMPARE(r.stateRows(),
              QStringList({"transparent.bmp||", "small.gif||", "rotated.bmp||", "large.bmp||"}));
-    QCOMPARE(r.draftFiles().size(), 4);
+    // Each converted photo keeps its sharp copy for the web version beside the player's; the
+    // GIF taken as it is has none.
+    QStringList webCopies;
+    for (const DraftRow &row : r.f.state.rows)
+        webCopies << row.picture.webPicture;
+    QCOMPARE(webCopies.filter(QRegularExpression(QStringLiteral("\\.jpg$"))).size(), 3);
+    QVERIFY(webCopies[1].isEmpty());
+    QCOMPARE(r.draftFiles().size(), 4 + 3);
     for (const DraftRow &row : r.f.state.rows) {
         const PictureInfo picture = pictureIn(r, row.picture);
         QVERIFY2(playerShows(picture), qPrintable(row.picture.name));
@@ -1750,7 +1757,8 @@ void ResourcesPageTest::aFolderGivesRowsPairedByName()
           QStringLiteral("gato.jpg → gato.bmp"), QStringLiteral("Gato.m4a → Gato.wav")})
         QVERIFY2(told.text.contains(words), qPrintable(told.text));
     QVERIFY(!told.text.contains(QStringLiteral("sol.gif")));
-    QCOMPARE(r.draftFiles().size(), 2 + 4);
+    // Two pictures converted, each with its sharp copy for the web version.
+    QCOMPARE(r.draftFiles().size(), 2 + 4 + 2);
     QVERIFY(r.filesInDestination().isEmpty());
     QVERIFY(r.f.platform.unexpected.isEmpty());
 

@@ -781,12 +781,12 @@ TEST_F(WebVersionTest, ScormZipOfAnyNamesValidatesAndUnpacksReadOnlyToOthers)
         listed.insert(percentDecoded(href));
     }
     std::set<std::string> inZip;
-    for (const auto &[name, bytes] : contents)
-        if (name != "imsmanifest.xml" &&
+    for (const auto &entry : contents)
+        if (entry.first != "imsmanifest.xml" &&
             std::find_if(std::begin(ScormSchemaFiles), std::end(ScormSchemaFiles),
-                         [&](const char *schema) { return name == schema; }) ==
+                         [&](const char *schema) { return entry.first == schema; }) ==
                 std::end(ScormSchemaFiles))
-            inZip.insert(name);
+            inZip.insert(entry.first);
     EXPECT_EQ(listed, inZip);
     std::string title = std::string(190, 'a') + " &amp; ";
     for (int k = 0; k < 7; ++k)

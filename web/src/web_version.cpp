@@ -56,16 +56,23 @@ std::vector<std::string> activityFiles(std::string_view indexText)
     return names;
 }
 
-// A sound's file in the web version: the package's own, or the WAV its MIDI was rendered to,
-// under a name no other file of the folder has in any letter case.
-std::string renderedName(const std::string &midiName, std::set<std::string> &taken)
+// A file the web version makes from one of the package's (a MIDI rendered to WAV, a picture
+// made sharp), under a name no other file of the folder has in any letter case: the package
+// file's stem with the new extension, else with the marker too.
+std::string madeName(const std::string &from, const std::string &marker,
+                     const std::string &extension, std::set<std::string> &taken)
 {
-    const std::string stem = midiName.substr(0, midiName.rfind('.'));
-    std::string name = stem + ".wav";
+    const std::string stem = from.substr(0, from.rfind('.'));
+    std::string name = stem + extension;
     for (int n = 1; taken.contains(lowerAscii(name)); ++n)
-        name = stem + "-midi" + (n > 1 ? std::to_string(n) : "") + ".wav";
+        name = stem + marker + (n > 1 ? std::to_string(n) : "") + extension;
     taken.insert(lowerAscii(name));
     return name;
+}
+
+bool isJpeg(const std::string &bytes)
+{
+    return bytes.starts_with("\xFF\xD8\xFF");
 }
 
 } // namespace
@@ -174,6 +181,8 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
         taken.insert(lowerAscii(name));
     taken.insert(WebDataFile);
 
+    const std::set<std::string> pictures(package.lists.pictureFiles.begin(),
+                                         package.lists.pictureFiles.end());
     std::set<std::string> done;
     for (const std::string &name : media) {
         if (!done.insert(lowerAscii(name)).second)
@@ -181,11 +190,17 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
         const fs::path source = packageFolder / pathFromUtf8(name);
         std::string target = name;
         std::optional<std::string> bytes;
-        if (readSoundInfo(source).format == SoundFormat::Midi) {
+        std::optional<std::string> sharp;
+        if (pictures.contains(name) && options.webPicture)
+            sharp = options.webPicture(name);
+        if (sharp && isJpeg(*sharp)) {
+            bytes = std::move(sharp);
+            target = madeName(name, "-web", ".jpg", taken);
+        } else if (readSoundInfo(source).format == SoundFormat::Midi) {
             if (options.renderMidi)
                 bytes = options.renderMidi(source);
             if (bytes)
-                target = renderedName(name, taken);
+                target = madeName(name, "-midi", ".wav", taken);
             else
                 web.missingSounds.push_back(name);
         } else {

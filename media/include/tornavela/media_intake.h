@@ -37,6 +37,23 @@ struct PreparedMedia
 // uncompressed BMP. Throws BuildError naming the file when it is no readable picture.
 PreparedMedia preparePicture(const std::filesystem::path &source);
 
+// The longest side of a picture in the web version: what a whiteboard or a tablet shows of a
+// picture filling the page.
+inline constexpr int WebPictureSide = 1024;
+
+// The same picture for the web version, where the player's small copy would show blown up: turned
+// as its EXIF orientation says, fitted within WebPictureSide × WebPictureSide (never enlarged),
+// laid on white where it is transparent, as a JPEG. Nothing for a GIF or BMP the player shows as
+// it is, which the web version shows as the package has it. Throws BuildError as preparePicture
+// does.
+std::optional<std::string> prepareWebPicture(const std::filesystem::path &source);
+
+// A web picture made earlier and kept where others may write (the wizard's draft): its bytes when
+// the file is there, a regular file and not a link, of a web picture's size, and a JPEG that
+// decodes within WebPictureSide on either side; nothing otherwise, and then the package's own
+// picture is to be used.
+std::optional<std::string> readWebPicture(const std::filesystem::path &file);
+
 // A PCM WAV named .wav or a MIDI file named .mid or .midi comes back unchanged. Anything
 // libsndfile reads (MP3, Ogg Vorbis and Opus, FLAC, WAV in other encodings ...), on Windows
 // anything Media Foundation decodes (MP3, AAC in M4A, WMA, FLAC ...), becomes a 16-bit mono

@@ -31,6 +31,10 @@ struct WebVersionOptions
     // is not set or gives nothing, the page says that the sound is missing.
     std::function<std::optional<std::string>(const std::filesystem::path &midiFile)> renderMidi =
         {};
+    // A picture the teacher gave whole, made sharp for the web version: the JPEG bytes for a
+    // picture of the package, by its name as the package's list gives it, or nothing to carry
+    // the package's own small copy.
+    std::function<std::optional<std::string>(const std::string &pictureName)> webPicture = {};
     // A SCORM package's or single file's place may hold a file this program did not write (a
     // zip or page of the teacher's): it is replaced only when this is set, once she has said so.
     bool replaceOtherFile = false;
