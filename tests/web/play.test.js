@@ -220,7 +220,7 @@ function match(byEar, praise) {
 
 async function farewell(child) {
   const text = await child.frame.$eval('#zona .subtitulo', (line) => line.textContent);
-  assert.equal(text, `Aciertos a la primera: ${Questions - child.wrongFirst} de ${Questions}.`);
+  assert.equal(text, `Aciertos a la primera: ${Questions - child.wrongFirst} de ${Questions}`);
   await child.pressButton('inicio');
   await waitForActivity(child.frame, 'Presen.ass');
 }
@@ -302,7 +302,8 @@ after(async () => {
 });
 
 async function openPage(url, viewport = { width: 1024, height: 768 }) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(viewport);
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
