@@ -40,8 +40,8 @@ elif [ "${1:-}" != run ]; then
         gstreamer1.0-plugins-bad gstreamer1.0-libav
         # fuzzing the readers (scripts/fuzz.sh)
         clang libfuzzer-14-dev
-        # the browser the web version's tests drive
-        chromium
+        # the browsers the web version's tests drive
+        chromium firefox-esr
         # the wizard driven by the keyboard alone (tests/gui/drive-wizard.sh): a virtual X
         # display, a window manager that gives the new windows the focus, the keys, the
         # windows' properties (xprop, in x11-utils); imagemagick above takes the screenshots
