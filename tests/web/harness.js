@@ -50,6 +50,11 @@ if (process.env.TORNAVELA_FIREFOX) {
 } else {
   console.log('# Firefox ESR not found: the browser tests run in Chromium alone');
 }
+// TORNAVELA_BROWSER=Firefox (or Chromium) runs one of them, when looking into a failure.
+if (process.env.TORNAVELA_BROWSER) {
+  Browsers.splice(0, Browsers.length,
+    ...Browsers.filter((kind) => kind.name === process.env.TORNAVELA_BROWSER));
+}
 
 // A page in a profile of its own (nothing kept from another test), recording every sound that
 // starts playing, every request and every script error.
@@ -64,8 +69,16 @@ async function openPage(browser, url, { width = 1024, height = 768, touch = fals
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  // Media events do not bubble: caught on their way down.
+  // Media events do not bubble: caught on their way down. Every message shown is kept, since
+  // a praise may give way to the next activity before it is looked at.
   await page.evaluateOnNewDocument(() => {
+    window.tornavelaMessages = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const message = document.getElementById('mensaje');
+      if (!message) return;
+      new MutationObserver(() => window.tornavelaMessages.push(message.textContent))
+        .observe(message, { childList: true, characterData: true, subtree: true });
+    });
     window.tornavelaPlayed = [];
     document.addEventListener('playing', (event) => {
       window.tornavelaPlayed.push({
@@ -329,7 +342,8 @@ function match(byEar, praise) {
       matched.add(k);
     }
     await expectSound(child.frame, praise[1], from);
-    assert.equal((await shown(child.frame)).message, praise[0]);
+    assert.ok(await child.frame.evaluate((text) => window.tornavelaMessages.includes(text),
+      praise[0]), `${praise[0]} shown`);
     await waitForActivity(child.frame, next);
   };
 }

@@ -29,7 +29,9 @@ for (const kind of Browsers) {
       const outside = requests.filter((url) => !url.startsWith(folderUrl) &&
         !url.startsWith('data:'));
       assert.deepEqual(outside, [], 'no request leaves the folder');
-      assert.ok(requests.some((url) => url.endsWith('/paquete.js')));
+      // Firefox tells the driver of no file:// load (only of others): the record is seen
+      // working in Chromium.
+      if (!kind.firefox) assert.ok(requests.some((url) => url.endsWith('/paquete.js')));
       await close();
     });
 
