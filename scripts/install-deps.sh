@@ -40,8 +40,8 @@ elif [ "${1:-}" != run ]; then
         gstreamer1.0-plugins-bad gstreamer1.0-libav
         # fuzzing the readers (scripts/fuzz.sh)
         clang libfuzzer-14-dev
-        # the browser the web version's tests drive
-        chromium
+        # the browsers the web version's tests drive
+        chromium firefox-esr
         # the SCORM zip's manifest checked against its schemas, and the zip unpacked as a
         # platform unpacks it
         libxml2-utils unzip

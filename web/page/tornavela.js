@@ -9,6 +9,10 @@
 
   // How long a praise may keep the child waiting when its sound does not end on its own.
   var PraiseWait = 2500;
+  // A sound that has not started by then never will (no sound device, a stalled file).
+  var SoundWait = 6000;
+  // A press by finger or mouse still counts when it slid this far outside its picture.
+  var PressSlack = 40;
 
   // ---- Reading the package's files --------------------------------------------------------
 
@@ -76,14 +80,27 @@
   var activities = indexLines.slice(13).filter(Boolean).map(readActivity);
   var packageTitle = indexLines[1] || '';
 
+  // A picture's spoken name wherever some list pairs the two, for the activities whose own
+  // lists give only the written name.
+  var soundOfPicture = {};
+  activities.forEach(function (activity) {
+    if (activity.kind !== '2' && activity.kind !== '4' && activity.kind !== '0') return;
+    readEntries(activity).forEach(function (entry) {
+      if (entry.picture && entry.sound) soundOfPicture[entry.picture.toLowerCase()] = entry.sound;
+    });
+  });
+
   // ---- Sounds and the live region ---------------------------------------------------------
 
   var voice = $('voz');
   var finishSound = null;
+  var soundNoteShown = false;
 
-  function mediaFile(name) {
+  // The media map gives a raw file name of this folder (any character but "/") or a data: URI.
+  function mediaUrl(name) {
     var file = data.media[(name || '').toLowerCase()];
-    return file === undefined ? undefined : file;
+    if (file === undefined || file === null) return file;
+    return /^data:/i.test(file) ? file : encodeURIComponent(file);
   }
 
   function announce(text) {
@@ -93,11 +110,23 @@
     window.setTimeout(function () { region.textContent = text; }, 50);
   }
 
-  function showMissing(name) {
+  function showNote(text) {
     var note = $('nota');
-    note.textContent = 'Falta el sonido «' + name + '»: no se ha podido preparar para el ' +
-      'navegador.';
+    note.textContent = text;
     note.hidden = false;
+  }
+
+  function showMissing(name) {
+    showNote('Falta el sonido «' + name + '»: no se ha podido preparar para el navegador.');
+  }
+
+  // Said once: a child without sound can still do every activity by sight.
+  function soundFailed() {
+    if (soundNoteShown) return;
+    soundNoteShown = true;
+    document.body.setAttribute('data-sin-sonido', '');
+    showNote('Este aparato no puede reproducir los sonidos: las actividades se pueden hacer ' +
+      'igualmente.');
   }
 
   // Plays the sounds one after the other; `then` runs when they end (or fail, or take too long
@@ -107,27 +136,44 @@
     if (finishSound) finishSound(false);
     var done = false;
     var timer = null;
+    var watchdog = null;
     var finish = function (goOn) {
       if (done) return;
       done = true;
       finishSound = null;
-      voice.onended = voice.onerror = null;
-      if (timer) window.clearTimeout(timer);
+      voice.onended = voice.onerror = voice.onplaying = null;
+      window.clearTimeout(timer);
+      window.clearTimeout(watchdog);
       if (goOn && then) then();
     };
     finishSound = finish;
     var next = function () {
       if (done) return;
+      window.clearTimeout(watchdog);
       var name = names.shift();
       if (name === undefined) { finish(true); return; }
-      var file = mediaFile(name);
+      var file = mediaUrl(name);
       if (file === null) showMissing(name);
       if (!file) { next(); return; }
-      voice.onended = next;
-      voice.onerror = next;
+      var settled = false;
+      var over = function (failed) {
+        if (settled || done) return;
+        settled = true;
+        if (failed) soundFailed();
+        next();
+      };
+      voice.onended = function () { over(false); };
+      voice.onerror = function () { over(true); };
+      voice.onplaying = function () { window.clearTimeout(watchdog); };
       voice.src = file;
+      watchdog = window.setTimeout(function () { over(true); }, SoundWait);
       var started = voice.play();
-      if (started && started.catch) started.catch(function () { next(); });
+      if (started && started.catch) {
+        started.catch(function (error) {
+          // Refused before the first press: nothing to tell, the press will come.
+          over(!error || error.name !== 'NotAllowedError');
+        });
+      }
     };
     if (patience) timer = window.setTimeout(function () { finish(true); }, patience);
     next();
@@ -138,9 +184,120 @@
     voice.pause();
   }
 
-  // ---- Score for a school platform (SCORM 1.2) --------------------------------------------
+  // A short low tone, the page's own, for a wrong press where the package has no name to say.
+  var tones = null;
+  function wrongTone() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      tones = tones || new Context();
+      var oscillator = tones.createOscillator();
+      var volume = tones.createGain();
+      oscillator.frequency.value = 196;
+      volume.gain.setValueAtTime(0.25, tones.currentTime);
+      volume.gain.exponentialRampToValueAtTime(0.001, tones.currentTime + 0.35);
+      oscillator.connect(volume);
+      volume.connect(tones.destination);
+      oscillator.start();
+      oscillator.stop(tones.currentTime + 0.35);
+    } catch (e) {
+      soundFailed();
+    }
+  }
 
-  var score = { questions: 0, firstTry: 0 };
+  // ---- Answers, score and progress kept ---------------------------------------------------
+
+  // One field an activity: "" or "1"/"0" for a pointing activity (right at the first press or
+  // not), one character a name for a matching activity ("-" while not yet matched).
+  function questionsIn(activity) {
+    if (activity.kind === '4') return 1;
+    if (activity.kind === '0') return readEntries(activity).length;
+    return 0;
+  }
+  var questionCounts = activities.map(questionsIn);
+  var totalQuestions = questionCounts.reduce(function (sum, n) { return sum + n; }, 0);
+
+  function freshAnswers() {
+    return activities.map(function (activity, k) {
+      return activity.kind === '0' ? new Array(questionCounts[k] + 1).join('-') : '';
+    });
+  }
+  var answers = freshAnswers();
+  var farthest = 0; // where the child is, for coming back
+  var reachedEnd = false;
+
+  function rightAtFirst() {
+    return answers.join('').split('1').length - 1;
+  }
+
+  function record(index, slot, right) {
+    var field = answers[index];
+    if (activities[index].kind === '4') {
+      if (field === '') answers[index] = right ? '1' : '0';
+    } else if (field.charAt(slot) === '-') {
+      answers[index] = field.slice(0, slot) + (right ? '1' : '0') + field.slice(slot + 1);
+    }
+    keepProgress(false);
+  }
+
+  function encodeProgress() {
+    return 'v1:' + farthest + ':' + answers.join(',');
+  }
+
+  // Anything that does not fit this package (another version of it, a damaged value) is
+  // dropped: the child starts again rather than with someone else's answers.
+  function decodeProgress(text) {
+    var parts = /^v1:(\d+):(.*)$/.exec(text || '');
+    if (!parts) return null;
+    var at = parseInt(parts[1], 10);
+    var fields = parts[2].split(',');
+    if (at < 1 || at >= activities.length || fields.length !== activities.length) return null;
+    for (var k = 0; k < fields.length; ++k) {
+      var kind = activities[k].kind;
+      var fits = kind === '4' ? /^[01]?$/.test(fields[k])
+        : kind === '0' ? fields[k].length === questionCounts[k] && /^[-01]*$/.test(fields[k])
+          : fields[k] === '';
+      if (!fits) return null;
+    }
+    return { at: at, answers: fields };
+  }
+
+  // The package's own key in the browser's storage: every page opened from file:// shares one
+  // origin, so packages are told apart by their data.
+  function packageKey() {
+    var text = JSON.stringify([data.name, data.index, data.texts, data.media]);
+    var a = 0x811c9dc5;
+    var b = 0x9747b28c;
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      a = Math.imul(a ^ c, 0x01000193);
+      b = Math.imul(b ^ c, 0x5bd1e995);
+      b ^= b >>> 15;
+    }
+    return 'tornavela:' + (a >>> 0).toString(16) + '-' + (b >>> 0).toString(16) + '-' +
+      text.length.toString(16);
+  }
+
+  // Private windows and some file:// pages refuse storage: then nothing is kept.
+  var storage = {
+    key: null,
+    read: function () {
+      try { return window.localStorage.getItem(this.key); } catch (e) { return null; }
+    },
+    write: function (value) {
+      try {
+        if (value === null) window.localStorage.removeItem(this.key);
+        else window.localStorage.setItem(this.key, value);
+      } catch (e) { /* nothing kept */ }
+    }
+  };
+
+  // ---- The school platform (SCORM 1.2) ----------------------------------------------------
+
+  var platform = null;
+  var platformFinished = false;
+  var wasCompleted = false;
+  var startedAt = Date.now();
 
   function findPlatform() {
     var places = [];
@@ -151,34 +308,147 @@
     }
     return null;
   }
-  var platform = findPlatform();
-  if (platform) {
-    platform.LMSInitialize('');
-    if (platform.LMSGetValue('cmi.core.lesson_status') !== 'completed') {
-      platform.LMSSetValue('cmi.core.lesson_status', 'incomplete');
+
+  function sessionTime() {
+    var hundredths = Math.floor((Date.now() - startedAt) / 10);
+    var two = function (n) { return (n < 10 ? '0' : '') + n; };
+    var hours = Math.min(9999, Math.floor(hundredths / 360000));
+    return ('000' + hours).slice(-4) + ':' + two(Math.floor(hundredths / 6000) % 60) + ':' +
+      two(Math.floor(hundredths / 100) % 60) + '.' + two(hundredths % 100);
+  }
+
+  function setValue(element, value) {
+    try { platform.LMSSetValue(element, value); } catch (e) { /* the platform keeps what it can */ }
+  }
+
+  // Score, place and answers as they stand; the platform keeps them at the next commit.
+  function tellPlatform() {
+    if (!wasCompleted || reachedEnd) {
+      setValue('cmi.core.score.raw', String(totalQuestions
+        ? Math.round(100 * rightAtFirst() / totalQuestions) : 0));
     }
-    window.addEventListener('pagehide', function () { platform.LMSFinish(''); });
+    if (reachedEnd) {
+      setValue('cmi.core.lesson_status', 'completed');
+      wasCompleted = true;
+    }
+    setValue('cmi.core.lesson_location', String(farthest));
+    setValue('cmi.suspend_data', encodeProgress());
+    setValue('cmi.core.exit', reachedEnd ? '' : 'suspend');
+    setValue('cmi.core.session_time', sessionTime());
   }
 
-  function answered(firstTry) {
-    score.questions += 1;
-    if (firstTry) score.firstTry += 1;
+  // Where the child is and what she answered: the platform's at each move, the browser's
+  // storage away from a platform.
+  function keepProgress(commit) {
+    if (platform) {
+      if (platformFinished) return;
+      tellPlatform();
+      if (commit) {
+        try { platform.LMSCommit(''); } catch (e) { /* kept at the next commit */ }
+      }
+      return;
+    }
+    storage.write(reachedEnd || farthest === 0 ? null : encodeProgress());
   }
 
-  function reportCompletion() {
-    if (!platform || score.questions === 0) return;
-    platform.LMSSetValue('cmi.core.score.min', '0');
-    platform.LMSSetValue('cmi.core.score.max', '100');
-    platform.LMSSetValue('cmi.core.score.raw',
-      String(Math.round(100 * score.firstTry / score.questions)));
-    platform.LMSSetValue('cmi.core.lesson_status', 'completed');
-    platform.LMSCommit('');
+  function leave() {
+    if (!platform || platformFinished) return;
+    tellPlatform();
+    platformFinished = true;
+    try {
+      platform.LMSCommit('');
+      platform.LMSFinish('');
+    } catch (e) { /* the page is going anyway */ }
   }
+
+  // What to offer at the start: the progress a platform or this browser kept, if any.
+  function startPlatformOrStorage() {
+    var api = findPlatform();
+    if (api) {
+      var ok = false;
+      try { ok = String(api.LMSInitialize('')) === 'true'; } catch (e) { ok = false; }
+      if (ok) platform = api;
+    }
+    if (!platform) {
+      storage.key = packageKey();
+      return decodeProgress(storage.read());
+    }
+    var get = function (element) {
+      try { return String(platform.LMSGetValue(element) || ''); } catch (e) { return ''; }
+    };
+    var status = get('cmi.core.lesson_status');
+    wasCompleted = status === 'completed' || status === 'passed';
+    if (!wasCompleted) setValue('cmi.core.lesson_status', 'incomplete');
+    setValue('cmi.core.score.min', '0');
+    setValue('cmi.core.score.max', '100');
+    window.addEventListener('pagehide', leave);
+    window.addEventListener('unload', leave);
+    if (get('cmi.core.entry') !== 'resume') return null;
+    var kept = decodeProgress(get('cmi.suspend_data'));
+    var location = parseInt(get('cmi.core.lesson_location'), 10);
+    if (kept && location >= 1 && location < activities.length) kept.at = location;
+    return kept;
+  }
+
+  // ---- Presses by finger, mouse and keyboard ----------------------------------------------
+
+  // A press counts where the finger or mouse went down and came up on (or near) the control,
+  // even after sliding; the click that follows is then not a second press. Keyboard presses
+  // arrive as clicks alone.
+  function onPress(target, action) {
+    var down = null;
+    var pressedAt = -Infinity;
+    target.addEventListener('pointerdown', function (event) {
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
+      down = event.pointerId;
+      try { target.setPointerCapture(event.pointerId); } catch (e) { /* still ours */ }
+    });
+    target.addEventListener('pointerup', function (event) {
+      if (down !== event.pointerId) return;
+      down = null;
+      var box = target.getBoundingClientRect();
+      if (event.clientX < box.left - PressSlack || event.clientX > box.right + PressSlack ||
+          event.clientY < box.top - PressSlack || event.clientY > box.bottom + PressSlack) return;
+      pressedAt = window.performance.now();
+      if (!target.disabled) action(event);
+    });
+    target.addEventListener('pointercancel', function () { down = null; });
+    target.addEventListener('click', function (event) {
+      if (window.performance.now() - pressedAt < 800) return;
+      action(event);
+    });
+  }
+
+  function tabStops() {
+    var all = document.querySelectorAll('button, [tabindex]');
+    return Array.prototype.filter.call(all, function (control) {
+      return control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0;
+    });
+  }
+
+  // Tab and Shift+Tab go round the page's controls and never leave it; PageDown goes on.
+  document.addEventListener('keydown', function (event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key === 'PageDown') {
+      event.preventDefault();
+      if (!$('siguiente').disabled) goOn();
+      return;
+    }
+    if (event.key !== 'Tab') return;
+    var stops = tabStops();
+    if (stops.length === 0) return;
+    event.preventDefault();
+    var at = stops.indexOf(document.activeElement);
+    var to = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
+    stops[to].focus();
+  });
+  document.addEventListener('dragstart', function (event) { event.preventDefault(); });
 
   // ---- Building the activities ------------------------------------------------------------
 
   var current = 0;
   var zone = $('zona');
+  var layout = null; // the grid on show, refitted when the space changes
 
   function element(tag, className, text) {
     var made = document.createElement(tag);
@@ -190,9 +460,18 @@
   function picture(name, label) {
     var image = element('img');
     image.alt = label || '';
-    var file = mediaFile(name);
+    image.draggable = false;
+    var file = mediaUrl(name);
     if (file) image.src = file;
     return image;
+  }
+
+  function bigButton(id, text, action) {
+    var button = element('button', 'boton-grande', text);
+    button.type = 'button';
+    button.id = id;
+    onPress(button, action);
+    return button;
   }
 
   // The praise after a right answer: the one the files name for the matching that follows.
@@ -205,45 +484,136 @@
     return { text: '¡BIEN!', sounds: [] };
   }
 
+  var repeatSounds = [];
   function setMessage(text, sounds) {
     $('mensaje').textContent = text;
     if (text) announce(text);
-    var repeat = $('repetir');
-    repeat.hidden = !sounds || sounds.length === 0;
-    repeat.onclick = function () { play(sounds); };
+    repeatSounds = sounds || [];
+    $('repetir').hidden = repeatSounds.length === 0;
   }
 
-  // A grid of picture buttons in the activity's shape; arrows move between them.
-  function grid(activity, cells, press) {
-    zone.style.setProperty('--columns', activity.columns);
-    zone.style.setProperty('--rows', activity.rows);
-    zone.className = 'zona rejilla';
+  // The cells as large as the space allows at the pictures' proportions: in the file's shape,
+  // or in another where that gives clearly larger pictures (a phone held upright).
+  function fitGrid() {
+    if (!layout || !layout.buttons[0].isConnected) return;
+    var width = zone.clientWidth;
+    var height = zone.clientHeight;
+    var style = window.getComputedStyle(zone);
+    var gap = parseFloat(style.columnGap) || 0;
+    var cell = window.getComputedStyle(layout.buttons[0]);
+    var px = function (name) { return parseFloat(cell[name]) || 0; };
+    var extraWidth = px('paddingLeft') + px('paddingRight') + px('borderLeftWidth') +
+      px('borderRightWidth');
+    var extraHeight = px('paddingTop') + px('paddingBottom') + px('borderTopWidth') +
+      px('borderBottomWidth') + (layout.captioned ? layout.captions[0].offsetHeight : 0);
+    var aspect = layout.aspect;
+    var pictureWidth = function (columns, rows) {
+      return Math.min((width - (columns - 1) * gap) / columns - extraWidth,
+        ((height - (rows - 1) * gap) / rows - extraHeight) * aspect);
+    };
+    var count = layout.buttons.length;
+    var columns = Math.min(layout.activity.columns, count);
+    var rows = Math.max(layout.activity.rows, Math.ceil(count / columns));
+    var best = pictureWidth(columns, rows);
+    for (var c = 1; c <= count; ++c) {
+      var r = Math.ceil(count / c);
+      if (pictureWidth(c, r) > 1.15 * best) {
+        columns = c;
+        rows = r;
+        best = pictureWidth(c, r);
+      }
+    }
+    var shown = Math.max(24, Math.floor(pictureWidth(columns, rows)));
+    layout.columns = columns;
+    zone.style.setProperty('--columns', columns);
+    zone.style.setProperty('--rows', rows);
+    zone.style.gridTemplateColumns = 'repeat(' + columns + ', ' +
+      Math.floor(shown + extraWidth) + 'px)';
+    zone.style.gridTemplateRows = 'repeat(' + rows + ', ' +
+      Math.floor(shown / aspect + extraHeight) + 'px)';
+  }
+
+  if (window.ResizeObserver) new window.ResizeObserver(fitGrid).observe(zone);
+  else window.addEventListener('resize', fitGrid);
+
+  // A grid of picture buttons in the activity's shape: one Tab stop, the arrows move within.
+  function grid(activity, cells, press, captioned) {
+    zone.className = 'zona rejilla' + (captioned ? ' con-nombre' : '');
+    zone.setAttribute('role', 'group');
+    zone.setAttribute('aria-label', 'Dibujos');
+    var captions = [];
+    var roving = 0;
+    var moveTo = function (position) {
+      buttons[roving].tabIndex = -1;
+      roving = position;
+      buttons[roving].tabIndex = 0;
+      buttons[roving].focus();
+    };
     var buttons = cells.map(function (cell, position) {
       var button = element('button', 'celda');
       button.type = 'button';
+      button.tabIndex = position === 0 ? 0 : -1;
       button.setAttribute('aria-label', 'Dibujo ' + (position + 1));
-      button.appendChild(picture(cell.picture));
+      var image = picture(cell.picture);
+      image.addEventListener('load', function () {
+        if (!layout || image.naturalHeight === 0) return;
+        layout.aspects.push(image.naturalWidth / image.naturalHeight);
+        layout.aspect = layout.aspects.reduce(function (a, b) { return a + b; }, 0) /
+          layout.aspects.length;
+        fitGrid();
+      });
+      button.appendChild(image);
       var caption = element('span', 'nombre');
+      captions.push(caption);
       button.appendChild(caption);
-      button.addEventListener('click', function () { press(cell, button, caption); });
+      onPress(button, function () {
+        if (roving !== position) {
+          buttons[roving].tabIndex = -1;
+          roving = position;
+          button.tabIndex = 0;
+        }
+        buttons.forEach(function (other) {
+          if (other !== button) other.classList.remove('marca');
+        });
+        press(cell, button, caption);
+      });
       button.addEventListener('keydown', function (event) {
-        var step = { ArrowRight: 1, ArrowLeft: -1, ArrowDown: activity.columns,
-          ArrowUp: -activity.columns }[event.key];
-        if (!step) return;
+        var columns = layout ? layout.columns : activity.columns;
+        var to = {
+          ArrowRight: position + 1, ArrowLeft: position - 1, ArrowDown: position + columns,
+          ArrowUp: position - columns, Home: 0, End: buttons.length - 1
+        }[event.key];
+        if (to === undefined) return;
         event.preventDefault();
-        var to = buttons[position + step];
-        if (to) to.focus();
+        if (to >= 0 && to < buttons.length) moveTo(to);
       });
       zone.appendChild(button);
       return button;
     });
+    layout = { activity: activity, buttons: buttons, captions: captions, captioned: captioned,
+      aspect: 148 / 84, aspects: [], columns: activity.columns };
+    fitGrid();
     return buttons;
   }
 
-  function shake(button) {
+  // A wrong press is seen (a shake and a mark that stays until the next press) and heard.
+  function markWrong(button) {
     button.classList.remove('fallo');
     void button.offsetWidth; // restarts the animation
-    button.classList.add('fallo');
+    button.classList.add('fallo', 'marca');
+  }
+
+  // The way on, shown plainly: the next button stands out after an exploration.
+  function showWayOn() {
+    $('siguiente').classList.add('sigue');
+  }
+
+  function startFresh() {
+    answers = freshAnswers();
+    farthest = 0;
+    reachedEnd = false;
+    keepProgress(false);
+    show(1);
   }
 
   function cardPage(activity, index) {
@@ -251,24 +621,47 @@
     zone.appendChild(picture(activity.contents[0], ''));
     var first = index === 0;
     if (first && packageTitle) zone.appendChild(element('p', 'subtitulo', packageTitle));
-    if (!first && score.questions > 0) {
-      zone.appendChild(element('p', 'subtitulo', 'Aciertos a la primera: ' + score.firstTry +
-        ' de ' + score.questions + '.'));
+    var choices = element('div', 'opciones');
+    zone.appendChild(choices);
+    if (!first) {
+      zone.insertBefore(element('p', 'subtitulo', 'Aciertos a la primera: ' + rightAtFirst() +
+        ' de ' + totalQuestions), choices);
+      choices.appendChild(bigButton('otra-vez', 'Volver a empezar', function () {
+        answers = freshAnswers();
+        farthest = 0;
+        reachedEnd = false;
+        keepProgress(false);
+        show(0);
+      }));
+      return choices.firstChild;
     }
-    var button = element('button', 'boton-grande', first ? 'Empezar' : 'Volver a empezar');
-    button.type = 'button';
-    button.id = first ? 'empezar' : 'otra-vez';
-    button.addEventListener('click', function () { show(first ? 1 : 0); });
-    zone.appendChild(button);
-    if (!first) reportCompletion();
-    return button;
+    if (farthest > 0 && !reachedEnd) {
+      var at = farthest;
+      choices.appendChild(bigButton('seguir', 'Seguir donde lo dejaste', function () {
+        show(at);
+      }));
+      choices.appendChild(bigButton('de-nuevo', 'Empezar de nuevo', startFresh));
+    } else {
+      choices.appendChild(bigButton('empezar', 'Empezar', startFresh));
+    }
+    return choices.firstChild;
   }
 
-  function explorePage(activity) {
+  function explorePage(activity, index) {
     var entries = readEntries(activity);
     var cells = activity.cellOrder.map(function (k) { return entries[k]; }).filter(Boolean);
+    var written = cells.some(function (cell) { return cell.name !== undefined; });
     var seen = 0;
+    var praised = false;
     var wellDone = '¡Muy bien! Pulsa Siguiente para seguir.';
+    var praise = praiseFor(index);
+    var finished = function (said) {
+      praised = true;
+      showWayOn();
+      $('mensaje').textContent = praise.text;
+      announce(typeof said === 'string' ? said + '. ' + wellDone : wellDone);
+      play(praise.sounds);
+    };
     return grid(activity, cells, function (cell, button, caption) {
       var last = false;
       if (!button.classList.contains('visto')) {
@@ -279,13 +672,13 @@
       if (cell.name !== undefined) {
         caption.textContent = cell.name;
         button.setAttribute('aria-label', cell.name);
-        announce(last ? cell.name + '. ' + wellDone : cell.name);
+        if (last) finished(cell.name);
+        else announce(cell.name);
         return;
       }
-      play([cell.sound], function () {
-        if (last) announce(wellDone);
-      });
-    })[0];
+      // Praised after the last new name is said, or after the next one when she cut it short.
+      play([cell.sound], seen === cells.length && !praised ? finished : null);
+    }, written)[0];
   }
 
   function pointPage(activity, index) {
@@ -297,20 +690,20 @@
       if (over) return;
       if (entries.indexOf(cell) !== activity.target) {
         firstTry = false;
-        shake(button);
+        markWrong(button);
         announce('Prueba otra vez. ' + message.text);
         // The name again, or the name of what was pressed where the list gives it.
         play(cell.sound && !message.sounds.length ? [cell.sound] : message.sounds);
         return;
       }
       over = true;
-      answered(firstTry);
+      record(index, 0, firstTry);
       button.classList.add('acierto');
       var praise = praiseFor(index);
       $('mensaje').textContent = praise.text;
       announce(praise.text);
       play(praise.sounds, function () { show(index + 1); }, PraiseWait);
-    });
+    }, false);
     play(message.sounds);
     return buttons[0];
   }
@@ -322,6 +715,7 @@
       var j = Math.floor(Math.random() * (i + 1));
       var swap = order[i]; order[i] = order[j]; order[j] = swap;
     }
+    var written = entries.some(function (entry) { return entry.name !== undefined; });
     var prompt = $('pista');
     prompt.hidden = false;
     var step = 0;
@@ -338,7 +732,7 @@
         listen.insertBefore($('repetir').querySelector('svg').cloneNode(true), listen.firstChild);
         listen.type = 'button';
         listen.setAttribute('aria-label', 'Escuchar el nombre');
-        listen.addEventListener('click', function () { play([entry.sound]); });
+        onPress(listen, function () { play([entry.sound]); });
         prompt.appendChild(listen);
         play([entry.sound]);
       }
@@ -347,12 +741,19 @@
       if (step >= order.length || button.getAttribute('aria-disabled')) return;
       if (cell !== wanted()) {
         firstTry = false;
-        shake(button);
+        markWrong(button);
         announce('Prueba otra vez.');
-        if (cell.name === undefined) play([wanted().sound]);
+        if (cell.name === undefined) {
+          play([wanted().sound]);
+        } else {
+          // What was pressed, said where the package has its name; else the page's own tone.
+          var own = soundOfPicture[(cell.picture || '').toLowerCase()];
+          if (own && mediaUrl(own)) play([own]);
+          else wrongTone();
+        }
         return;
       }
-      answered(firstTry);
+      record(index, order[step], firstTry);
       firstTry = true;
       button.classList.add('acierto');
       button.setAttribute('aria-disabled', 'true');
@@ -364,18 +765,25 @@
       $('mensaje').textContent = praise.text;
       announce(praise.text);
       play(praise.sounds, function () { show(index + 1); }, PraiseWait);
-    });
+    }, written);
     ask();
     return buttons[0];
+  }
+
+  function goOn() {
+    show(current + 1);
   }
 
   function show(index) {
     stopSound();
     current = Math.max(0, Math.min(index, activities.length - 1));
-    if (current === 0) score = { questions: 0, firstTry: 0 };
     var activity = activities[current];
+    layout = null;
     zone.textContent = '';
     zone.removeAttribute('style');
+    zone.removeAttribute('role');
+    zone.removeAttribute('aria-label');
+    $('siguiente').classList.remove('sigue');
     $('nota').hidden = true;
     $('pista').hidden = true;
     $('pista').textContent = '';
@@ -385,9 +793,14 @@
     $('siguiente').disabled = current === activities.length - 1;
     document.body.setAttribute('data-actividad', activity.file);
     document.body.setAttribute('data-tipo', activity.kind);
+    if (current > 0) {
+      farthest = current;
+      if (current === activities.length - 1) reachedEnd = true;
+      keepProgress(true);
+    }
     setMessage(activity.messages[0].text, activity.kind === '4' ? activity.messages[0].sounds : []);
     var first;
-    if (activity.kind === '2') first = explorePage(activity);
+    if (activity.kind === '2') first = explorePage(activity, current);
     else if (activity.kind === '4') first = pointPage(activity, current);
     else if (activity.kind === '0') first = matchPage(activity, current);
     else first = cardPage(activity, current);
@@ -398,7 +811,14 @@
     $('mensaje').textContent = 'No se encuentran las actividades (falta paquete.js).';
     return;
   }
-  $('inicio').addEventListener('click', function () { show(0); });
-  $('siguiente').addEventListener('click', function () { show(current + 1); });
+  var kept = startPlatformOrStorage();
+  if (kept) {
+    answers = kept.answers;
+    farthest = kept.at;
+  }
+  onPress($('inicio'), function () { show(0); });
+  onPress($('siguiente'), goOn);
+  onPress($('repetir'), function () { play(repeatSounds); });
   show(0);
+  if (platform) keepProgress(true);
 }());
