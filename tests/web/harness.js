@@ -12,6 +12,8 @@ const puppeteer = require('puppeteer-core');
 const webFolder = process.env.TORNAVELA_WEB;
 const entryUrl = pathToFileURL(path.join(webFolder, 'index.html')).href;
 const folderUrl = pathToFileURL(webFolder).href + '/';
+// The same package as one self-contained HTML file, alone in its folder.
+const singleFileUrl = pathToFileURL(process.env.TORNAVELA_WEB_FILE).href;
 const screenshots = process.env.TORNAVELA_SCREENSHOTS;
 
 // The sample package's names, in its order, and the stems of their pictures and sounds.
@@ -79,12 +81,21 @@ async function openPage(browser, url, { width = 1024, height = 768, touch = fals
       new MutationObserver(() => window.tornavelaMessages.push(message.textContent))
         .observe(message, { childList: true, characterData: true, subtree: true });
     });
+    // A picture or sound is named by its file's name, or, given inline, by the data: URI the
+    // package's media map holds for that name (lower case).
+    window.tornavelaIs = (url, file) => (/^data:/i.test(url)
+      ? url === window.tornavelaPackage.media[file.toLowerCase()]
+      : decodeURIComponent(url.split('/').pop()) === file);
+    window.tornavelaNameOf = (url) => {
+      if (!/^data:/i.test(url)) return decodeURIComponent(url.split('/').pop());
+      const media = window.tornavelaPackage ? window.tornavelaPackage.media : {};
+      return Object.keys(media).find((name) => media[name] === url) || url.slice(0, 30) + '...';
+    };
     window.tornavelaPlayed = [];
     document.addEventListener('playing', (event) => {
-      window.tornavelaPlayed.push({
-        sound: decodeURIComponent(event.target.currentSrc.split('/').pop()),
-        activity: document.body.dataset.actividad
-      });
+      const src = event.target.currentSrc;
+      window.tornavelaPlayed.push({ src, sound: window.tornavelaNameOf(src),
+        activity: document.body.dataset.actividad });
     }, true);
   });
   if (before) await page.evaluateOnNewDocument(before);
@@ -189,9 +200,10 @@ class Child {
 }
 
 async function pictureAt(frame, file) {
-  const cells = await frame.$$eval('.celda img', (images) =>
-    images.map((image) => decodeURIComponent(image.src.split('/').pop())));
-  const position = cells.indexOf(file);
+  const { position, cells } = await frame.$$eval('.celda img', (images, wanted) => ({
+    position: images.findIndex((image) => window.tornavelaIs(image.src, wanted)),
+    cells: images.map((image) => window.tornavelaNameOf(image.src))
+  }), file);
   assert.notEqual(position, -1, `no picture ${file} among ${cells}`);
   return position;
 }
@@ -205,7 +217,7 @@ async function shown(frame) {
     message: document.getElementById('mensaje').textContent,
     documentTitle: document.title,
     pictures: [...document.querySelectorAll('#zona img')].map((image) =>
-      decodeURIComponent(image.src.split('/').pop())),
+      window.tornavelaNameOf(image.src)),
     grid: (() => {
       const style = getComputedStyle(document.getElementById('zona'));
       return style.display === 'grid'
@@ -224,7 +236,7 @@ const playedCount = (frame) => frame.evaluate(() => window.tornavelaPlayed.lengt
 // Waits until the sound has started playing (its "playing" event) after the given count.
 async function expectSound(frame, name, since) {
   await frame.waitForFunction((wanted, from) =>
-    window.tornavelaPlayed.slice(from).some((played) => played.sound === wanted),
+    window.tornavelaPlayed.slice(from).some((played) => window.tornavelaIs(played.src, wanted)),
   { timeout: 8000 }, name, since).catch(async () => {
     const played = await frame.evaluate(() => window.tornavelaPlayed.map((p) => p.sound));
     assert.fail(`${name} did not start playing; played since ${since}: ${played.slice(since)}`);
@@ -233,10 +245,14 @@ async function expectSound(frame, name, since) {
 
 // The name whose sound started last after `since`, waiting for one.
 async function nextNameSound(frame, since) {
-  const handle = await frame.waitForFunction((from, stems) =>
-    window.tornavelaPlayed.slice(from).map((played) => played.sound).reverse().find((name) =>
-      stems.includes(name.replace(/\.wav$/, ''))), { timeout: 8000 }, since, Stems);
-  return Stems.indexOf((await handle.jsonValue()).replace(/\.wav$/, ''));
+  const handle = await frame.waitForFunction((from, stems) => {
+    for (const played of window.tornavelaPlayed.slice(from).reverse()) {
+      const k = stems.findIndex((stem) => window.tornavelaIs(played.src, stem + '.wav'));
+      if (k >= 0) return { k };
+    }
+    return null;
+  }, { timeout: 8000 }, since, Stems);
+  return (await handle.jsonValue()).k;
 }
 
 async function waitForActivity(frame, file) {
@@ -245,6 +261,11 @@ async function waitForActivity(frame, file) {
     assert.fail(`expected ${file}, the page shows ${(await shown(frame)).file}`);
   });
 }
+
+// The presentation's buttons: "Empezar" alone, or the two a child who comes back finds.
+const choices = (page) => page.$$eval('#zona button', (buttons) =>
+  buttons.map((button) => [button.id, button.textContent]));
+const Resume = [['seguir', 'Seguir donde lo dejaste'], ['de-nuevo', 'Empezar de nuevo']];
 
 async function farewellLine(frame) {
   await waitForActivity(frame, 'Fin.ass');
@@ -446,8 +467,9 @@ function screenshotPath(browserName, name) {
 }
 
 module.exports = {
-  Activities, Browsers, Child, Letters, Names, Questions, Stems, activityIndex, arrivalCount,
-  axeViolations,
-  entryUrl, expectSound, farewellLine, folderUrl, isMarked, launchAll, nextNameSound, openPage,
-  pictureAt, playThrough, playedCount, screenshotPath, shown, skipTo, waitForActivity, webFolder
+  Activities, Browsers, Child, Letters, Names, Questions, Resume, Stems, activityIndex,
+  arrivalCount, axeViolations, choices,
+  entryUrl, expectSound, exploreByEar, farewellLine, folderUrl, isMarked, launchAll,
+  nextNameSound, openPage, pictureAt, playThrough, playedCount, point, screenshotPath, shown,
+  singleFileUrl, skipTo, waitForActivity, webFolder
 };

@@ -8,12 +8,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { Child, Questions, entryUrl, expectSound, farewellLine, launchAll, openPage,
-  playedCount, shown, skipTo, waitForActivity } = require('./harness');
-
-const choices = (page) => page.$$eval('#zona button', (buttons) =>
-  buttons.map((button) => [button.id, button.textContent]));
-const Resume = [['seguir', 'Seguir donde lo dejaste'], ['de-nuevo', 'Empezar de nuevo']];
+const { Child, Questions, Resume, choices, entryUrl, expectSound, farewellLine, launchAll,
+  openPage, playedCount, shown, skipTo, waitForActivity } = require('./harness');
 
 // The odd names the command writes as they are, plus what it cannot write but another writer
 // may: "<", double quotes, and a picture inline.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sample twelve-name package, its web version and its SCORM zip, and a small package
+# Builds the sample twelve-name package, its web version, its SCORM zip and its single HTML
+# file (alone in a folder of its own), and a small package
 # whose file names need escaping, and plays them in headless Chromium and, when given, Firefox
 # ESR. The npm packages come from the committed lock file, installed into the build tree the
 # first time and again whenever the lock file changes.
@@ -18,11 +19,12 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
     (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-rm -rf "$work/paquete" "$work/web" "$work/scorm" "$work/paquete.zip" "$work/raros" \
-    "$work/raros-web" "$work/capturas"
+rm -rf "$work/paquete" "$work/web" "$work/scorm" "$work/paquete.zip" "$work/un-archivo" \
+    "$work/raros" "$work/raros-web" "$work/capturas"
 bash "$source/scripts/build-example.sh" "$build" "$work/paquete" >/dev/null
+mkdir "$work/un-archivo"
 "$build/bin/tornavela-build" --from "$work/paquete" --web "$work/web" --scorm "$work/paquete.zip" \
-    >/dev/null
+    --web-file "$work/un-archivo/Doce nombres.html" >/dev/null
 
 # Four names whose files carry "#", "%", an accent, blanks and quotes.
 odd="$work/raros-fuentes"
@@ -46,6 +48,7 @@ export TORNAVELA_CHROMIUM="$chromium"
 export TORNAVELA_WEB="$work/web"
 export TORNAVELA_ODD_WEB="$work/raros-web"
 export TORNAVELA_SCORM="$work/paquete.zip"
+export TORNAVELA_WEB_FILE="$work/un-archivo/Doce nombres.html"
 export TORNAVELA_SCREENSHOTS="$work/capturas"
 export TORNAVELA_SCRATCH="$work"
 if [ -n "$firefox" ]; then
