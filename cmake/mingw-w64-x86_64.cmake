@@ -19,6 +19,11 @@ if(TORNAVELA_QT_WINDOWS)
     list(APPEND CMAKE_FIND_ROOT_PATH ${TORNAVELA_QT_WINDOWS}/win)
     set(QT_HOST_PATH ${TORNAVELA_QT_WINDOWS}/host CACHE PATH "Qt's host tools for the cross build")
 endif()
+# The libraries Debian has only for Linux (libzip, libde265, libheif), cross-built by
+# scripts/build-windows-libs.sh; scripts/build-qt-windows.sh also puts them in Qt's prefix.
+if(TORNAVELA_WINDOWS_LIBS)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TORNAVELA_WINDOWS_LIBS})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -160,9 +160,6 @@ CompletionPage::CompletionPage(Wizard &wizard)
         PressLabel *link = makeLink(this, *offer.place, offer.text);
         describe(link, offer.text, offer.description);
         connect(link, &PressLabel::pressed, this, offer.action);
-        // Never offered where it could only fail (no zip writer in this build).
-        if (offer.action == &CompletionPage::saveForSchoolPlatform && !canWriteScorm())
-            link->hide();
     }
 
     makeNavigation({.help = true, .onForward = [this] {

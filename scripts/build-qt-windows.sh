@@ -7,8 +7,9 @@
 #          needs FreeType, left out), the GIF, JPEG and ICO image plugins (bundled zlib, libpng,
 #          libjpeg, HarfBuzz, PCRE2), into PREFIX/win, with the compiler's DLLs beside Qt's
 #   svg:   Qt SVG, into PREFIX/win
+#   libs:  libzip, libde265 and libheif (scripts/build-windows-libs.sh), into PREFIX/win
 # Usage: build-qt-windows.sh [PREFIX] [stage...]
-#   PREFIX defaults to build/qt-windows/6.8.0 in the repository; stages to: host win svg.
+#   PREFIX defaults to build/qt-windows/6.8.0 in the repository; stages to: host win svg libs.
 #   J=N sets the parallel jobs (default: the number of cores). About an hour on two cores.
 # Then: TORNAVELA_QT_WINDOWS=PREFIX cmake --preset windows-gui
 #
@@ -28,7 +29,7 @@ repo=$(cd "$here/.." && pwd)
 Q=${1:-$repo/build/qt-windows/6.8.0}
 [ $# -gt 0 ] && shift
 Q=$(mkdir -p "$Q" && cd "$Q" && pwd)
-stages=${*:-host win svg}
+stages=${*:-host win svg libs}
 J=${J:-$(nproc)}
 tarball=${QT_SOURCE_TARBALL:-$repo/../shared/vendor/qt-6.8.0-src.tar.xz}
 
@@ -114,8 +115,10 @@ for s in $stages; do
             "-DCMAKE_C_STANDARD_LIBRARIES=-l:libssp.a $winlibs" "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libssp.a $winlibs"
         cmake --build "$Q/build-svg" -j "$J"
         cmake --install "$Q/build-svg" ;;
+    libs)
+        J=$J bash "$repo/scripts/build-windows-libs.sh" "$Q/win" ;;
     *)
-        echo "build-qt-windows.sh: unknown stage $s (host, win, svg)" >&2
+        echo "build-qt-windows.sh: unknown stage $s (host, win, svg, libs)" >&2
         exit 2 ;;
     esac
 done

@@ -21,7 +21,9 @@ packages=(
 )
 if [ "${1:-}" = qt-windows ]; then
     # Qt's own UI Automation declarations for MinGW come from Qt 6.4's private headers.
-    packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix xz-utils qt6-base-private-dev)
+    # libzip, libde265 and libheif for Windows need MinGW's zlib.
+    packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix xz-utils qt6-base-private-dev
+        libz-mingw-w64-dev)
 elif [ "${1:-}" != run ]; then
     packages+=(
         # tests, benchmarks, manual pages, the naming check
@@ -32,8 +34,9 @@ elif [ "${1:-}" != run ]; then
         # the media benchmark's references, run as programs (also what the media fixtures
         # were made with)
         imagemagick sox libsox-fmt-mp3 ffmpeg libheif-examples
-        # the command for Windows: cross compiler, Wine to test it, makensis for its installer
-        g++-mingw-w64-x86-64-posix wine wine64 nsis
+        # the command for Windows: cross compiler, Wine to test it, makensis for its installer,
+        # MinGW's zlib under its own libzip (scripts/build-windows-libs.sh)
+        g++-mingw-w64-x86-64-posix wine wine64 nsis libz-mingw-w64-dev
         # Wine's Media Foundation decodes through the host's GStreamer: MP3, FLAC and WAV
         # (good), WMA's container (ugly), ADPCM (bad), AAC and WMA (libav)
         gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly

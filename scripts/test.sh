@@ -15,6 +15,9 @@ for preset in dev asan; do
     ctest --preset "$preset"
 done
 
+# The libraries Debian has only for Linux, cross-built once from ../shared/vendor (a few
+# minutes; kept in build/windows-libs while their sources do not change).
+bash scripts/build-windows-libs.sh build/windows-libs
 cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
 cmake --build --preset windows
 ctest --preset windows

@@ -657,8 +657,6 @@ WebTargets webTargets(const Options &options)
     }
     if (!options.scorm.empty())
         targets.scorm = absoluteFolder(single(options.scorm, "--scorm"));
-    if (targets.scorm && !canWriteScorm())
-        throw BuildError("Esta versión de tornavela-build no crea paquetes SCORM; usa --web.");
     if (!options.webFile.empty())
         targets.singleFile = absoluteFolder(single(options.webFile, "--web-file"));
     targets.replaceOtherFile = options.replace;

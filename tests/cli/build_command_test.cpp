@@ -1107,22 +1107,17 @@ protected:
 
 TEST_F(WebCommandTest, BuildWritesThePackageItsWebVersionAndItsScormZip)
 {
-    // The Windows build writes no zip, and says so before building.
-    const bool scorm = canWriteScorm();
-    std::vector<std::string> targets{"--web", pathToUtf8(web_), "--web-file", pathToUtf8(single_)};
-    if (scorm)
-        targets.insert(targets.end(), {"--scorm", pathToUtf8(zip_)});
-    const Result result = Run(with(twoNames("dos"), targets));
+    const Result result =
+        Run(with(twoNames("dos"), {"--web", pathToUtf8(web_), "--web-file", pathToUtf8(single_),
+                                   "--scorm", pathToUtf8(zip_)}));
     ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
     EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n" +
                               pathToUtf8(web_ / "index.html") + "\n" +
-                              (scorm ? pathToUtf8(zip_) + "\n" : "") + pathToUtf8(single_) + "\n");
+                              pathToUtf8(zip_) + "\n" + pathToUtf8(single_) + "\n");
     EXPECT_EQ(readBytes(web_ / "sol.gif"), pictureBytes("sol"));
     EXPECT_EQ(readBytes(web_ / "index.html"), StandInPage);
     EXPECT_TRUE(fs::is_regular_file(web_ / WebDataFile));
-    if (scorm) {
-        EXPECT_TRUE(readBytes(zip_).starts_with("PK\x03\x04"));
-    }
+    EXPECT_EQ(existingScormFile(zip_), ExistingFile::Ours);
     EXPECT_EQ(existingWebFile(single_), ExistingFile::Ours);
     EXPECT_NE(readBytes(single_).find("\"sol.gif\": \"data:image/gif;base64,"), std::string::npos);
 }
@@ -1159,11 +1154,8 @@ TEST_F(WebCommandTest, RefusalsWriteNothing)
          [this] {
              Run(twoNames("dos"));
              fs::remove(destination_ / "Acti2b.ass");
-             std::vector<std::string> options{"--from", pathToUtf8(destination_), "--web",
-                                              pathToUtf8(web_)};
-             if (canWriteScorm())
-                 options.insert(options.end(), {"--scorm", pathToUtf8(zip_)});
-             return options;
+             return std::vector<std::string>{"--from", pathToUtf8(destination_), "--web",
+                                             pathToUtf8(web_), "--scorm", pathToUtf8(zip_)};
          },
          ExitRefused, "Falta el archivo de actividad «Acti2b.ass»."},
         {"folder holding other files",
@@ -1234,8 +1226,6 @@ TEST_F(WebCommandTest, RefusalsWriteNothing)
 // as it is. An earlier package of ours is replaced without it.
 TEST_F(WebCommandTest, ZipNotMadeByTornavelaIsReplacedOnlyWithReplace)
 {
-    if (!canWriteScorm())
-        GTEST_SKIP() << "this build writes no SCORM packages";
     struct Case
     {
         const char *what;

@@ -660,11 +660,6 @@ void BuildPagesTest::completionOffersTheWebVersion()
 
     auto *link = f.control<QLabel>(PageId::Completion, offer.toLatin1().constData());
     QVERIFY(link);
-    if (offer == QLatin1String("saveScorm") && !canWriteScorm()) {
-        // A build without a zip writer does not offer what it cannot do.
-        QVERIFY(link->isHidden());
-        return;
-    }
     QVERIFY(!link->accessibleName().isEmpty());
     QVERIFY(!link->accessibleDescription().isEmpty());
     WizardFixture::press(link);
@@ -731,8 +726,6 @@ void BuildPagesTest::completionAsksBeforeReplacingAZipOfHers()
     QFETCH(QString, existing);
     QFETCH(QString, answer);
     const bool scorm = offer == QLatin1String("saveScorm");
-    if (scorm && !canWriteScorm())
-        QSKIP("this build writes no SCORM packages");
     WizardFixture f;
     QTemporaryDir home;
     QTemporaryDir teacher;

@@ -341,11 +341,10 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
     QTest::newRow("build") << PageList{Resources, Build}
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
-    QStringList completionOrder{"tryWebVersion",  "saveWebFolder", "saveScorm",  "saveWebFile",
-                                "forwardHotspot", "backHotspot",   "stopHotspot"};
-    if (!canWriteScorm()) // not offered by a build without a zip writer
-        completionOrder.removeOne(QStringLiteral("saveScorm"));
-    QTest::newRow("completion") << PageList{Completion} << completionOrder;
+    QTest::newRow("completion") << PageList{Completion}
+                                << QStringList{"tryWebVersion",  "saveWebFolder", "saveScorm",
+                                               "saveWebFile",    "forwardHotspot", "backHotspot",
+                                               "stopHotspot"};
     QTest::newRow("information") << PageList{Information}
                                  << QStringList{"playerLink", "programLink", "forwardHotspot",
                                                 "backHotspot"};

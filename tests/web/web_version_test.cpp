@@ -18,9 +18,7 @@
 #include <set>
 #include <thread>
 
-#if TORNAVELA_HAS_ZIP
 #include <zip.h>
-#endif
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -89,7 +87,7 @@ protected:
         writeBytes(folder / pathFromUtf8(sounds[0]), test::waveBytes(1, 1, 16, "so"));
         writeBytes(folder / pathFromUtf8(sounds[1]), Midi);
         buildPackage(request);
-        return folder / (name + ".pac");
+        return folder / pathFromUtf8(name + ".pac");
     }
 
     fs::path index() const { return package_ / "Animales.pac"; }
@@ -223,8 +221,6 @@ TEST_F(WebVersionTest, DamagedPackageGivesTheReadersMessagesAndWritesNothing)
             expected += (expected.empty() ? "" : "\n") + problem;
         ASSERT_FALSE(expected.empty()) << k;
         for (const bool scorm : {false, true}) {
-            if (scorm && !canWriteScorm())
-                continue;
             try {
                 if (scorm)
                     writeScormPackage(index(), temp_.path() / "web.zip", options());
@@ -429,8 +425,7 @@ TEST_F(WebVersionTest, TwoWritersAtOnceEachLeaveAWholeVersion)
         for (int round = 0; round < 12; ++round) {
             try {
                 writeWebVersion(indexPath, out_, options());
-                if (canWriteScorm())
-                    writeScormPackage(indexPath, zip, options());
+                writeScormPackage(indexPath, zip, options());
             } catch (const BuildError &error) {
                 fail(error.what());
                 continue;
@@ -439,7 +434,7 @@ TEST_F(WebVersionTest, TwoWritersAtOnceEachLeaveAWholeVersion)
             const FolderLock lock(temp_.path(), DefaultLockWait);
             if (!holdsVersion(out_, versions[0]) && !holdsVersion(out_, versions[1]))
                 fail("torn folder in round " + std::to_string(round));
-            if (canWriteScorm() && existingScormFile(zip) != ExistingFile::Ours)
+            if (existingScormFile(zip) != ExistingFile::Ours)
                 fail("torn zip in round " + std::to_string(round));
         }
     };
@@ -452,9 +447,8 @@ TEST_F(WebVersionTest, TwoWritersAtOnceEachLeaveAWholeVersion)
     std::set<std::string> beside;
     for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
         beside.insert(pathToUtf8(entry.path().filename()));
-    std::set<std::string> expected{"otro", "pagina", "paquete", "serie", "web"};
-    if (canWriteScorm())
-        expected.insert("Paquete.zip");
+    const std::set<std::string> expected{"otro", "pagina", "paquete", "serie", "web",
+                                         "Paquete.zip"};
     EXPECT_EQ(beside, expected);
     std::size_t inFolder = 0;
     for ([[maybe_unused]] const fs::directory_entry &entry : fs::directory_iterator(out_))
@@ -561,8 +555,6 @@ TEST_F(WebVersionTest, FolderSheMayNotWriteInIsSaidAsSuch)
                          "run the write as another user.\n";
             continue;
         }
-        if (std::string(c.what).find("SCORM") != std::string::npos && !canWriteScorm())
-            continue;
         fs::create_directories(locked);
         if (c.earlierVersion)
             writeWebVersion(index(), web, options());
@@ -627,8 +619,6 @@ TEST_F(WebVersionTest, FullDiskIsSaidAsSuch)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.what).find("SCORM") != std::string::npos && !canWriteScorm())
-            continue;
         try {
             c.write();
             ADD_FAILURE() << "written on a full disk";
@@ -661,8 +651,7 @@ TEST_F(WebVersionTest, MissingProgramFileIsNamed)
         const std::string message = "Falta " + quotedPath(c.removed) +
                                     ", que forma parte del programa: vuelve a instalarlo.";
         std::vector<std::function<void()>> writes;
-        if (canWriteScorm())
-            writes.push_back([&] { writeScormPackage(index(), zip, options()); });
+        writes.push_back([&] { writeScormPackage(index(), zip, options()); });
         if (c.folder) {
             writes.push_back([&] { writeWebVersion(index(), out_, options()); });
             writes.push_back([&] { writeWebFile(index(), out_, options()); });
@@ -680,7 +669,6 @@ TEST_F(WebVersionTest, MissingProgramFileIsNamed)
     }
 }
 
-#if TORNAVELA_HAS_ZIP
 
 std::map<std::string, std::string> zipContents(const fs::path &file)
 {
@@ -742,11 +730,13 @@ std::string percentDecoded(std::string_view encoded)
     return out;
 }
 
+#if defined(TORNAVELA_XMLLINT) && defined(TORNAVELA_UNZIP)
 // A shell word for a path of the tests' own folder.
 std::string quotedForShell(const fs::path &path)
 {
     return "'" + path.string() + "'";
 }
+#endif
 
 // The names a teacher's files may have once the builder has taken them, a title past the
 // manifest's 200 characters: the manifest names every file of the zip by a URI reference that
@@ -755,7 +745,13 @@ std::string quotedForShell(const fs::path &path)
 TEST_F(WebVersionTest, ScormZipOfAnyNamesValidatesAndUnpacksReadOnlyToOthers)
 {
     const std::string ene = "ñ";
-    std::string packageName = std::string(190, 'a') + " & ";
+#ifdef _WIN32
+    // Windows' paths end at 260 characters, before the manifest's title would be cut.
+    constexpr int Plain = 20;
+#else
+    constexpr int Plain = 190;
+#endif
+    std::string packageName = std::string(Plain, 'a') + " & ";
     for (int k = 0; k < 20; ++k)
         packageName += ene;
     const std::vector<std::string> files = {"día #1.gif", "50% & más (1).bmp",
@@ -788,8 +784,9 @@ TEST_F(WebVersionTest, ScormZipOfAnyNamesValidatesAndUnpacksReadOnlyToOthers)
                 std::end(ScormSchemaFiles))
             inZip.insert(entry.first);
     EXPECT_EQ(listed, inZip);
-    std::string title = std::string(190, 'a') + " &amp; ";
-    for (int k = 0; k < 7; ++k)
+    // Cut at 200 characters, "&" being one.
+    std::string title = std::string(Plain, 'a') + " &amp; ";
+    for (int k = 0; k < std::min(20, 200 - Plain - 3); ++k)
         title += ene;
     EXPECT_NE(manifest.find("<title>" + title + "</title>"), std::string::npos);
 
@@ -929,7 +926,6 @@ TEST_F(WebVersionTest, ZipThatIsNotOursIsReplacedOnlyWhenSheSaysSo)
     }
 }
 
-#endif
 
 // The bytes a data: URI of ours carries, or "" when it is not one of the type given.
 std::string dataUriBytes(std::string_view uri, std::string_view type)

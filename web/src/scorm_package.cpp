@@ -8,14 +8,10 @@
 #include "version_list.h"
 #include "web_writing.h"
 
-#if TORNAVELA_HAS_ZIP
 #include <zip.h>
-#endif
 
 namespace tornavela {
 namespace fs = std::filesystem;
-
-#if TORNAVELA_HAS_ZIP
 
 namespace {
 
@@ -210,11 +206,6 @@ std::string zipBytes(const std::vector<WebFile> &files, const fs::path &zipFile)
 
 } // namespace
 
-bool canWriteScorm()
-{
-    return true;
-}
-
 ExistingFile existingScormFile(const fs::path &zipFile)
 {
     std::error_code error;
@@ -254,25 +245,5 @@ WebVersionResult writeScormPackage(const fs::path &indexPath, const fs::path &zi
                    existingScormFile);
     return {.entryPage = zipFile / "index.html", .missingSounds = std::move(web.missingSounds)};
 }
-
-#else
-
-bool canWriteScorm()
-{
-    return false;
-}
-
-ExistingFile existingScormFile(const fs::path &)
-{
-    return ExistingFile::None;
-}
-
-WebVersionResult writeScormPackage(const fs::path &, const fs::path &, const WebVersionOptions &)
-{
-    throw BuildError("Esta versión de Tornavela no crea paquetes SCORM; usa la versión web en "
-                     "una carpeta.");
-}
-
-#endif
 
 } // namespace tornavela

@@ -66,9 +66,6 @@ WebVersionResult writeWebVersion(const std::filesystem::path &indexPath,
 // version of ours.
 void checkWebFolder(const std::filesystem::path &folder);
 
-// Whether this build can write SCORM packages (it needs a zip library).
-bool canWriteScorm();
-
 // What is already at a SCORM package's place: nothing, a package this program wrote, or
 // something else (which is replaced only when the options say so).
 enum class ExistingFile
