@@ -1112,8 +1112,8 @@ TEST_F(WebCommandTest, BuildWritesThePackageItsWebVersionAndItsScormZip)
                                    "--scorm", pathToUtf8(zip_)}));
     ASSERT_EQ(result.exitCode, ExitSuccess) << result.err;
     EXPECT_EQ(result.out, pathToUtf8(destination_ / "Nombres.pac") + "\n" +
-                              pathToUtf8(web_ / "index.html") + "\n" +
-                              pathToUtf8(zip_) + "\n" + pathToUtf8(single_) + "\n");
+                              pathToUtf8(web_ / "index.html") + "\n" + pathToUtf8(zip_) + "\n" +
+                              pathToUtf8(single_) + "\n");
     EXPECT_EQ(readBytes(web_ / "sol.gif"), pictureBytes("sol"));
     EXPECT_EQ(readBytes(web_ / "index.html"), StandInPage);
     EXPECT_TRUE(fs::is_regular_file(web_ / WebDataFile));
@@ -1154,8 +1154,9 @@ TEST_F(WebCommandTest, RefusalsWriteNothing)
          [this] {
              Run(twoNames("dos"));
              fs::remove(destination_ / "Acti2b.ass");
-             return std::vector<std::string>{"--from", pathToUtf8(destination_), "--web",
-                                             pathToUtf8(web_), "--scorm", pathToUtf8(zip_)};
+             return std::vector<std::string>{"--from",  pathToUtf8(destination_),
+                                             "--web",   pathToUtf8(web_),
+                                             "--scorm", pathToUtf8(zip_)};
          },
          ExitRefused, "Falta el archivo de actividad «Acti2b.ass»."},
         {"folder holding other files",
