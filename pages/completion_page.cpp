@@ -12,6 +12,7 @@
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -323,70 +324,73 @@ void CompletionPage::saveForTablets()
                      MessageTitle, Platform::Icon::Information);
 }
 
-void CompletionPage::saveForSchoolPlatform()
+// What differs between the web version's forms that are one file: the save dialog's words, the
+// file's ending, how an earlier file of ours is told from hers, the writer, what she is told.
+struct CompletionPage::OneFileForm
+{
+    QString title;
+    QString filter;
+    QStringList endings; // the first is added when the name has none of them
+    ExistingFile (*existing)(const std::filesystem::path &file);
+    WebWriter write;
+    QString writtenTo; // "… está en:"
+    QString nextStep;
+};
+
+void CompletionPage::saveAsFile(const OneFileForm &form)
 {
     Platform &platform = wizard().platform();
     const QFileInfo index(wizard().state().builtIndexPath);
     QString file = platform.saveFileName(
-        this, QStringLiteral("Guardar para Moodle u otra plataforma escolar"),
-        QStringLiteral("Paquete SCORM (*.zip)|*.zip"),
-        QDir(QDir::homePath()).filePath(index.completeBaseName() + QStringLiteral(".zip")));
+        this, form.title, form.filter,
+        QDir(QDir::homePath()).filePath(index.completeBaseName() + form.endings.first()));
     if (file.isEmpty())
         return;
-    if (!file.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
-        file += QStringLiteral(".zip");
-    // The save dialog's own question does not tell her zip from an earlier package of ours.
-    const bool other = existingScormFile(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
+    if (std::none_of(form.endings.begin(), form.endings.end(), [&file](const QString &ending) {
+            return file.endsWith(ending, Qt::CaseInsensitive);
+        }))
+        file += form.endings.first();
+    // The save dialog's own question does not tell her file from an earlier one of ours.
+    const bool other = form.existing(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
     if (other && !platform.ask(this,
                                QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha "
                                               "hecho Tornavela. ¿Quieres reemplazarlo?")
                                    .arg(QFileInfo(file).fileName()),
                                MessageTitle))
         return;
-    const std::optional<WebVersionResult> result = writeWeb(file, writeScormPackage, other);
+    const std::optional<WebVersionResult> result = writeWeb(file, form.write, other);
     if (!result)
         return;
     platform.message(this,
-                     QStringLiteral("El paquete SCORM está en:") + LineBreak + file + LineBreak +
-                         LineBreak +
-                         QStringLiteral("Súbelo a Moodle o a tu plataforma como paquete SCORM: "
-                                        "anota quién lo termina y sus aciertos a la primera.") +
-                         missingSoundsNote(*result),
+                     form.writtenTo + LineBreak + QDir::toNativeSeparators(file) + LineBreak +
+                         LineBreak + form.nextStep + missingSoundsNote(*result),
                      MessageTitle, Platform::Icon::Information);
+}
+
+void CompletionPage::saveForSchoolPlatform()
+{
+    saveAsFile({.title = QStringLiteral("Guardar para Moodle u otra plataforma escolar"),
+                .filter = QStringLiteral("Paquete SCORM (*.zip)|*.zip"),
+                .endings = {QStringLiteral(".zip")},
+                .existing = existingScormFile,
+                .write = writeScormPackage,
+                .writtenTo = QStringLiteral("El paquete SCORM está en:"),
+                .nextStep = QStringLiteral("Súbelo a Moodle o a tu plataforma como paquete SCORM: "
+                                           "anota quién lo termina y sus aciertos a la primera.")});
 }
 
 // One file to send to the families: where she says, with her name for it.
 void CompletionPage::saveAsOneFile()
 {
-    Platform &platform = wizard().platform();
-    const QFileInfo index(wizard().state().builtIndexPath);
-    QString file = platform.saveFileName(
-        this, QStringLiteral("Guardar las actividades en un solo archivo"),
-        QStringLiteral("Página web (*.html)|*.html"),
-        QDir(QDir::homePath()).filePath(index.completeBaseName() + QStringLiteral(".html")));
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) &&
-        !file.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive))
-        file += QStringLiteral(".html");
-    // As for the zip: the dialog's own question does not tell her page from one of ours.
-    const bool other = existingWebFile(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
-    if (other && !platform.ask(this,
-                               QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha "
-                                              "hecho Tornavela. ¿Quieres reemplazarlo?")
-                                   .arg(QFileInfo(file).fileName()),
-                               MessageTitle))
-        return;
-    const std::optional<WebVersionResult> result = writeWeb(file, writeWebFile, other);
-    if (!result)
-        return;
-    platform.message(this,
-                     QStringLiteral("Las actividades están en el archivo:") + LineBreak +
-                         QDir::toNativeSeparators(file) + LineBreak + LineBreak +
-                         QStringLiteral("Envíalo a las familias por correo o mensajería: se abre "
-                                        "con el navegador, sin conexión, también en el móvil.") +
-                         missingSoundsNote(*result),
-                     MessageTitle, Platform::Icon::Information);
+    saveAsFile(
+        {.title = QStringLiteral("Guardar las actividades en un solo archivo"),
+         .filter = QStringLiteral("Página web (*.html)|*.html"),
+         .endings = {QStringLiteral(".html"), QStringLiteral(".htm")},
+         .existing = existingWebFile,
+         .write = writeWebFile,
+         .writtenTo = QStringLiteral("Las actividades están en el archivo:"),
+         .nextStep = QStringLiteral("Envíalo a las familias por correo o mensajería: se abre con "
+                                    "el navegador, sin conexión, también en el móvil.")});
 }
 
 } // namespace tornavela

@@ -38,6 +38,9 @@ private:
     // Writes the web version, or tells the teacher why not; nothing on failure.
     std::optional<WebVersionResult> writeWeb(const QString &target, WebWriter write,
                                              bool replaceOtherFile = false);
+    // A form of the web version that is one file (the SCORM zip, the single page).
+    struct OneFileForm;
+    void saveAsFile(const OneFileForm &form);
 
     QLabel *const name_;
     PathLabel *const path_;
