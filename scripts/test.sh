@@ -16,11 +16,18 @@ for preset in dev asan; do
 done
 
 # The libraries Debian has only for Linux, cross-built once from ../shared/vendor (a few
-# minutes; kept in build/windows-libs while their sources do not change).
-bash scripts/build-windows-libs.sh build/windows-libs
-cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
-cmake --build --preset windows
-ctest --preset windows
+# minutes; kept in build/windows-libs while their sources do not change). A machine without
+# those sources cannot build the command for Windows: it says so, and its tests are skipped.
+vendor=${TORNAVELA_VENDOR:-$PWD/../shared/vendor}
+if [ -f "$vendor/libzip-1.11.4.tar.xz" ] && [ -f "$vendor/libde265-1.0.15.tar.xz" ] &&
+    [ -f "$vendor/libheif-1.17.6.tar.xz" ]; then
+    TORNAVELA_VENDOR=$vendor bash scripts/build-windows-libs.sh build/windows-libs
+    cmake --preset windows -DTORNAVELA_LINUX_BUILD_DIR="$PWD/build/dev"
+    cmake --build --preset windows
+    ctest --preset windows
+else
+    echo "Windows command's tests skipped: the sources of libzip, libde265 and libheif are not in $vendor (see its README)."
+fi
 
 bash scripts/fuzz.sh 15 1
 
