@@ -17,7 +17,8 @@ J=${J:-$(nproc)}
 vendor=${TORNAVELA_VENDOR:-$repo/../shared/vendor}
 libraries=(libzip-1.11.4 libde265-1.0.15 libheif-1.17.6)
 
-sources=$(cd "$vendor" && sha256sum "${libraries[@]/%/.tar.xz}" && sha256sum "$0")
+sources=$(cd "$vendor" && sha256sum "${libraries[@]/%/.tar.xz}")
+sources+=$'\n'$(sha256sum < "$here/$(basename "$0")")
 if [ -f "$P/.built" ] && [ "$(cat "$P/.built")" = "$sources" ]; then
     echo "Libraries for Windows already built in $P"
     exit 0
