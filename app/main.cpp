@@ -4,11 +4,9 @@
 #include "app/version.h"
 #include "app/wizard.h"
 #include "pages/all_pages.h"
+#include "tornavela/i18n/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -18,11 +16,9 @@ int main(int argc, char *argv[])
     const std::jthread fonts = tornavela::warmUpFonts();
     QApplication::setApplicationName(QStringLiteral("Tornavela"));
     QApplication::setApplicationVersion(QStringLiteral(TORNAVELA_VERSION));
-    // The standard dialogs (file dialog, message boxes) speak Spanish like the pages.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // The pages and Qt's standard dialogs speak the desktop's language where Tornavela speaks
+    // it, Spanish otherwise.
+    tornavela::installTranslations(app, tornavela::desktopLanguage());
     // The wizard decides when the program ends: a hidden page still counts as open.
     QApplication::setQuitOnLastWindowClosed(false);
 

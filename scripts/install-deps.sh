@@ -10,6 +10,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
+    # the wizard's translations (lrelease, lupdate)
+    qt6-l10n-tools
     libfontconfig-dev libcli11-dev libutf8proc-dev fonts-cantarell
     libsndfile1-dev libespeak-ng-dev espeak-ng-data qt6-image-formats-plugins
     # phones' sounds and videos (FFmpeg), iPhone photos and AVIF (libheif)

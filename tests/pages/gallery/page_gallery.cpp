@@ -1,11 +1,13 @@
 // Renders every page of the wizard to a PNG file, for looking at the pages without
 // clicking through them, and beside each a list of its controls: the name the page designs
 // give each one, its object name, its place in the designs (twips) and where it lies (pixels).
-// Usage: page_gallery [output folder] (default: "gallery" beside the executable's folder).
+// Usage: page_gallery [--language xx] [output folder] (default: "gallery" beside the
+// executable's folder, "gallery-xx" for a language other than Spanish).
 
 #include "app/app_folder.h"
 #include "app/page.h"
 #include "pages/all_pages.h"
+#include "tornavela/i18n/language.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
@@ -48,9 +50,22 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString language = supportedLanguages().first();
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--language")) {
+        language = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (!installTranslations(app, language)) {
+        QTextStream(stderr) << "no translation for " << language << '\n';
+        return 2;
+    }
     const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
+        !arguments.isEmpty()
+            ? arguments.first()
+            : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery") +
+                  (language == supportedLanguages().first() ? QString()
+                                                            : QLatin1Char('-') + language);
     QDir().mkpath(folder);
     QTextStream out(stdout);
 
