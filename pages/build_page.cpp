@@ -3,6 +3,7 @@
 #include "app/picture_button.h"
 #include "app/platform.h"
 #include "app/press_label.h"
+#include "app/text_lists.h"
 #include "app/wizard.h"
 #include "tornavela/package_builder.h"
 #include "tornavela/stock_folder.h"
@@ -35,15 +36,6 @@ constexpr ControlPlace Layout[] = {
 const LabelSpec ReadyLabel = {
     .place = &placeOf(Layout, "readyText"), .text = {}, .ground = Ground::White, .wrap = true};
 
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "startHint"),
-     .text = QStringLiteral("Presione el botón \"Adelante\" para iniciar el proceso."),
-     .wrap = true},
-    {.place = &placeOf(Layout, "waitHint"),
-     .text = QStringLiteral("La creación del paquete de actividades puede tardar unos instantes."),
-     .wrap = true},
-};
-
 } // namespace
 
 std::span<const ControlPlace> BuildPage::layout()
@@ -59,10 +51,18 @@ BuildPage::BuildPage(Wizard &wizard)
                       QStringLiteral("rename_package_pressed")),
           PictureButton::ShowAgain::AfterAction, [this] { askPackageName(); }))
 {
-    for (const LabelSpec &layout : Labels)
+    const LabelSpec labels[] = {
+        {.place = &placeOf(Layout, "startHint"),
+         //: "Adelante" is the name of the page's forward arrow.
+         .text = tr("Presione el botón \"Adelante\" para iniciar el proceso."),
+         .wrap = true},
+        {.place = &placeOf(Layout, "waitHint"),
+         .text = tr("La creación del paquete de actividades puede tardar unos instantes."),
+         .wrap = true},
+    };
+    for (const LabelSpec &layout : labels)
         makeLabel(this, layout);
-    rename_->upper()->setAccessibleDescription(
-        QStringLiteral("Pide el nombre del paquete de actividades."));
+    rename_->upper()->setAccessibleDescription(tr("Pide el nombre del paquete de actividades."));
     rename_->upper()->raise();
     makeNavigation({.help = true,
                     .onForward = [this] { buildAndGoForward(); },
@@ -90,19 +90,21 @@ void BuildPage::showPackageName()
     const QString index = packageName() + QStringLiteral(".pac");
     const QString opened = wizard().state().openedIndexPath;
     if (opened.isEmpty()) {
-        ready_->setText(QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
-                                       "para crear su nuevo paquete de actividades: ") +
-                        index);
+        ready_->setText(tr("El asistente de Zuvo ya tiene todos los datos necesarios para crear "
+                           "su nuevo paquete de actividades: %1")
+                            .arg(index));
     } else {
         // Modifying a package replaces it: the teacher is told so before she presses Adelante.
         const QString old = QFileInfo(opened).fileName();
-        ready_->setText(
-            QStringLiteral("El asistente de Zuvo ya tiene todos los datos necesarios "
-                           "para modificar su paquete de actividades: ") +
-            index +
-            (old.compare(index, Qt::CaseInsensitive) == 0
-                 ? QStringLiteral(". Se reemplazará el paquete anterior.")
-                 : QStringLiteral(". Se reemplazará el paquete anterior, «%1».").arg(old)));
+        ready_->setText(old.compare(index, Qt::CaseInsensitive) == 0
+                            ? tr("El asistente de Zuvo ya tiene todos los datos necesarios para "
+                                 "modificar su paquete de actividades: %1. Se reemplazará el "
+                                 "paquete anterior.")
+                                  .arg(index)
+                            : tr("El asistente de Zuvo ya tiene todos los datos necesarios para "
+                                 "modificar su paquete de actividades: %1. Se reemplazará el "
+                                 "paquete anterior, «%2».")
+                                  .arg(index, old));
     }
     // A long name may need another line.
     const int needed = ready_->heightForWidth(ready_->width());
@@ -115,8 +117,8 @@ void BuildPage::askPackageName()
     // Stored exactly as answered, Cancel included: the builder stands "Nombres" in for
     // the empty text, and refuses a name that cannot be a file name.
     const QString answer = wizard().platform().prompt(
-        this, QStringLiteral("Utiliza solamente letras, ocho como máximo. No utilices acentos."),
-        QStringLiteral("Nombre del paquete"), packageName());
+        this, tr("Utiliza solamente letras, ocho como máximo. No utilices acentos."),
+        tr("Nombre del paquete"), packageName());
     wizard().state().packageName = answer.normalized(QString::NormalizationForm_C);
     wizard().saveDraft();
     showPackageName();
@@ -149,10 +151,13 @@ std::optional<PackageResult> BuildPage::buildOrAskToReplace(PackageRequest &requ
         return buildPackage(request);
     } catch (const OtherPackageError &error) {
         // Both packages would share the activity files and word lists: one has to go.
+        QStringList names;
+        for (const std::string &name : error.indexNames())
+            names << QString::fromStdString(name);
         const QString question =
-            QString::fromUtf8(error.what()) + (error.indexNames().size() > 1
-                                                   ? QStringLiteral(" ¿Quieres reemplazarlos?")
-                                                   : QStringLiteral(" ¿Quieres reemplazarlo?"));
+            tr("La carpeta ya contiene los paquetes %1. ¿Quieres reemplazarlos?",
+               "%1 is one package's index file or a list of them", static_cast<int>(names.size()))
+                .arg(quotedListOfNames(names));
         if (!wizard().platform().ask(this, question, QStringLiteral("Tornavela")))
             return std::nullopt;
     }
@@ -166,7 +171,7 @@ void BuildPage::buildAndGoForward()
     try {
         const NamesCountRow *count = findNamesCount(state.namesCountWord.toStdString());
         if (count == nullptr)
-            throw BuildError("No se ha elegido el número de nombres.");
+            throw BuildError(tr("No se ha elegido el número de nombres.").toStdString());
         PackageRequest request{
             .folder = pathFromUtf8(state.destinationFolder.toStdString()),
             .count = *count,

@@ -13,6 +13,7 @@
 #include "tornavela/utf8_path.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,12 +23,8 @@ namespace tornavela {
 
 namespace {
 
-// The blanks leave room for the package name and ".pac", which stand over them.
 const QString LineBreak = QStringLiteral("\r\n");
 const QString MessageTitle = QStringLiteral("Tornavela");
-
-const QString CreatedIn = QStringLiteral("El paquete de actividades") +
-                          QString(45, QLatin1Char(' ')) + QStringLiteral("ha sido creado en:");
 
 // clang-format off
 constexpr ControlPlace Layout[] = {
@@ -55,17 +52,6 @@ constexpr ControlPlace Layout[] = {
     HelpSign,
 };
 // clang-format on
-
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "doneText"),
-     .text = QStringLiteral("La creación del paquete de actividades se ha completado.")},
-    {.place = &placeOf(Layout, "createdIn"), .text = CreatedIn, .wrap = true},
-    {.place = &placeOf(Layout, "openHint"),
-     .text =
-         QStringLiteral("Si quieres ver las actividades que has creado pulsa \"Adelante\", en caso "
-                        "contrario pulsa \"Stop\"."),
-     .wrap = true},
-};
 
 const ControlPlace *const Frame[] = {
     &placeOf(Layout, "frameTop"),
@@ -106,12 +92,23 @@ CompletionPage::CompletionPage(Wizard &wizard)
           Qt::AlignRight)),
       path_(new PathLabel(this))
 {
-    QLabel *createdIn = nullptr;
-    for (const LabelSpec &layout : Labels) {
-        QLabel *label = makeLabel(this, layout);
-        if (layout.text == CreatedIn)
-            createdIn = label;
-    }
+    makeLabel(this, {.place = &placeOf(Layout, "doneText"),
+                     .text = tr("La creación del paquete de actividades se ha completado.")});
+    // The blanks leave room for the package name and ".pac", which stand over them.
+    //: %1 is a run of blanks over which the package's name and ".pac" are shown, at a fixed
+    //: place: the words before it must stay short.
+    QLabel *createdIn = makeLabel(
+        this,
+        {.place = &placeOf(Layout, "createdIn"),
+         .text =
+             tr("El paquete de actividades%1ha sido creado en:").arg(QString(45, QLatin1Char(' '))),
+         .wrap = true});
+    makeLabel(this,
+              {.place = &placeOf(Layout, "openHint"),
+               //: "Adelante" and "Stop" name the page's forward arrow and its stop sign.
+               .text = tr("Si quieres ver las actividades que has creado pulsa \"Adelante\", en "
+                          "caso contrario pulsa \"Stop\"."),
+               .wrap = true});
     QLabel *extension = makeBoldLabel(
         this, {.place = &placeOf(Layout, "packageExtension"), .text = QStringLiteral(".pac")},
         Qt::AlignLeft);
@@ -131,30 +128,31 @@ CompletionPage::CompletionPage(Wizard &wizard)
     QPalette boxPalette = path_->palette();
     boxPalette.setColor(QPalette::WindowText, colours::DarkBlue);
     path_->setPalette(boxPalette);
-    path_->setAccessibleDescription(QStringLiteral("El paquete de actividades creado."));
+    path_->setAccessibleDescription(tr("El paquete de actividades creado."));
 
     // Before the navigation, so that Tab reaches them first, in reading order.
     const WebOffer offers[] = {
         {.place = &placeOf(Layout, "tryWebVersion"),
-         .text = QStringLiteral("Probar el paquete en el navegador"),
-         .description = QStringLiteral("Abre las actividades en el navegador, para verlas como "
-                                       "las jugarán los niños."),
+         //: The message shown when no program opens packages quotes these words.
+         .text = tr("Probar el paquete en el navegador"),
+         .description = tr("Abre las actividades en el navegador, para verlas como las jugarán "
+                           "los niños."),
          .action = &CompletionPage::tryInBrowser},
         {.place = &placeOf(Layout, "saveWebFolder"),
-         .text = QStringLiteral("Guardar para tabletas"),
-         .description = QStringLiteral("Guarda las actividades como página web en una carpeta, "
-                                       "por ejemplo en una memoria USB."),
+         .text = tr("Guardar para tabletas"),
+         .description = tr("Guarda las actividades como página web en una carpeta, por ejemplo "
+                           "en una memoria USB."),
          .action = &CompletionPage::saveForTablets},
         {.place = &placeOf(Layout, "saveScorm"),
-         .text = QStringLiteral("Guardar para Moodle"),
-         .description = QStringLiteral("Guarda las actividades como paquete SCORM, para subirlas "
-                                       "a Moodle o a otra plataforma escolar."),
+         .text = tr("Guardar para Moodle"),
+         .description = tr("Guarda las actividades como paquete SCORM, para subirlas a Moodle o "
+                           "a otra plataforma escolar."),
          .action = &CompletionPage::saveForSchoolPlatform},
         {.place = &placeOf(Layout, "saveWebFile"),
-         .text = QStringLiteral("Guardar en un solo archivo"),
-         .description = QStringLiteral("Guarda las actividades en un único archivo que puedes "
-                                       "enviar a las familias por correo o mensajería; se abre "
-                                       "sin conexión, también en el móvil."),
+         .text = tr("Guardar en un solo archivo"),
+         .description = tr("Guarda las actividades en un único archivo que puedes enviar a las "
+                           "familias por correo o mensajería; se abre sin conexión, también en "
+                           "el móvil."),
          .action = &CompletionPage::saveAsOneFile},
     };
     for (const WebOffer &offer : offers) {
@@ -167,8 +165,7 @@ CompletionPage::CompletionPage(Wizard &wizard)
                         openAndEnd();
                     }});
     auto *forward = findChild<QWidget *>(QLatin1String(ForwardHotspot.name));
-    forward->setAccessibleDescription(
-        QStringLiteral("Abre el paquete de actividades y termina el asistente."));
+    forward->setAccessibleDescription(tr("Abre el paquete de actividades y termina el asistente."));
 }
 
 void CompletionPage::load()
@@ -195,7 +192,8 @@ void CompletionPage::checkBuiltPackage(const QString &indexPath)
     }
     if (problems.empty())
         return;
-    QString text = QStringLiteral("El paquete creado tiene problemas:");
+    //: The reasons follow, one a line.
+    QString text = tr("El paquete creado tiene problemas:");
     for (const std::string &problem : problems)
         text += LineBreak + QString::fromStdString(problem);
     wizard().platform().message(this, text, MessageTitle, Platform::Icon::Warning);
@@ -219,19 +217,21 @@ void CompletionPage::openAndEnd()
 void CompletionPage::offerToShow(const QString &indexPath)
 {
     Platform &platform = wizard().platform();
+    //: %1 is the package's path. The words in «» must be the link "Probar el paquete en el
+    //: navegador" of the same page.
     const QString question =
-        QStringLiteral("En este equipo no hay ningún programa que abra los paquetes \".pac\": "
-                       "las actividades no se pueden ver desde aquí. Puedes verlas con "
-                       "«Probar el paquete en el navegador».") +
-        LineBreak + LineBreak + QStringLiteral("El paquete está en:") + LineBreak + indexPath +
-        LineBreak + LineBreak + QStringLiteral("¿Quieres verlo en el administrador de archivos?");
+        tr("En este equipo no hay ningún programa que abra los paquetes \".pac\": las "
+           "actividades no se pueden ver desde aquí. Puedes verlas con «Probar el paquete en el "
+           "navegador».\r\n\r\nEl paquete está en:\r\n%1\r\n\r\n¿Quieres verlo en el "
+           "administrador de archivos?")
+            .arg(indexPath);
     if (!platform.ask(this, question, MessageTitle))
         return;
     if (!platform.showFolder(indexPath))
         platform.message(this,
-                         QStringLiteral("No se ha podido abrir el administrador de archivos. El "
-                                        "paquete está en:") +
-                             LineBreak + LineBreak + indexPath,
+                         tr("No se ha podido abrir el administrador de archivos. El paquete está "
+                            "en:\r\n\r\n%1")
+                             .arg(indexPath),
                          MessageTitle, Platform::Icon::Information);
 }
 
@@ -257,8 +257,8 @@ std::optional<WebVersionResult> CompletionPage::writeWeb(const QString &target, 
     } catch (const BuildError &error) {
         wizard().platform().message(
             this,
-            QStringLiteral("No se ha podido preparar la versión web del paquete:") + LineBreak +
-                LineBreak + QString::fromStdString(error.what()),
+            tr("No se ha podido preparar la versión web del paquete:\r\n\r\n%1")
+                .arg(QString::fromStdString(error.what())),
             MessageTitle, Platform::Icon::Warning);
         return std::nullopt;
     }
@@ -270,9 +270,10 @@ QString missingSoundsNote(const WebVersionResult &result)
 {
     QString note;
     for (const std::string &sound : result.missingSounds)
-        note +=
-            LineBreak + QStringLiteral("Falta el sonido «%1»: no se ha podido convertir de MIDI.")
-                            .arg(QString::fromStdString(sound));
+        note += LineBreak + QCoreApplication::translate(
+                                "tornavela::CompletionPage",
+                                "Falta el sonido «%1»: no se ha podido convertir de MIDI.")
+                                .arg(QString::fromStdString(sound));
     return note;
 }
 
@@ -296,9 +297,9 @@ void CompletionPage::tryInBrowser()
     if (!wizard().platform().openDocumentOfType(page, QStringLiteral("text/html")))
         wizard().platform().message(
             this,
-            QStringLiteral("En este equipo no hay ningún navegador para probar el paquete.") +
-                LineBreak + LineBreak + QStringLiteral("La versión web está en:") + LineBreak +
-                page,
+            tr("En este equipo no hay ningún navegador para probar el paquete.\r\n\r\nLa "
+               "versión web está en:\r\n%1")
+                .arg(page),
             MessageTitle, Platform::Icon::Information);
 }
 
@@ -306,8 +307,8 @@ void CompletionPage::tryInBrowser()
 void CompletionPage::saveForTablets()
 {
     Platform &platform = wizard().platform();
-    const QString chosen = platform.chooseFolder(
-        this, QStringLiteral("Elige dónde guardar las actividades para tabletas"));
+    const QString chosen =
+        platform.chooseFolder(this, tr("Elige dónde guardar las actividades para tabletas"));
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(wizard().state().builtIndexPath).completeBaseName();
@@ -315,11 +316,11 @@ void CompletionPage::saveForTablets()
     const std::optional<WebVersionResult> result = writeWeb(folder, writeWebVersion);
     if (!result)
         return;
+    //: A note for each sound the web version lacks may follow, one a line.
     platform.message(this,
-                     QStringLiteral("Las actividades están en la carpeta:") + LineBreak +
-                         QDir::toNativeSeparators(folder) + LineBreak + LineBreak +
-                         QStringLiteral("En la tableta, abre «index.html» con el navegador; "
-                                        "no hace falta conexión.") +
+                     tr("Las actividades están en la carpeta:\r\n%1\r\n\r\nEn la tableta, "
+                        "abre «index.html» con el navegador; no hace falta conexión.")
+                             .arg(QDir::toNativeSeparators(folder)) +
                          missingSoundsNote(*result),
                      MessageTitle, Platform::Icon::Information);
 }
@@ -333,8 +334,7 @@ struct CompletionPage::OneFileForm
     QStringList endings; // the first is added when the name has none of them
     ExistingFile (*existing)(const std::filesystem::path &file);
     WebWriter write;
-    QString writtenTo; // "… está en:"
-    QString nextStep;
+    QString written; // where the file is (%1) and what to do with it
 };
 
 void CompletionPage::saveAsFile(const OneFileForm &form)
@@ -353,8 +353,8 @@ void CompletionPage::saveAsFile(const OneFileForm &form)
     // The save dialog's own question does not tell her file from an earlier one of ours.
     const bool other = form.existing(pathFromUtf8(file.toStdString())) == ExistingFile::Other;
     if (other && !platform.ask(this,
-                               QStringLiteral("Ya hay un archivo «%1» en esa carpeta que no ha "
-                                              "hecho Tornavela. ¿Quieres reemplazarlo?")
+                               tr("Ya hay un archivo «%1» en esa carpeta que no ha hecho "
+                                  "Tornavela. ¿Quieres reemplazarlo?")
                                    .arg(QFileInfo(file).fileName()),
                                MessageTitle))
         return;
@@ -362,35 +362,36 @@ void CompletionPage::saveAsFile(const OneFileForm &form)
     if (!result)
         return;
     platform.message(this,
-                     form.writtenTo + LineBreak + QDir::toNativeSeparators(file) + LineBreak +
-                         LineBreak + form.nextStep + missingSoundsNote(*result),
+                     form.written.arg(QDir::toNativeSeparators(file)) + missingSoundsNote(*result),
                      MessageTitle, Platform::Icon::Information);
 }
 
 void CompletionPage::saveForSchoolPlatform()
 {
-    saveAsFile({.title = QStringLiteral("Guardar para Moodle u otra plataforma escolar"),
-                .filter = QStringLiteral("Paquete SCORM (*.zip)|*.zip"),
+    saveAsFile({.title = tr("Guardar para Moodle u otra plataforma escolar"),
+                .filter = QStringLiteral("%1 (*.zip)|*.zip").arg(tr("Paquete SCORM")),
                 .endings = {QStringLiteral(".zip")},
                 .existing = existingScormFile,
                 .write = writeScormPackage,
-                .writtenTo = QStringLiteral("El paquete SCORM está en:"),
-                .nextStep = QStringLiteral("Súbelo a Moodle o a tu plataforma como paquete SCORM: "
-                                           "anota quién lo termina y sus aciertos a la primera.")});
+                //: A note for each sound the web version lacks may follow, one a line.
+                .written = tr("El paquete SCORM está en:\r\n%1\r\n\r\nSúbelo a Moodle o a tu "
+                              "plataforma como paquete SCORM: anota quién lo termina y sus "
+                              "aciertos a la primera.")});
 }
 
 // One file to send to the families: where she says, with her name for it.
 void CompletionPage::saveAsOneFile()
 {
     saveAsFile(
-        {.title = QStringLiteral("Guardar las actividades en un solo archivo"),
-         .filter = QStringLiteral("Página web (*.html)|*.html"),
+        {.title = tr("Guardar las actividades en un solo archivo"),
+         .filter = QStringLiteral("%1 (*.html)|*.html").arg(tr("Página web")),
          .endings = {QStringLiteral(".html"), QStringLiteral(".htm")},
          .existing = existingWebFile,
          .write = writeWebFile,
-         .writtenTo = QStringLiteral("Las actividades están en el archivo:"),
-         .nextStep = QStringLiteral("Envíalo a las familias por correo o mensajería: se abre con "
-                                    "el navegador, sin conexión, también en el móvil.")});
+         //: A note for each sound the web version lacks may follow, one a line.
+         .written = tr("Las actividades están en el archivo:\r\n%1\r\n\r\nEnvíalo a las "
+                       "familias por correo o mensajería: se abre con el navegador, sin conexión, "
+                       "también en el móvil.")});
 }
 
 } // namespace tornavela

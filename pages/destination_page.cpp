@@ -10,6 +10,7 @@
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,13 +54,6 @@ constexpr ControlPlace Layout[] = {
     HelpSign,
 };
 
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "explanation"),
-     .text = QStringLiteral("Las actividades que vas a crear se situarán de forma automática en la "
-                            "siguiente carpeta:"),
-     .wrap = true},
-};
-
 const ControlPlace *const Lines[] = {
     &placeOf(Layout, "frameTop"),
     &placeOf(Layout, "frameBottom"),
@@ -76,7 +70,12 @@ const PictureSpec SelectButtonPressed{.place = &placeOf(Layout, "selectFolderBut
 const PictureSpec SelectButton{.place = &placeOf(Layout, "selectFolderButton"),
                                .picture = "select_folder"};
 
-const QString MessageTitle = QStringLiteral("Carpeta elegida");
+// The title of every message of the page.
+QString messageTitle()
+{
+    return QCoreApplication::translate("tornavela::DestinationPage", "Carpeta elegida");
+}
+
 const QString LineBreak = QStringLiteral("\r\n");
 
 // 100 numbered names at most: counters 1 to 99 give "01" to "99", counter 100 gives "00".
@@ -96,7 +95,8 @@ PathLabel *makeFolderBox(QWidget *parent)
     palette.setColor(QPalette::WindowText, colours::DarkBlue);
     palette.setColor(QPalette::Window, colours::White);
     box->setPalette(palette);
-    box->setAccessibleDescription(QStringLiteral("La carpeta de destino."));
+    box->setAccessibleDescription(
+        QCoreApplication::translate("tornavela::DestinationPage", "La carpeta de destino."));
     return box;
 }
 
@@ -120,24 +120,29 @@ QString firstFreeName(const QString &base)
 
 QString takenMessage(const QString &base, const QString &candidate)
 {
-    return base + QStringLiteral(" ya existe, por ello la carpeta por defecto se llamará:") +
-           LineBreak + LineBreak + candidate;
+    //: %1 is the default folder, taken; %2 the numbered folder made instead.
+    return QCoreApplication::translate("tornavela::DestinationPage",
+                                       "%1 ya existe, por ello la carpeta por defecto se "
+                                       "llamará:\r\n\r\n%2")
+        .arg(base, candidate);
 }
 
 QString exhaustedMessage(const QString &base)
 {
-    return QStringLiteral("No se puede crear la carpeta por defecto: ya existen ") + base +
-           QStringLiteral(" y todas sus variantes numeradas, de ") + numbered(base, 1) +
-           QStringLiteral(" a ") + numbered(base, 99) + QStringLiteral(" y ") +
-           numbered(base, NumberedNames) + QStringLiteral(".") + LineBreak +
-           QStringLiteral("Por favor, selecciona otra carpeta o crea una nueva.");
+    //: %1 is the default folder; %2, %3 and %4 its first, 99th and 100th numbered names.
+    return QCoreApplication::translate("tornavela::DestinationPage",
+                                       "No se puede crear la carpeta por defecto: ya existen %1 "
+                                       "y todas sus variantes numeradas, de %2 a %3 y %4.\r\n"
+                                       "Por favor, selecciona otra carpeta o crea una nueva.")
+        .arg(base, numbered(base, 1), numbered(base, 99), numbered(base, NumberedNames));
 }
 
 QString creationFailedMessage(const QString &folder)
 {
-    return QStringLiteral("No se ha podido crear la carpeta:") + LineBreak + LineBreak + folder +
-           LineBreak + LineBreak +
-           QStringLiteral("Por favor, selecciona otra carpeta o crea una nueva.");
+    return QCoreApplication::translate("tornavela::DestinationPage",
+                                       "No se ha podido crear la carpeta:\r\n\r\n%1\r\n\r\n"
+                                       "Por favor, selecciona otra carpeta o crea una nueva.")
+        .arg(folder);
 }
 
 } // namespace
@@ -150,17 +155,20 @@ std::span<const ControlPlace> DestinationPage::layout()
 DestinationPage::DestinationPage(Wizard &wizard)
     : Page(wizard, PageId::Destination, standardFrame()), folderBox_(makeFolderBox(this))
 {
-    for (const LabelSpec &label : Labels)
-        makeLabel(this, label);
+    makeLabel(this, {.place = &placeOf(Layout, "explanation"),
+                     .text = tr("Las actividades que vas a crear se situarán de forma automática "
+                                "en la siguiente carpeta:"),
+                     .wrap = true});
     for (const ControlPlace *line : Lines)
         makeLine(this, *line, Qt::black);
     // Both buttons open the picker, and come back up only once it has closed.
     const auto action = [this] {
         openPicker();
     };
-    const QString pickerHint = QStringLiteral("Abre el selector de carpetas.");
+    const QString pickerHint = tr("Abre el selector de carpetas.");
     QLabel *folder = makePicture(this, FolderButton);
-    describe(folder, QStringLiteral("Carpeta"), pickerHint);
+    describe(folder, tr("Carpeta", "the picture of a folder that opens the folder picker"),
+             pickerHint);
     new PictureButton(folder, makePicture(this, FolderOpenPicture),
                       PictureButton::ShowAgain::AfterAction, action);
     QLabel *select = makePicture(this, SelectButton);
@@ -234,19 +242,21 @@ DestinationPage::PackageOffer DestinationPage::offerToOpenPackage()
         return PackageOffer::NoPackage;
     const QString name = QString::fromStdString(pathToUtf8(indexes.front().stem()));
     Platform &platform = wizard().platform();
-    QString question = QStringLiteral("La carpeta contiene el paquete «") + name +
-                       QStringLiteral("». ¿Quieres modificarlo?");
-    if (!state.rows.isEmpty() && state.openedIndexPath.isEmpty())
-        question += QStringLiteral(" Las filas que tienes preparadas se cambiarán por las suyas.");
-    if (!platform.ask(this, question, MessageTitle))
+    const QString question =
+        !state.rows.isEmpty() && state.openedIndexPath.isEmpty()
+            ? tr("La carpeta contiene el paquete «%1». ¿Quieres modificarlo? Las filas que tienes "
+                 "preparadas se cambiarán por las suyas.")
+                  .arg(name)
+            : tr("La carpeta contiene el paquete «%1». ¿Quieres modificarlo?").arg(name);
+    if (!platform.ask(this, question, messageTitle()))
         return PackageOffer::LeftAlone;
     const PackageReport report = checkPackage(indexes.front());
     if (!report.problems.empty() || !report.request) {
-        QString text =
-            QStringLiteral("No se puede abrir el paquete «") + name + QStringLiteral("»:");
+        //: The reasons follow, one a line.
+        QString text = tr("No se puede abrir el paquete «%1»:").arg(name);
         for (const std::string &problem : report.problems)
             text += LineBreak + QString::fromStdString(problem);
-        platform.message(this, text, MessageTitle, Platform::Icon::Warning);
+        platform.message(this, text, messageTitle(), Platform::Icon::Warning);
         return PackageOffer::LeftAlone;
     }
     openPackage(indexes.front(), *report.request);
@@ -269,7 +279,8 @@ void DestinationPage::openPackage(const std::filesystem::path &index, const Pack
         const QString kept = wizard().draft().addMedia(
             folder.filePath(name), std::nullopt, QFileInfo(name).suffix().toLower(), &failure);
         if (kept.isEmpty()) {
-            unreadable << name + QStringLiteral(": ") + failure;
+            unreadable << tr("%1: %2", "a file of the package and why it cannot be read")
+                              .arg(name, failure);
             return {};
         }
         return {.file = kept, .name = name, .note = {}};
@@ -288,10 +299,10 @@ void DestinationPage::openPackage(const std::filesystem::path &index, const Pack
     if (!unreadable.isEmpty())
         wizard().platform().message(
             this,
-            QStringLiteral("No se han podido leer estos archivos del paquete; sus filas los "
-                           "tendrán vacíos:") +
+            tr("No se han podido leer estos archivos del paquete; sus filas los tendrán "
+               "vacíos:") +
                 LineBreak + unreadable.join(LineBreak),
-            MessageTitle, Platform::Icon::Warning);
+            messageTitle(), Platform::Icon::Warning);
 }
 
 void DestinationPage::forward()
@@ -317,14 +328,14 @@ bool DestinationPage::settleDefaultFolder()
     Platform &platform = wizard().platform();
     const QString candidate = firstFreeName(base);
     if (candidate.isEmpty()) {
-        platform.message(this, exhaustedMessage(base), MessageTitle, Platform::Icon::Warning);
+        platform.message(this, exhaustedMessage(base), messageTitle(), Platform::Icon::Warning);
         return false;
     }
     if (candidate != base)
-        platform.message(this, takenMessage(base, candidate), MessageTitle,
+        platform.message(this, takenMessage(base, candidate), messageTitle(),
                          Platform::Icon::Information);
     if (!QDir().mkdir(candidate)) {
-        platform.message(this, creationFailedMessage(candidate), MessageTitle,
+        platform.message(this, creationFailedMessage(candidate), messageTitle(),
                          Platform::Icon::Warning);
         return false;
     }

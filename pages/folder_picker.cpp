@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -31,33 +32,22 @@ constexpr ControlPlace Layout[] = {
     {.name = "cancelButton", .designedName = "Command1(1)", .at = {3480, 840, 1455, 255}},
 };
 
-struct ButtonSpec
+// The title of the picker's messages about the folder it takes.
+QString messageTitle()
 {
-    const ControlPlace *place;
-    QString text;
-};
+    return QCoreApplication::translate("tornavela::FolderPicker", "Carpeta elegida");
+}
 
-const ButtonSpec NewFolderButton{.place = &placeOf(Layout, "newFolderButton"),
-                                 .text = QStringLiteral("Nueva carpeta")};
-const ButtonSpec AcceptButton{.place = &placeOf(Layout, "acceptButton"),
-                              .text = QStringLiteral("Aceptar")};
-const ButtonSpec CancelButton{.place = &placeOf(Layout, "cancelButton"),
-                              .text = QStringLiteral("Cancelar")};
-
-const QString MessageTitle = QStringLiteral("Carpeta elegida");
-const QString NewFolderTitle = QStringLiteral("Nueva carpeta");
-const QString NewFolderPrompt =
-    QStringLiteral("Para el nombre de esta nueva carpeta utiliza solamente letras, ocho como "
-                   "máximo.\r\nNo utilices acentos.");
-const QString TakenMessage = QStringLiteral("La carpeta elegida ya existe. Utiliza otro nombre.");
-const QString HasFilesMessage =
-    QStringLiteral("La carpeta elegida contiene archivos que podrían modificarse al crear el "
-                   "paquete de actividades.\r\nPor favor, selecciona otra carpeta o crea una "
-                   "nueva.");
+// The button that makes a folder, and the title of what it asks and says.
+QString newFolderTitle()
+{
+    return QCoreApplication::translate("tornavela::FolderPicker", "Nueva carpeta");
+}
 
 PageFrame pickerFrame()
 {
-    return {.caption = QStringLiteral("Elige la carpeta de destino"),
+    return {.caption = QCoreApplication::translate("tornavela::FolderPicker",
+                                                   "Elige la carpeta de destino"),
             .clientWidth = 5310,
             .clientHeight = 3540,
             .dialog = true};
@@ -81,8 +71,6 @@ bool isInside(const QString &path, const QString &root)
     return path.compare(root, FileNameCase) == 0 || path.startsWith(prefix, FileNameCase);
 }
 
-const QString LineBreak = QStringLiteral("\r\n");
-
 // Why a new folder of that name cannot be made in parent, as far as can be told before
 // trying; empty when nothing stands in the way.
 QString obstacleTo(const QString &parent, const QString &name, const QString &path)
@@ -90,16 +78,23 @@ QString obstacleTo(const QString &parent, const QString &name, const QString &pa
     // The file system takes no separator inside a name.
     for (const QChar separator : {QChar(QLatin1Char('/')), QDir::separator()}) {
         if (name.contains(separator))
-            return QStringLiteral("El nombre no puede llevar el signo \"%1\".").arg(separator);
+            return QCoreApplication::translate("tornavela::FolderPicker",
+                                               "El nombre no puede llevar el signo \"%1\".")
+                .arg(separator);
     }
     const QFileInfo folder(parent);
     if (!folder.isDir())
-        return QStringLiteral("La carpeta en la que se crearía no existe: ") + parent;
+        return QCoreApplication::translate("tornavela::FolderPicker",
+                                           "La carpeta en la que se crearía no existe: %1")
+            .arg(parent);
     if (!folder.isWritable())
-        return QStringLiteral("No tienes permiso para crear carpetas en ") + parent;
+        return QCoreApplication::translate("tornavela::FolderPicker",
+                                           "No tienes permiso para crear carpetas en %1")
+            .arg(parent);
     // Hidden entries do not count as taken names, but they are there all the same.
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return QStringLiteral("Ya hay un elemento oculto con ese nombre.");
+        return QCoreApplication::translate("tornavela::FolderPicker",
+                                           "Ya hay un elemento oculto con ese nombre.");
     return {};
 }
 
@@ -110,9 +105,9 @@ QComboBox *makeDriveList(QWidget *parent, const QStringList &drives)
     return list;
 }
 
-QPushButton *makeButton(QWidget *parent, const ButtonSpec &layout)
+QPushButton *makeButton(QWidget *parent, const ControlPlace &place, const QString &text)
 {
-    return placed(new QPushButton(layout.text, parent), *layout.place);
+    return placed(new QPushButton(text, parent), place);
 }
 
 } // namespace
@@ -257,16 +252,16 @@ FolderPicker::FolderPicker(Wizard &wizard)
     folderList_->setPath(start);
     fileList_->setFolder(folderList_->folder());
 
-    driveList_->setAccessibleName(QStringLiteral("Unidad"));
-    folderList_->setAccessibleName(QStringLiteral("Carpetas"));
-    fileList_->setAccessibleName(QStringLiteral("Archivos de la carpeta"));
+    driveList_->setAccessibleName(tr("Unidad"));
+    folderList_->setAccessibleName(tr("Carpetas"));
+    fileList_->setAccessibleName(tr("Archivos de la carpeta"));
 
     connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPicker::driveChanged);
     connect(folderList_, &FolderList::folderChanged, this, &FolderPicker::folderChanged);
-    connect(makeButton(this, NewFolderButton), &QPushButton::clicked, this,
-            &FolderPicker::newFolder);
-    QPushButton *acceptButton = makeButton(this, AcceptButton);
-    QPushButton *cancelButton = makeButton(this, CancelButton);
+    connect(makeButton(this, placeOf(Layout, "newFolderButton"), newFolderTitle()),
+            &QPushButton::clicked, this, &FolderPicker::newFolder);
+    QPushButton *acceptButton = makeButton(this, placeOf(Layout, "acceptButton"), tr("Aceptar"));
+    QPushButton *cancelButton = makeButton(this, placeOf(Layout, "cancelButton"), tr("Cancelar"));
     connect(acceptButton, &QPushButton::clicked, this, &FolderPicker::accept);
     connect(cancelButton, &QPushButton::clicked, this, &FolderPicker::cancel);
     bindKey(PageKey::Forward, acceptButton);
@@ -305,7 +300,10 @@ void FolderPicker::folderChanged()
 void FolderPicker::newFolder()
 {
     const QString answer =
-        wizard().platform().prompt(this, NewFolderPrompt, NewFolderTitle, QString());
+        wizard().platform().prompt(this,
+                                   tr("Para el nombre de esta nueva carpeta utiliza solamente "
+                                      "letras, ocho como máximo.\r\nNo utilices acentos."),
+                                   newFolderTitle(), QString());
     // No name is what Cancel gives: nothing was asked for.
     if (answer.isEmpty())
         return;
@@ -313,7 +311,8 @@ void FolderPicker::newFolder()
     const QString path =
         folder.endsWith(QDir::separator()) ? folder + answer : folder + QDir::separator() + answer;
     if (folderExists(path)) {
-        wizard().platform().message(this, TakenMessage, MessageTitle, Platform::Icon::Warning);
+        wizard().platform().message(this, tr("La carpeta elegida ya existe. Utiliza otro nombre."),
+                                    messageTitle(), Platform::Icon::Warning);
         return;
     }
     if (const QString obstacle = obstacleTo(folder, answer, path); !obstacle.isEmpty()) {
@@ -332,10 +331,10 @@ void FolderPicker::newFolder()
 
 void FolderPicker::reportNotMade(const QString &path, const QString &reason)
 {
-    wizard().platform().message(this,
-                                QStringLiteral("No se ha podido crear la carpeta:") + LineBreak +
-                                    LineBreak + path + LineBreak + LineBreak + reason,
-                                NewFolderTitle, Platform::Icon::Warning);
+    //: %1 is the new folder's path, %2 why it could not be made.
+    wizard().platform().message(
+        this, tr("No se ha podido crear la carpeta:\r\n\r\n%1\r\n\r\n%2").arg(path, reason),
+        newFolderTitle(), Platform::Icon::Warning);
 }
 
 void FolderPicker::accept()
@@ -348,7 +347,11 @@ void FolderPicker::accept()
     fileList_->setFolder(folder);
     // A package's own folder is where the destination page offers to open it.
     if (fileList_->count() > 0 && !holdsPackage(folder)) {
-        wizard().platform().message(this, HasFilesMessage, MessageTitle, Platform::Icon::Warning);
+        wizard().platform().message(this,
+                                    tr("La carpeta elegida contiene archivos que podrían "
+                                       "modificarse al crear el paquete de actividades.\r\nPor "
+                                       "favor, selecciona otra carpeta o crea una nueva."),
+                                    messageTitle(), Platform::Icon::Warning);
         return;
     }
     setDestination(folder);

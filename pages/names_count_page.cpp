@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace tornavela {
 namespace {
@@ -23,15 +24,6 @@ constexpr ControlPlace Layout[] = {
     HelpSign,
 };
 
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "instructions"),
-     .text =
-         QStringLiteral("Elige el número de nombres que quieres que se trabajen en este paquete "
-                        "de actividades:"),
-     .ground = Ground::White,
-     .wrap = true},
-};
-
 QComboBox *makeNumberList(QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
@@ -39,9 +31,10 @@ QComboBox *makeNumberList(QWidget *parent)
     combo->setObjectName(QLatin1String(place.name));
     combo->setGeometry(twips(place.at));
     combo->setEditable(false);
-    combo->setAccessibleName(QStringLiteral("Número de nombres"));
-    combo->setAccessibleDescription(
-        QStringLiteral("Cuántos nombres se trabajan en el paquete de actividades."));
+    combo->setAccessibleName(
+        QCoreApplication::translate("tornavela::NamesCountPage", "Número de nombres"));
+    combo->setAccessibleDescription(QCoreApplication::translate(
+        "tornavela::NamesCountPage", "Cuántos nombres se trabajan en el paquete de actividades."));
     combo->setFont(pageFont(TextStyle::Small));
     QPalette palette = combo->palette();
     palette.setColor(QPalette::Text, colours::Blue);
@@ -66,8 +59,11 @@ std::span<const ControlPlace> NamesCountPage::layout()
 NamesCountPage::NamesCountPage(Wizard &wizard)
     : Page(wizard, PageId::NamesCount, standardFrame()), countList_(makeNumberList(this))
 {
-    for (const LabelSpec &layout : Labels)
-        makeLabel(this, layout);
+    makeLabel(this, {.place = &placeOf(Layout, "instructions"),
+                     .text = tr("Elige el número de nombres que quieres que se trabajen en este "
+                                "paquete de actividades:"),
+                     .ground = Ground::White,
+                     .wrap = true});
     makeNavigation({.help = true, .onForward = [this] {
                         forward();
                     }});
@@ -76,7 +72,8 @@ NamesCountPage::NamesCountPage(Wizard &wizard)
 void NamesCountPage::load()
 {
     const WizardState &state = wizard().state();
-    // The draft's count once there is one: going back to change it keeps the rows.
+    // The draft's count once there is one: going back to change it keeps the rows. Four by
+    // default, named as the builder names it: the list holds the builder's words.
     countList_->setCurrentText(state.namesCountWord.isEmpty() ? QStringLiteral("cuatro")
                                                               : state.namesCountWord);
     // The page's one choice takes the keys at once: Up and Down change the count, Return
@@ -92,9 +89,8 @@ void NamesCountPage::forward()
     if (word.isEmpty()) {
         wizard().platform().message(
             this,
-            QStringLiteral(
-                "Tienes que elegir el número de nombres que quieres que se trabajen en este "
-                "paquete"),
+            tr("Tienes que elegir el número de nombres que quieres que se trabajen en este "
+               "paquete"),
             QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return;
     }

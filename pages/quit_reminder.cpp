@@ -7,6 +7,7 @@
 #include "app/press_label.h"
 #include "app/wizard.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tornavela {
@@ -34,43 +35,9 @@ constexpr ControlPlace Layout[] = {
 };
 // clang-format on
 
-const LabelSpec ReminderText{
-    .place = &placeOf(Layout, "reminderText"),
-    .text =
-        QStringLiteral("Te recuerdo que en el proceso de ejecución del programa Tornavela se ha "
-                       "creado la carpeta:"),
-    .wrap = true};
-// Said under the folder once rows are filled: stopping loses none of them.
-const LabelSpec DraftKeptText{
-    .place = &placeOf(Layout, "draftKept"),
-    .text = QStringLiteral("Lo que has preparado queda guardado para la próxima vez."),
-    .style = TextStyle::Small};
-// The two choices; their font is set apart, at 9 points.
-const LabelSpec DeleteWords{.place = &placeOf(Layout, "deleteWords"),
-                            .text = QStringLiteral("Quiero borrarla")};
-const LabelSpec KeepWords{.place = &placeOf(Layout, "keepWords"),
-                          .text = QStringLiteral("Quiero dejarla")};
-
 const PictureSpec DeletePicture{.place = &placeOf(Layout, "deletePicture"),
                                 .picture = "eraser_page"};
 const PictureSpec KeepPicture{.place = &placeOf(Layout, "keepPicture"), .picture = "pen_letter"};
-
-struct HotspotSpec
-{
-    const ControlPlace *place;
-    const char *words;       // what a screen reader calls the choice
-    const char *description; // and what it does
-};
-
-const HotspotSpec DeleteChoice{.place = &placeOf(Layout, "deleteChoice"),
-                               .words = "Quiero borrarla",
-                               .description = "Borra la carpeta que ha creado el programa (a la "
-                                              "papelera, si la hay) y termina."};
-const HotspotSpec KeepChoice{.place = &placeOf(Layout, "keepChoice"),
-                             .words = "Quiero dejarla",
-                             .description = "Deja la carpeta como está y termina."};
-
-const QString LineBreak = QStringLiteral("\r\n");
 
 PageFrame reminderFrame()
 {
@@ -93,24 +60,29 @@ PathLabel *makeFolderLabel(QWidget *parent)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colours::Blue);
     label->setPalette(palette);
-    label->setAccessibleDescription(QStringLiteral("La carpeta creada."));
+    label->setAccessibleDescription(
+        QCoreApplication::translate("tornavela::QuitReminder", "La carpeta creada."));
     return label;
 }
 
-void makeChoice(QWidget *parent, const PictureSpec &picture, const LabelSpec &text)
+// The two choices; their font is set apart, at 9 points.
+void makeChoice(QWidget *parent, const PictureSpec &picture, const ControlPlace &words,
+                const QString &text)
 {
     makePicture(parent, picture);
-    makeLabel(parent, text)->setFont(choiceFont());
+    makeLabel(parent, {.place = &words, .text = text})->setFont(choiceFont());
 }
 
-// Framed, and over the picture and the words, so a press anywhere inside makes the choice.
-PressLabel *makeChoiceHotspot(QWidget *parent, const HotspotSpec &layout)
+// Framed, and over the picture and the words, so a press anywhere inside makes the choice; a
+// screen reader calls it by its words and says what it does.
+PressLabel *makeChoiceHotspot(QWidget *parent, const ControlPlace &place, const QString &words,
+                              const QString &description)
 {
-    PressLabel *hotspot = makeHotspot(parent, *layout.place);
+    PressLabel *hotspot = makeHotspot(parent, place);
     hotspot->setFrameShape(QFrame::Box);
     hotspot->setLineWidth(1);
     hotspot->raise();
-    describe(hotspot, QString::fromUtf8(layout.words), QString::fromUtf8(layout.description));
+    describe(hotspot, words, description);
     return hotspot;
 }
 
@@ -121,21 +93,29 @@ std::span<const ControlPlace> QuitReminder::layout()
     return Layout;
 }
 
-// Said instead of the reminder's words when the folder is the teacher's own.
-const QString OwnFolderText =
-    QStringLiteral("La carpeta elegida ya existía y Tornavela no ha cambiado nada en ella. Lo "
-                   "que has preparado queda guardado para la próxima vez:");
-
 QuitReminder::QuitReminder(Wizard &wizard)
     : Page(wizard, PageId::QuitReminder, reminderFrame()), folderLabel_(makeFolderLabel(this)),
-      intro_(makeLabel(this, ReminderText)), draftKept_(makeLabel(this, DraftKeptText))
+      intro_(makeLabel(this, {.place = &placeOf(Layout, "reminderText"),
+                              .text = tr("Te recuerdo que en el proceso de ejecución del "
+                                         "programa Tornavela se ha creado la carpeta:"),
+                              .wrap = true})),
+      // Said under the folder once rows are filled: stopping loses none of them.
+      draftKept_(makeLabel(this, {.place = &placeOf(Layout, "draftKept"),
+                                  .text = tr("Lo que has preparado queda guardado para la "
+                                             "próxima vez."),
+                                  .style = TextStyle::Small}))
 {
     draftKept_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    makeChoice(this, DeletePicture, DeleteWords);
-    makeChoice(this, KeepPicture, KeepWords);
-    deleteChoice_ = makeChoiceHotspot(this, DeleteChoice);
+    const QString deleteWords = tr("Quiero borrarla");
+    const QString keepWords = tr("Quiero dejarla");
+    makeChoice(this, DeletePicture, placeOf(Layout, "deleteWords"), deleteWords);
+    makeChoice(this, KeepPicture, placeOf(Layout, "keepWords"), keepWords);
+    deleteChoice_ = makeChoiceHotspot(
+        this, placeOf(Layout, "deleteChoice"), deleteWords,
+        tr("Borra la carpeta que ha creado el programa (a la papelera, si la hay) y termina."));
     connect(deleteChoice_, &PressLabel::pressed, this, &QuitReminder::deleteFolder);
-    PressLabel *keep = makeChoiceHotspot(this, KeepChoice);
+    PressLabel *keep = makeChoiceHotspot(this, placeOf(Layout, "keepChoice"), keepWords,
+                                         tr("Deja la carpeta como está y termina."));
     connect(keep, &PressLabel::pressed, this, [this] {
         // Kept by the teacher's choice: no longer the wizard's to tidy away.
         this->wizard().keepDestination();
@@ -155,7 +135,9 @@ void QuitReminder::load()
     // hers, untouched.
     if (state.foldersMade.contains(state.destinationFolder))
         return;
-    intro_->setText(OwnFolderText);
+    // Said instead of the reminder's words when the folder is the teacher's own.
+    intro_->setText(tr("La carpeta elegida ya existía y Tornavela no ha cambiado nada en ella. Lo "
+                       "que has preparado queda guardado para la próxima vez:"));
     draftKept_->hide(); // the words above say it already
     // These words are longer than the reminder's: the folder goes under them, not over them.
     const int needed = intro_->heightForWidth(intro_->width());
@@ -163,9 +145,9 @@ void QuitReminder::load()
         intro_->resize(intro_->width(), needed);
         folderLabel_->move(folderLabel_->x(), intro_->y() + needed);
     }
-    folderLabel_->setAccessibleDescription(QStringLiteral("Tu carpeta, que sigue como estaba."));
-    for (const char *name :
-         {DeleteChoice.place->name, DeleteWords.place->name, DeletePicture.place->name})
+    folderLabel_->setAccessibleDescription(tr("Tu carpeta, que sigue como estaba."));
+    for (const char *name : {placeOf(Layout, "deleteChoice").name,
+                             placeOf(Layout, "deleteWords").name, DeletePicture.place->name})
         findChild<QWidget *>(QLatin1String(name))->hide();
 }
 
@@ -178,9 +160,9 @@ void QuitReminder::deleteFolder()
         return;
     if (!removeFolderMade(folder))
         wizard().platform().message(this,
-                                    QStringLiteral("No se ha podido borrar la carpeta. Puedes "
-                                                   "borrarla a mano; está en:") +
-                                        LineBreak + LineBreak + folder,
+                                    tr("No se ha podido borrar la carpeta. Puedes borrarla a "
+                                       "mano; está en:\r\n\r\n%1")
+                                        .arg(folder),
                                     QStringLiteral("Tornavela"), Platform::Icon::Information);
     wizard().state().foldersMade.removeAll(folder);
     go(Trigger::DeleteFolder);
