@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -32,8 +33,10 @@ QString dialogFilter(const QString &label, const std::vector<std::string> &exten
     QStringList patterns;
     for (const std::string &extension : extensions)
         patterns << QStringLiteral("*.") + QString::fromStdString(extension);
-    return label + QLatin1Char('|') + patterns.join(QLatin1Char(';')) +
-           QStringLiteral("|Todos los archivos|*");
+    return label + QLatin1Char('|') + patterns.join(QLatin1Char(';')) + QLatin1Char('|') +
+           QCoreApplication::translate("tornavela::PickedMedia", "Todos los archivos",
+                                       "file dialog filter") +
+           QStringLiteral("|*");
 }
 
 PreparedPick prepareOne(const QString &path, MediaKind kind)
@@ -73,8 +76,13 @@ std::optional<MediaKind> mediaKindOf(const QString &path)
 
 QString mediaDialogFilter(MediaKind kind)
 {
-    return kind == MediaKind::Picture ? dialogFilter(QStringLiteral("Imagen"), pictureExtensions())
-                                      : dialogFilter(QStringLiteral("Sonidos"), soundExtensions());
+    return kind == MediaKind::Picture
+               ? dialogFilter(QCoreApplication::translate("tornavela::PickedMedia", "Imagen",
+                                                          "file dialog filter"),
+                              pictureExtensions())
+               : dialogFilter(QCoreApplication::translate("tornavela::PickedMedia", "Sonidos",
+                                                          "file dialog filter"),
+                              soundExtensions());
 }
 
 void runOffInterface(QWidget *parent, int count, const std::function<void(int)> &step)
@@ -92,8 +100,9 @@ void runOffInterface(QWidget *parent, int count, const std::function<void(int)> 
     std::unique_ptr<QProgressDialog> progress;
     QTimer poll;
     if (count > 1) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Preparando los archivos…"),
-                                                     QString(), 0, count, parent);
+        progress = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("tornavela::PickedMedia", "Preparando los archivos…"),
+            QString(), 0, count, parent);
         progress->setWindowTitle(QStringLiteral("Tornavela"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(ProgressDelayMs);

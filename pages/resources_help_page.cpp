@@ -22,37 +22,16 @@ constexpr ControlPlace Layout[] = {
     {.name = "forwardHotspot", .designedName = "Labadelante", .at = {6885, 3645, 855, 615}},
     {.name = "backHotspot", .designedName = "Labatras", .at = {5925, 4485, 855, 735}},
 };
-
-const LabelSpec Title{.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Cómo se llenan las filas"), .style = TextStyle::Title, .ground = Ground::Highlight};
+// clang-format on
 
 LabelSpec item(const ControlPlace &place, const QString &text)
 {
-    return {.place = &place, .text = text, .style = TextStyle::Small, .ground = Ground::White, .wrap = true};
+    return {.place = &place,
+            .text = text,
+            .style = TextStyle::Small,
+            .ground = Ground::White,
+            .wrap = true};
 }
-
-const LabelSpec Items[] = {
-    item(placeOf(Layout, "rowsItem"),
-         QStringLiteral("Cada fila es un nombre: su imagen, su sonido y el nombre escrito.")),
-    item(placeOf(Layout, "addingItem"),
-         QStringLiteral("Lo que agregas llena las primeras filas a las que les falta eso. Lo que "
-                        "eliminas deja un hueco en su fila; las demás filas no se mueven.")),
-    item(placeOf(Layout, "draggingItem"),
-         QStringLiteral("También puedes arrastrar fotos, grabaciones o una carpeta entera sobre "
-                        "las filas.")),
-    item(placeOf(Layout, "correctingItem"),
-         QStringLiteral("Para corregir un nombre, haz doble clic sobre él o pulsa F2 o Intro.")),
-    item(placeOf(Layout, "movingItem"),
-         QStringLiteral("Para mover filas, arrástralas o pulsa Alt+Arriba y Alt+Abajo. Supr las "
-                        "quita.")),
-    item(placeOf(Layout, "rowMenuItem"),
-         QStringLiteral("El menú de la fila (botón derecho o tecla de menú) cambia su imagen o su "
-                        "sonido. «Voz» pone el nombre dicho por el ordenador; «Grabar», dicho "
-                        "con tu voz.")),
-    item(placeOf(Layout, "asideItem"),
-         QStringLiteral("Si hay más filas que nombres, las que sobran se guardan aparte, "
-                        "marcadas: no se borran ni entran en el paquete.")),
-};
-// clang-format on
 
 } // namespace
 
@@ -66,12 +45,39 @@ ResourcesHelpPage::ResourcesHelpPage(Wizard &wizard)
 {
     makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
     makePicture(this, placeOf(Layout, "arrowsPicture"), QStringLiteral("arrows"));
-    makeLabel(this, Title);
-    for (const LabelSpec &layout : Items)
+    makeLabel(this, {.place = &placeOf(Layout, "pageTitle"),
+                     .text = tr("Cómo se llenan las filas"),
+                     .style = TextStyle::Title,
+                     .ground = Ground::Highlight});
+    const LabelSpec items[] = {
+        item(placeOf(Layout, "rowsItem"),
+             tr("Cada fila es un nombre: su imagen, su sonido y el nombre escrito.")),
+        item(placeOf(Layout, "addingItem"),
+             tr("Lo que agregas llena las primeras filas a las que les falta eso. Lo que "
+                "eliminas deja un hueco en su fila; las demás filas no se mueven.")),
+        item(placeOf(Layout, "draggingItem"),
+             tr("También puedes arrastrar fotos, grabaciones o una carpeta entera sobre "
+                "las filas.")),
+        item(placeOf(Layout, "correctingItem"),
+             tr("Para corregir un nombre, haz doble clic sobre él o pulsa F2 o Intro.")),
+        item(placeOf(Layout, "movingItem"),
+             tr("Para mover filas, arrástralas o pulsa Alt+Arriba y Alt+Abajo. Supr las "
+                "quita.")),
+        item(placeOf(Layout, "rowMenuItem"),
+             //: «Voz» and «Grabar» are the buttons a row without a sound shows
+             //: (tornavela::RowTable): write them as they are translated there.
+             tr("El menú de la fila (botón derecho o tecla de menú) cambia su imagen o su "
+                "sonido. «Voz» pone el nombre dicho por el ordenador; «Grabar», dicho "
+                "con tu voz.")),
+        item(placeOf(Layout, "asideItem"),
+             tr("Si hay más filas que nombres, las que sobran se guardan aparte, "
+                "marcadas: no se borran ni entran en el paquete.")),
+    };
+    for (const LabelSpec &layout : items)
         makeLabel(this, layout);
     PressLabel *forward = makeForwardHotspot(this, placeOf(Layout, "forwardHotspot"));
     PressLabel *back = makeBackHotspot(this, placeOf(Layout, "backHotspot"));
-    const QString toRows = QStringLiteral("Vuelve a las filas.");
+    const QString toRows = tr("Vuelve a las filas.");
     forward->setAccessibleDescription(toRows);
     back->setAccessibleDescription(toRows);
     connect(forward, &PressLabel::pressed, this, [this] { go(Trigger::Forward); });

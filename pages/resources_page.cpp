@@ -4,6 +4,7 @@
 #include "app/label_fitting.h"
 #include "app/picture_button.h"
 #include "app/press_label.h"
+#include "app/text_lists.h"
 #include "app/wizard.h"
 #include "pages/picked_media.h"
 #include "pages/row_table.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStringList>
@@ -57,21 +59,6 @@ constexpr ControlPlace Layout[] = {
 };
 // clang-format on
 
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "instructions"),
-     .text =
-         QStringLiteral("Especifica los archivos a cargar agregándolos a las listas siguientes. "
-                        "Ejemplo:"),
-     .ground = Ground::White,
-     .wrap = true},
-    // One example row, spaced to stand over the three lists (see exampleRow).
-    {.place = &placeOf(Layout, "exampleRow"),
-     .text = {},
-     .style = TextStyle::Small,
-     .colour = ExampleBlue,
-     .ground = Ground::White},
-};
-
 // An example entry of each list, each word over the middle of its list.
 QString exampleRow(const QLabel *row)
 {
@@ -79,29 +66,14 @@ QString exampleRow(const QLabel *row)
     for (const int listLeft : {360, 2520, 4680})
         centres << twips(listLeft + 1815 / 2, 0, 0, 0).x() - row->x();
     return spacedToCentres(
-        {QStringLiteral("naranja.gif"), QStringLiteral("naranja.wav"), QStringLiteral("NARANJA")},
+        {QCoreApplication::translate("tornavela::ResourcesPage", "naranja.gif",
+                                     "example of a picture's file name, named as the example name"),
+         QCoreApplication::translate("tornavela::ResourcesPage", "naranja.wav",
+                                     "example of a sound's file name, named as the example name"),
+         QCoreApplication::translate("tornavela::ResourcesPage", "NARANJA",
+                                     "example of a name, as the teacher writes names")},
         centres, row->fontMetrics());
 }
-
-const LabelSpec ListHeadings[] = {
-    {.place = &placeOf(Layout, "pictureHeading"),
-     .text = QStringLiteral("IMÁGENES"),
-     .ground = Ground::White},
-    {.place = &placeOf(Layout, "soundHeading"),
-     .text = QStringLiteral("SONIDOS"),
-     .ground = Ground::White},
-    {.place = &placeOf(Layout, "nameHeading"),
-     .text = QStringLiteral("TEXTOS"),
-     .ground = Ground::White},
-};
-
-// The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
-const LabelSpec TitleLabels[] = {
-    {.place = &placeOf(Layout, "namesCountTitle"),
-     .text = countTitleCaption(),
-     .style = TextStyle::Title},
-    {.place = &placeOf(Layout, "namesCountWord"), .text = {}, .style = TextStyle::Title},
-};
 
 using ShowAgain = PictureButton::ShowAgain;
 
@@ -112,7 +84,7 @@ struct ButtonSpec
     const char *picture;       // its words are the button's name
     ShowAgain order;
     void (ResourcesPage::*action)();
-    const char *description; // for screen readers
+    QString description; // for screen readers
 };
 
 // A bordered, centred heading over a list.
@@ -131,7 +103,7 @@ void makeButton(ResourcesPage &page, const ButtonSpec &layout)
     const QString picture = QLatin1String(layout.picture);
     QLabel *lower = makePicture(&page, *layout.lower, picture + QStringLiteral("_pressed"));
     QLabel *upper = makePicture(&page, *layout.upper, picture);
-    upper->setAccessibleDescription(QString::fromUtf8(layout.description));
+    upper->setAccessibleDescription(layout.description);
     new PictureButton(upper, lower, layout.order,
                       [&page, action = layout.action] { (page.*action)(); });
 }
@@ -145,32 +117,53 @@ std::span<const ControlPlace> ResourcesPage::layout()
 
 ResourcesPage::ResourcesPage(Wizard &wizard)
     : Page(wizard, PageId::Resources, standardFrame()), table_(new RowTable(this)),
-      replacePictureAction_(new QAction(QStringLiteral("Cambiar la imagen de la fila…"), this)),
-      replaceSoundAction_(new QAction(QStringLiteral("Cambiar el sonido de la fila…"), this)),
-      moveUpAction_(new QAction(QStringLiteral("Subir las filas (Alt+Arriba)"), this)),
-      moveDownAction_(new QAction(QStringLiteral("Bajar las filas (Alt+Abajo)"), this)),
-      removeRowsAction_(new QAction(QStringLiteral("Quitar las filas (Supr)"), this)),
+      replacePictureAction_(new QAction(tr("Cambiar la imagen de la fila…"), this)),
+      replaceSoundAction_(new QAction(tr("Cambiar el sonido de la fila…"), this)),
+      moveUpAction_(new QAction(tr("Subir las filas (Alt+Arriba)"), this)),
+      moveDownAction_(new QAction(tr("Bajar las filas (Alt+Abajo)"), this)),
+      removeRowsAction_(new QAction(tr("Quitar las filas (Supr)"), this)),
       speakAction_(new QAction(this)), recordAction_(new QAction(this))
 {
-    for (const LabelSpec &layout : Labels)
-        makeLabel(this, layout);
-    auto *examples = findChild<QLabel *>(QStringLiteral("exampleRow"));
+    makeLabel(this, {.place = &placeOf(Layout, "instructions"),
+                     .text = tr("Especifica los archivos a cargar agregándolos a las listas "
+                                "siguientes. Ejemplo:"),
+                     .ground = Ground::White,
+                     .wrap = true});
+    // One example row, spaced to stand over the three lists.
+    QLabel *examples = makeLabel(this, {.place = &placeOf(Layout, "exampleRow"),
+                                        .text = {},
+                                        .style = TextStyle::Small,
+                                        .colour = ExampleBlue,
+                                        .ground = Ground::White});
     examples->setText(exampleRow(examples));
-    for (const LabelSpec &layout : ListHeadings)
+    const LabelSpec listHeadings[] = {
+        {.place = &placeOf(Layout, "pictureHeading"),
+         .text = tr("IMÁGENES"),
+         .ground = Ground::White},
+        {.place = &placeOf(Layout, "soundHeading"), .text = tr("SONIDOS"), .ground = Ground::White},
+        {.place = &placeOf(Layout, "nameHeading"), .text = tr("TEXTOS"), .ground = Ground::White},
+    };
+    for (const LabelSpec &layout : listHeadings)
         makeHeading(this, layout);
-    makeCountTitle(this, TitleLabels[0], TitleLabels[1]);
+    // The title reads "Conoce <word> nombres": the word label lies over the gap of blanks.
+    makeCountTitle(
+        this,
+        {.place = &placeOf(Layout, "namesCountTitle"),
+         .text = countTitleCaption(),
+         .style = TextStyle::Title},
+        {.place = &placeOf(Layout, "namesCountWord"), .text = {}, .style = TextStyle::Title});
 
     // The three lists' area, one row per name across it.
     const ControlPlace &tablePlace = placeOf(Layout, "rowTable");
     table_->setObjectName(QLatin1String(tablePlace.name));
     table_->setGeometry(twips(tablePlace.at));
     table_->setFont(pageFont(TextStyle::Small));
-    table_->setAccessibleName(QStringLiteral("Imágenes, sonidos y nombres"));
+    table_->setAccessibleName(tr("Imágenes, sonidos y nombres"));
     table_->setAccessibleDescription(
-        QStringLiteral("Una fila por nombre. F2 corrige el nombre, Intro muestra la imagen o "
-                       "toca el sonido, Alt+Arriba y Alt+Abajo mueven las filas, Supr las quita; "
-                       "el menú de la fila cambia su imagen o su sonido. Se pueden arrastrar "
-                       "aquí fotos, grabaciones o una carpeta entera."));
+        tr("Una fila por nombre. F2 corrige el nombre, Intro muestra la imagen o toca el sonido, "
+           "Alt+Arriba y Alt+Abajo mueven las filas, Supr las quita; el menú de la fila cambia "
+           "su imagen o su sonido. Se pueden arrastrar aquí fotos, grabaciones o una carpeta "
+           "entera."));
 
     // The remove buttons come up again before they act; the add buttons stay down while
     // their dialog or prompt is open.
@@ -180,49 +173,49 @@ ResourcesPage::ResourcesPage(Wizard &wizard)
          .picture = "add_images",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addPicture,
-         .description = "Elige imágenes para las filas que no tienen, convertidas para el "
-                        "reproductor si hace falta."},
+         .description = tr("Elige imágenes para las filas que no tienen, convertidas para el "
+                           "reproductor si hace falta.")},
         {.upper = &placeOf(Layout, "removePicturesButton"),
          .lower = &placeOf(Layout, "removePicturesButtonPressed"),
          .picture = "remove_images",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removePicture,
-         .description = "Quita la imagen de las filas seleccionadas; las filas se quedan."},
+         .description = tr("Quita la imagen de las filas seleccionadas; las filas se quedan.")},
         {.upper = &placeOf(Layout, "addSoundsButton"),
          .lower = &placeOf(Layout, "addSoundsButtonPressed"),
          .picture = "add_sounds",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addSound,
-         .description = "Elige sonidos para las filas que no tienen, convertidos para el "
-                        "reproductor si hace falta. Una fila sin sonido ofrece la voz del "
-                        "ordenador y grabar."},
+         .description = tr("Elige sonidos para las filas que no tienen, convertidos para el "
+                           "reproductor si hace falta. Una fila sin sonido ofrece la voz del "
+                           "ordenador y grabar.")},
         {.upper = &placeOf(Layout, "removeSoundsButton"),
          .lower = &placeOf(Layout, "removeSoundsButtonPressed"),
          .picture = "remove_sounds",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeSound,
-         .description = "Quita el sonido de las filas seleccionadas; las filas se quedan."},
+         .description = tr("Quita el sonido de las filas seleccionadas; las filas se quedan.")},
         {.upper = &placeOf(Layout, "addNamesButton"),
          .lower = &placeOf(Layout, "addNamesButtonPressed"),
          .picture = "add_texts",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addName,
-         .description = "Escribe un nombre para la primera fila que no tiene, tal y como se "
-                        "verá en las actividades."},
+         .description = tr("Escribe un nombre para la primera fila que no tiene, tal y como se "
+                           "verá en las actividades.")},
         {.upper = &placeOf(Layout, "removeNamesButton"),
          .lower = &placeOf(Layout, "removeNamesButtonPressed"),
          .picture = "remove_texts",
          .order = ShowAgain::BeforeAction,
          .action = &ResourcesPage::removeName,
-         .description = "Quita el nombre de las filas seleccionadas; las filas se quedan."},
+         .description = tr("Quita el nombre de las filas seleccionadas; las filas se quedan.")},
         {.upper = &placeOf(Layout, "addFolderButton"),
          .lower = &placeOf(Layout, "addFolderButtonPressed"),
          .picture = "add_folder",
          .order = ShowAgain::AfterAction,
          .action = &ResourcesPage::addFolder,
-         .description = "Elige una carpeta: sus imágenes y sus sonidos se emparejan por el "
-                        "nombre del archivo (gato.jpg con gato.m4a) y cada pareja llena una "
-                        "fila con ese nombre."},
+         .description = tr("Elige una carpeta: sus imágenes y sus sonidos se emparejan por el "
+                           "nombre del archivo (gato.jpg con gato.m4a) y cada pareja llena una "
+                           "fila con ese nombre.")},
     };
     for (const ButtonSpec &layout : buttons)
         makeButton(*this, layout);
@@ -321,12 +314,10 @@ void ResourcesPage::updateRowActions()
     speakAction_->setEnabled(named);
     recordAction_->setEnabled(named);
     speakAction_->setText(
-        named
-            ? QStringLiteral("Decir «%1» con la voz del ordenador").arg(name)
-            : QStringLiteral("Decir el nombre con la voz del ordenador (en una fila con nombre)"));
-    recordAction_->setText(
-        named ? QStringLiteral("Grabar «%1» con mi voz…").arg(name)
-              : QStringLiteral("Grabar el nombre con mi voz (en una fila con nombre)"));
+        named ? tr("Decir «%1» con la voz del ordenador").arg(name)
+              : tr("Decir el nombre con la voz del ordenador (en una fila con nombre)"));
+    recordAction_->setText(named ? tr("Grabar «%1» con mi voz…").arg(name)
+                                 : tr("Grabar el nombre con mi voz (en una fila con nombre)"));
 }
 
 QList<DraftMedia> ResourcesPage::pickMedia(RowColumn column, bool several)
@@ -378,12 +369,12 @@ void ResourcesPage::tellIntake(const Intake &intake, const QString &summary)
         told << summary;
     // A single file says what was done to it in its cell's tooltip.
     if (intake.media.size() > 1) {
-        if (!intake.pictureConversions.isEmpty())
-            told << QStringLiteral("Se han convertido para que el reproductor las muestre:\n") +
-                        intake.pictureConversions.join(QLatin1Char('\n'));
-        if (!intake.soundConversions.isEmpty())
-            told << QStringLiteral("Se han convertido para que el reproductor los toque:\n") +
-                        intake.soundConversions.join(QLatin1Char('\n'));
+        if (const int pictures = static_cast<int>(intake.pictureConversions.size()); pictures > 0)
+            told << tr("Se han convertido para que el reproductor las muestre:\n%1", "", pictures)
+                        .arg(intake.pictureConversions.join(QLatin1Char('\n')));
+        if (const int sounds = static_cast<int>(intake.soundConversions.size()); sounds > 0)
+            told << tr("Se han convertido para que el reproductor los toque:\n%1", "", sounds)
+                        .arg(intake.soundConversions.join(QLatin1Char('\n')));
     }
     if (told.isEmpty())
         return;
@@ -414,80 +405,75 @@ QList<int> addWholeRows(DraftRows &rows, const DraftRows &added)
     return placed;
 }
 
-// "«a.txt», «b.pdf» y «c.doc»"
-QString quotedList(const QStringList &names)
-{
-    QStringList quoted;
-    for (const QString &name : names)
-        quoted << QStringLiteral("«") + name + QStringLiteral("»");
-    if (quoted.size() < 2)
-        return quoted.join(QString());
-    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
-           quoted.last();
-}
+} // namespace
 
-// What the folders gave, as the teacher sees it in the rows, and what was left out.
-QString droppedSummary(const DraftRows &folderRows, const DroppedFiles &dropped)
+QString ResourcesPage::droppedSummary(const DraftRows &folderRows, const DroppedFiles &dropped)
 {
     // Named one by one only while the list stays short enough to read.
     constexpr qsizetype FewSkipped = 5;
     QStringList lines;
     if (!folderRows.isEmpty()) {
-        qsizetype both = 0;
-        qsizetype pictureOnly = 0;
+        int both = 0;
+        int pictureOnly = 0;
         for (const DraftRow &row : folderRows) {
             if (!row.picture.isEmpty() && !row.sound.isEmpty())
                 ++both;
             else if (!row.picture.isEmpty())
                 ++pictureOnly;
         }
-        const qsizetype soundOnly = folderRows.size() - both - pictureOnly;
-        const QString added =
-            folderRows.size() == 1
-                ? QStringLiteral("Se ha añadido 1 fila")
-                : QStringLiteral("Se han añadido %1 filas").arg(folderRows.size());
-        QStringList kinds;
-        if (both > 0)
-            kinds << QStringLiteral("%1 con imagen y sonido").arg(both);
-        if (pictureOnly > 0)
-            kinds << QStringLiteral("%1 solo con imagen").arg(pictureOnly);
-        if (soundOnly > 0)
-            kinds << QStringLiteral("%1 solo con sonido").arg(soundOnly);
-        if (kinds.size() == 1)
-            lines << added + QLatin1Char(' ') + kinds.first().section(QLatin1Char(' '), 1) +
-                         QLatin1Char('.');
-        else
-            lines << added + QStringLiteral(": ") + kinds.join(QStringLiteral(", ")) +
-                         QLatin1Char('.');
-        lines << QStringLiteral("Cada fila se llama como sus archivos; si un nombre no está "
-                                "bien, corrígelo con doble clic o F2.");
+        const int added = static_cast<int>(folderRows.size());
+        const int soundOnly = added - both - pictureOnly;
+        // One row has a sentence of its own, so that it reads right where no translation
+        // gives the singular.
+        if (both == added)
+            lines << (added == 1 ? tr("Se ha añadido 1 fila con imagen y sonido.")
+                                 : tr("Se han añadido %n filas con imagen y sonido.", "", added));
+        else if (pictureOnly == added)
+            lines << (added == 1 ? tr("Se ha añadido 1 fila solo con imagen.")
+                                 : tr("Se han añadido %n filas solo con imagen.", "", added));
+        else if (soundOnly == added)
+            lines << (added == 1 ? tr("Se ha añadido 1 fila solo con sonido.")
+                                 : tr("Se han añadido %n filas solo con sonido.", "", added));
+        else {
+            QStringList kinds;
+            if (both > 0)
+                kinds << tr("%n con imagen y sonido", "rows added", both);
+            if (pictureOnly > 0)
+                kinds << tr("%n solo con imagen", "rows added", pictureOnly);
+            if (soundOnly > 0)
+                kinds << tr("%n solo con sonido", "rows added", soundOnly);
+            QString joined = kinds.first();
+            for (qsizetype k = 1; k < kinds.size(); ++k)
+                joined = tr("%1, %2", "the kinds of rows added, one after the other")
+                             .arg(joined, kinds[k]);
+            lines << tr("Se han añadido %n filas: %1.", "", added).arg(joined);
+        }
+        lines << tr("Cada fila se llama como sus archivos; si un nombre no está bien, corrígelo "
+                    "con doble clic o F2.");
     }
     for (const QString &folder : dropped.emptyFolders)
-        lines << QStringLiteral("En la carpeta «") + folder +
-                     QStringLiteral("» no hay imágenes ni sonidos.");
+        lines << tr("En la carpeta «%1» no hay imágenes ni sonidos.").arg(folder);
     if (dropped.subfoldersLeft)
-        lines << QStringLiteral("Las carpetas que hay dentro de otra no se miran: añade cada una "
-                                "aparte.");
+        lines << tr("Las carpetas que hay dentro de otra no se miran: añade cada una aparte.");
     const qsizetype skipped = dropped.skipped.size();
     if (skipped == 1)
-        lines << QStringLiteral("Se ha dejado ") + quotedList(dropped.skipped) +
-                     QStringLiteral(", que no es una imagen ni un sonido.");
+        lines << tr("Se ha dejado %1, que no es una imagen ni un sonido.")
+                     .arg(quotedListOfNames(dropped.skipped));
     else if (skipped > 1 && skipped <= FewSkipped)
-        lines << QStringLiteral("Se han dejado ") + quotedList(dropped.skipped) +
-                     QStringLiteral(", que no son imágenes ni sonidos.");
+        lines << tr("Se han dejado %1, que no son imágenes ni sonidos.", "",
+                    static_cast<int>(skipped))
+                     .arg(quotedListOfNames(dropped.skipped));
     else if (skipped > FewSkipped)
-        lines << QStringLiteral("Se han dejado %1 archivos que no son imágenes ni sonidos.")
-                     .arg(skipped);
+        lines << tr("Se han dejado %n archivos que no son imágenes ni sonidos.", "",
+                    static_cast<int>(skipped));
     return lines.join(QLatin1Char('\n'));
 }
-
-} // namespace
 
 void ResourcesPage::addFolder()
 {
     table_->finishEditing();
     const QString folder = wizard().platform().chooseFolder(
-        this, QStringLiteral("Elige la carpeta de las fotos y las grabaciones"));
+        this, tr("Elige la carpeta de las fotos y las grabaciones"));
     if (!folder.isEmpty())
         addDropped({folder});
 }
@@ -545,17 +531,17 @@ std::optional<DraftMedia> ResourcesPage::keepInDraft(const PreparedPick &pick)
         pick.source, pick.bytes, QFileInfo(pick.fileName).suffix().toLower(), &failure);
     if (file.isEmpty()) {
         wizard().platform().message(this,
-                                    QStringLiteral("No se ha podido guardar «") +
-                                        fileNameOf(pick.source) +
-                                        QStringLiteral("» en el borrador: ") + failure,
+                                    tr("No se ha podido guardar «%1» en el borrador: %2")
+                                        .arg(fileNameOf(pick.source), failure),
                                     QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return std::nullopt;
     }
     const QString name = pick.fileName.normalized(QString::NormalizationForm_C);
-    const QString note = pick.note.isEmpty()
-                             ? QString()
-                             : fileNameOf(pick.source) + QStringLiteral(" → ") + name +
-                                   QStringLiteral(": ") + pick.note + QLatin1Char('.');
+    const QString note =
+        pick.note.isEmpty()
+            ? QString()
+            : tr("%1 → %2: %3.", "a picked file, the player's copy of it and what was done to it")
+                  .arg(fileNameOf(pick.source), name, pick.note);
     // Without it the web version shows the player's copy: nothing to tell the teacher.
     const QString webPicture =
         pick.webPicture
@@ -590,9 +576,9 @@ void ResourcesPage::addName()
     table_->finishEditing();
     const QString name = wizard().platform().prompt(
         this,
-        QStringLiteral("Escribe el nombre de la persona o el objeto tal y como deseas que "
-                       "aparezca en las actividades"),
-        QStringLiteral("Nombre"), QString());
+        tr("Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en las "
+           "actividades"),
+        tr("Nombre", "title of the prompt for a new name"), QString());
     if (name.isEmpty())
         return;
     // Composed, so that an accent typed or pasted apart from its letter is that letter.
@@ -642,16 +628,19 @@ void ResourcesPage::removeRows()
     for (const int row : selected)
         if (row < rows().size() && !rows()[row].isEmpty())
             filled << QString::number(row + 1);
-    if (!filled.isEmpty() &&
-        !wizard().platform().ask(
-            this,
-            (filled.size() == 1 ? QStringLiteral("¿Quieres quitar la fila ") + filled.first()
-                                : QStringLiteral("¿Quieres quitar las filas ") +
-                                      filled.mid(0, filled.size() - 1).join(QStringLiteral(", ")) +
-                                      QStringLiteral(" y ") + filled.last()) +
-                QStringLiteral(" con su imagen, su sonido y su nombre?"),
-            QStringLiteral("Tornavela")))
-        return;
+    if (!filled.isEmpty()) {
+        // One row has a sentence of its own, so that it reads right where no translation
+        // gives the singular.
+        const QString question =
+            filled.size() == 1
+                ? tr("¿Quieres quitar la fila %1 con su imagen, su sonido y su nombre?")
+                      .arg(filled.first())
+                : tr("¿Quieres quitar las filas %1 con su imagen, su sonido y su nombre?", "",
+                     static_cast<int>(filled.size()))
+                      .arg(listOfNames(filled));
+        if (!wizard().platform().ask(this, question, QStringLiteral("Tornavela")))
+            return;
+    }
     tornavela::removeRows(rows(), selected);
     rowsChanged({});
 }
@@ -691,8 +680,9 @@ void ResourcesPage::playSound(int row)
     else if (!wizard().platform().openDocument(path))
         wizard().platform().message(
             this,
-            QStringLiteral("No hay ningún programa en este equipo que toque «") + sound.name +
-                QStringLiteral("»; el reproductor de actividades sí lo tocará."),
+            tr("No hay ningún programa en este equipo que toque «%1»; el reproductor de "
+               "actividades sí lo tocará.")
+                .arg(sound.name),
             QStringLiteral("Tornavela"), Platform::Icon::Information);
 }
 
@@ -711,7 +701,7 @@ void ResourcesPage::speakName(int row)
     std::optional<DraftMedia> sound = keepInDraft(spoken);
     if (!sound)
         return;
-    sound->note = name + QStringLiteral(": ") + spoken.note + QLatin1Char('.');
+    sound->note = tr("%1: %2.", "a name and how its sound was made").arg(name, spoken.note);
     rows()[row].sound = *sound;
     rowsChanged({row});
 }
@@ -726,9 +716,9 @@ void ResourcesPage::recordName(int row)
     if (!scratch.isValid()) {
         wizard().platform().message(
             this,
-            QStringLiteral("No se puede grabar: la carpeta temporal del sistema no admite "
-                           "archivos nuevos (") +
-                scratch.errorString() + QStringLiteral(")."),
+            tr("No se puede grabar: la carpeta temporal del sistema no admite archivos nuevos "
+               "(%1).")
+                .arg(scratch.errorString()),
             QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return;
     }
@@ -742,7 +732,7 @@ void ResourcesPage::recordName(int row)
                                                    .refusal = {}});
     if (!sound)
         return;
-    sound->note = name + QStringLiteral(": grabado con tu voz.");
+    sound->note = tr("%1: grabado con tu voz.").arg(name);
     rows()[row].sound = *sound;
     rowsChanged({row});
 }
@@ -756,22 +746,22 @@ QString countWord(int count)
                : QString();
 }
 
-// "Fila 3: falta el sonido." for each row of the package that lacks something.
-QStringList missingByRow(const DraftRows &rows, int count)
+} // namespace
+
+QStringList ResourcesPage::missingByRow(const DraftRows &rows, int count)
 {
     QStringList missing;
     for (int row = 0; row < std::min(count, static_cast<int>(rows.size())); ++row)
         if (const QString what = whatIsMissing(rows[row]); !what.isEmpty())
-            missing << QStringLiteral("Fila %1: %2.").arg(row + 1).arg(what);
+            missing << tr("Fila %1: %2.", "a row and what it lacks")
+                           .arg(QString::number(row + 1), what);
     const int first = static_cast<int>(rows.size()) + 1;
     if (first == count)
-        missing << QStringLiteral("Fila %1: no hay nada todavía.").arg(count);
+        missing << tr("Fila %1: no hay nada todavía.").arg(count);
     else if (first < count)
-        missing << QStringLiteral("Filas %1 a %2: no hay nada todavía.").arg(first).arg(count);
+        missing << tr("Filas %1 a %2: no hay nada todavía.").arg(first).arg(count);
     return missing;
 }
-
-} // namespace
 
 bool ResourcesPage::offerCount(int complete, const QString &reason)
 {
@@ -779,15 +769,22 @@ bool ResourcesPage::offerCount(int complete, const QString &reason)
     if (word.isEmpty())
         return false;
     WizardState &state = wizard().state();
-    const QString with = complete == rows().size()
-                             ? QStringLiteral("todas las filas?")
-                             : QStringLiteral("las filas completas? Las demás quedarán aparte, "
-                                              "sin perderse.");
-    const QString question = complete == state.namesCount
-                                 ? QStringLiteral("¿Quieres hacer el paquete con ") + with
-                                 : QStringLiteral("¿Quieres que el paquete sea de ") + word +
-                                       QStringLiteral(" nombres, con ") + with;
-    if (!wizard().platform().ask(this, reason + question, QStringLiteral("Tornavela")))
+    const bool allRows = complete == rows().size();
+    QString question;
+    if (complete == state.namesCount)
+        question = allRows ? tr("¿Quieres hacer el paquete con todas las filas?")
+                           : tr("¿Quieres hacer el paquete con las filas completas? Las demás "
+                                "quedarán aparte, sin perderse.");
+    else
+        question =
+            allRows
+                ? tr("¿Quieres que el paquete sea de %1 nombres, con todas las filas?").arg(word)
+                : tr("¿Quieres que el paquete sea de %1 nombres, con las filas "
+                     "completas? Las demás quedarán aparte, sin perderse.")
+                      .arg(word);
+    if (!wizard().platform().ask(
+            this, tr("%1 %2", "why the count is offered, then the offer").arg(reason, question),
+            QStringLiteral("Tornavela")))
         return false;
     completeRowsFirst(state.rows);
     state.namesCount = complete;
@@ -805,18 +802,16 @@ void ResourcesPage::forward()
     if (missing.isEmpty()) {
         // More complete rows than the count: most likely the count was left as it came.
         if (complete > state.namesCount)
-            offerCount(
-                complete,
-                QStringLiteral("Tienes %1 filas completas y el paquete es de ").arg(complete) +
-                    state.namesCountWord + QStringLiteral(" nombres. "));
+            offerCount(complete,
+                       tr("Tienes %n filas completas y el paquete es de %1 nombres.", "", complete)
+                           .arg(state.namesCountWord));
         go(Trigger::Forward);
         return;
     }
-    const QString text = QStringLiteral("Para un paquete de ") + state.namesCountWord +
-                         QStringLiteral(" nombres falta algo:\n") + missing.join(QLatin1Char('\n'));
+    const QString text = tr("Para un paquete de %1 nombres falta algo:\n%2")
+                             .arg(state.namesCountWord, missing.join(QLatin1Char('\n')));
     if (complete > 0 && !countWord(complete).isEmpty()) {
-        if (offerCount(complete,
-                       text + QStringLiteral("\n\nTienes %1 filas completas. ").arg(complete)))
+        if (offerCount(complete, tr("%1\n\nTienes %n filas completas.", "", complete).arg(text)))
             go(Trigger::Forward);
         return;
     }

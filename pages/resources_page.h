@@ -82,6 +82,10 @@ private:
     void updateRowActions();
     // Offers the count the complete rows make, when it is one of the sizes; true when taken.
     bool offerCount(int complete, const QString &reason);
+    // What the folders gave, as the teacher sees it in the rows, and what was left out.
+    static QString droppedSummary(const DraftRows &folderRows, const DroppedFiles &dropped);
+    // "Fila 3: falta el sonido." for each row of the package that lacks something.
+    static QStringList missingByRow(const DraftRows &rows, int count);
 
     DraftRows &rows() const;
 

@@ -139,32 +139,29 @@ void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &
 
         QTableWidgetItem *picture = nullptr;
         if (content.picture.isEmpty()) {
-            picture = gapItem(QStringLiteral("(sin imagen)"),
-                              QStringLiteral("Fila ") + number + QStringLiteral(": sin imagen"));
+            picture = gapItem(tr("(sin imagen)"), tr("Fila %1: sin imagen").arg(number));
         } else {
             const QString path = draft.mediaPath(content.picture.file);
             picture = new QTableWidgetItem(QIcon(thumbnail(path)), content.picture.name);
             picture->setToolTip(pictureToolTip(path, content.picture.note));
-            picture->setData(Qt::AccessibleTextRole, QStringLiteral("Imagen de la fila ") + number +
-                                                         QStringLiteral(": ") +
-                                                         content.picture.name);
+            picture->setData(Qt::AccessibleTextRole,
+                             tr("Imagen de la fila %1: %2").arg(number, content.picture.name));
         }
         QTableWidgetItem *sound = nullptr;
         if (content.sound.isEmpty()) {
-            sound = gapItem({}, QStringLiteral("Fila ") + number + QStringLiteral(": sin sonido"));
+            sound = gapItem({}, tr("Fila %1: sin sonido").arg(number));
         } else {
             sound = new QTableWidgetItem(style()->standardIcon(QStyle::SP_MediaPlay),
                                          content.sound.name);
             sound->setToolTip(content.sound.note.isEmpty()
-                                  ? QStringLiteral("Doble clic o Intro para escucharlo.")
+                                  ? tr("Doble clic o Intro para escucharlo.")
                                   : content.sound.note);
-            sound->setData(Qt::AccessibleTextRole, QStringLiteral("Sonido de la fila ") + number +
-                                                       QStringLiteral(": ") + content.sound.name);
+            sound->setData(Qt::AccessibleTextRole,
+                           tr("Sonido de la fila %1: %2").arg(number, content.sound.name));
         }
-        QTableWidgetItem *name =
-            content.name.isEmpty()
-                ? gapItem({}, QStringLiteral("Fila ") + number + QStringLiteral(": sin nombre"))
-                : new QTableWidgetItem(content.name);
+        QTableWidgetItem *name = content.name.isEmpty()
+                                     ? gapItem({}, tr("Fila %1: sin nombre").arg(number))
+                                     : new QTableWidgetItem(content.name);
         picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
         sound->setFlags(sound->flags() & ~Qt::ItemIsEditable);
         for (QTableWidgetItem *item : {picture, sound, name}) {
@@ -174,14 +171,14 @@ void RowTable::showRows(const DraftRows &rows, int inPackage, const DraftStore &
         }
         // The picture's and the sound's own tooltips stay: they show and tell what they are.
         if (aside)
-            name->setToolTip(QStringLiteral("Aparte: no entra en el paquete de este número de "
-                                            "nombres. No se pierde."));
+            name->setToolTip(
+                tr("Aparte: no entra en el paquete de este número de nombres. No se pierde."));
         setItem(row, PictureColumn, picture);
         setItem(row, SoundColumn, sound);
         setItem(row, NameColumn, name);
         auto *header = new QTableWidgetItem(aside ? QStringLiteral("–") : number);
-        header->setToolTip(aside ? QStringLiteral("Aparte: no entra en el paquete.")
-                                 : QStringLiteral("Fila ") + number);
+        header->setToolTip(aside ? tr("Aparte: no entra en el paquete.")
+                                 : tr("Fila %1").arg(number));
         setVerticalHeaderItem(row, header);
         if (content.sound.isEmpty())
             setVoiceButtons(row, content);
@@ -199,14 +196,20 @@ void RowTable::setVoiceButtons(int row, const DraftRow &content)
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);
     const bool named = !content.name.isEmpty();
-    const QString about = named ? QStringLiteral("«") + content.name + QStringLiteral("»")
-                                : QStringLiteral("el nombre de esta fila (escríbelo antes)");
-    QToolButton *speak =
-        voiceButton(cell, QStringLiteral("Voz"), QStringLiteral("speakButton"),
-                    QStringLiteral("Decir ") + about + QStringLiteral(" con la voz del ordenador"));
+    QToolButton *speak = voiceButton(
+        cell,
+        //: The help page on the rows (tornavela::ResourcesHelpPage) names this button.
+        tr("Voz", "button: the row's name said by the computer's voice"),
+        QStringLiteral("speakButton"),
+        named ? tr("Decir «%1» con la voz del ordenador").arg(content.name)
+              : tr("Decir el nombre de esta fila (escríbelo antes) con la voz del ordenador"));
     QToolButton *record =
-        voiceButton(cell, QStringLiteral("Grabar"), QStringLiteral("recordButton"),
-                    QStringLiteral("Grabar ") + about + QStringLiteral(" con mi voz…"));
+        voiceButton(cell,
+                    //: The help page on the rows (tornavela::ResourcesHelpPage) names this button.
+                    tr("Grabar", "button: the row's name recorded with the teacher's voice"),
+                    QStringLiteral("recordButton"),
+                    named ? tr("Grabar «%1» con mi voz…").arg(content.name)
+                          : tr("Grabar el nombre de esta fila (escríbelo antes) con mi voz…"));
     speak->setEnabled(named);
     record->setEnabled(named);
     connect(speak, &QToolButton::clicked, this, [this, row] { emit speakRequested(row); });
