@@ -2,6 +2,897 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>tornavela::BuildPage</name>
+    <message>
+        <source>Presione el botón &quot;Adelante&quot; para iniciar el proceso.</source>
+        <extracomment>&quot;Adelante&quot; is the name of the page&apos;s forward arrow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La creación del paquete de actividades puede tardar unos instantes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pide el nombre del paquete de actividades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El asistente de Zuvo ya tiene todos los datos necesarios para crear su nuevo paquete de actividades: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El asistente de Zuvo ya tiene todos los datos necesarios para modificar su paquete de actividades: %1. Se reemplazará el paquete anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El asistente de Zuvo ya tiene todos los datos necesarios para modificar su paquete de actividades: %1. Se reemplazará el paquete anterior, «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliza solamente letras, ocho como máximo. No utilices acentos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del paquete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>La carpeta ya contiene los paquetes %1. ¿Quieres reemplazarlos?</source>
+        <comment>%1 is one package&apos;s index file or a list of them</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se ha elegido el número de nombres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::CompletionPage</name>
+    <message>
+        <source>La creación del paquete de actividades se ha completado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El paquete de actividades%1ha sido creado en:</source>
+        <extracomment>%1 is a run of blanks over which the package&apos;s name and &quot;.pac&quot; are shown, at a fixed place: the words before it must stay short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si quieres ver las actividades que has creado pulsa &quot;Adelante&quot;, en caso contrario pulsa &quot;Stop&quot;.</source>
+        <extracomment>&quot;Adelante&quot; and &quot;Stop&quot; name the page&apos;s forward arrow and its stop sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El paquete de actividades creado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probar el paquete en el navegador</source>
+        <extracomment>The message shown when no program opens packages quotes these words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre las actividades en el navegador, para verlas como las jugarán los niños.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar para tabletas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda las actividades como página web en una carpeta, por ejemplo en una memoria USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar para Moodle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda las actividades como paquete SCORM, para subirlas a Moodle o a otra plataforma escolar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar en un solo archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda las actividades en un único archivo que puedes enviar a las familias por correo o mensajería; se abre sin conexión, también en el móvil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre el paquete de actividades y termina el asistente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El paquete creado tiene problemas:</source>
+        <extracomment>The reasons follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En este equipo no hay ningún programa que abra los paquetes &quot;.pac&quot;: las actividades no se pueden ver desde aquí. Puedes verlas con «Probar el paquete en el navegador».<byte value="xd"/>
+<byte value="xd"/>
+El paquete está en:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+¿Quieres verlo en el administrador de archivos?</source>
+        <extracomment>%1 is the package&apos;s path. The words in «» must be the link &quot;Probar el paquete en el navegador&quot; of the same page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir el administrador de archivos. El paquete está en:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido preparar la versión web del paquete:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta el sonido «%1»: no se ha podido convertir de MIDI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En este equipo no hay ningún navegador para probar el paquete.<byte value="xd"/>
+<byte value="xd"/>
+La versión web está en:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige dónde guardar las actividades para tabletas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las actividades están en la carpeta:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+En la tableta, abre «index.html» con el navegador; no hace falta conexión.</source>
+        <extracomment>A note for each sound the web version lacks may follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya hay un archivo «%1» en esa carpeta que no ha hecho Tornavela. ¿Quieres reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar para Moodle u otra plataforma escolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paquete SCORM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El paquete SCORM está en:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Súbelo a Moodle o a tu plataforma como paquete SCORM: anota quién lo termina y sus aciertos a la primera.</source>
+        <extracomment>A note for each sound the web version lacks may follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar las actividades en un solo archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las actividades están en el archivo:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Envíalo a las familias por correo o mensajería: se abre con el navegador, sin conexión, también en el móvil.</source>
+        <extracomment>A note for each sound the web version lacks may follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::CountWords</name>
+    <message>
+        <source>dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cuatro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ocho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nueve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doce</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::DestinationPage</name>
+    <message>
+        <source>Carpeta elegida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta de destino.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ya existe, por ello la carpeta por defecto se llamará:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the default folder, taken; %2 the numbered folder made instead.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta por defecto: ya existen %1 y todas sus variantes numeradas, de %2 a %3 y %4.<byte value="xd"/>
+Por favor, selecciona otra carpeta o crea una nueva.</source>
+        <extracomment>%1 is the default folder; %2, %3 and %4 its first, 99th and 100th numbered names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la carpeta:<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Por favor, selecciona otra carpeta o crea una nueva.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las actividades que vas a crear se situarán de forma automática en la siguiente carpeta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre el selector de carpetas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <comment>the picture of a folder that opens the folder picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta contiene el paquete «%1». ¿Quieres modificarlo? Las filas que tienes preparadas se cambiarán por las suyas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta contiene el paquete «%1». ¿Quieres modificarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede abrir el paquete «%1»:</source>
+        <extracomment>The reasons follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file of the package and why it cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido leer estos archivos del paquete; sus filas los tendrán vacíos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::FolderPicker</name>
+    <message>
+        <source>Carpeta elegida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige la carpeta de destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede llevar el signo &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta en la que se crearía no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tienes permiso para crear carpetas en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya hay un elemento oculto con ese nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para el nombre de esta nueva carpeta utiliza solamente letras, ocho como máximo.<byte value="xd"/>
+No utilices acentos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta elegida ya existe. Utiliza otro nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la carpeta:<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the new folder&apos;s path, %2 why it could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta elegida contiene archivos que podrían modificarse al crear el paquete de actividades.<byte value="xd"/>
+Por favor, selecciona otra carpeta o crea una nueva.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::NamesCountPage</name>
+    <message>
+        <source>Número de nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuántos nombres se trabajan en el paquete de actividades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige el número de nombres que quieres que se trabajen en este paquete de actividades:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::PickedMedia</name>
+    <message>
+        <source>Todos los archivos</source>
+        <comment>file dialog filter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <comment>file dialog filter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonidos</source>
+        <comment>file dialog filter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando los archivos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::QuitReminder</name>
+    <message>
+        <source>La carpeta creada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te recuerdo que en el proceso de ejecución del programa Tornavela se ha creado la carpeta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que has preparado queda guardado para la próxima vez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiero borrarla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiero dejarla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borra la carpeta que ha creado el programa (a la papelera, si la hay) y termina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deja la carpeta como está y termina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta elegida ya existía y Tornavela no ha cambiado nada en ella. Lo que has preparado queda guardado para la próxima vez:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu carpeta, que sigue como estaba.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la carpeta. Puedes borrarla a mano; está en:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::ResourcesHelpPage</name>
+    <message>
+        <source>Cómo se llenan las filas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cada fila es un nombre: su imagen, su sonido y el nombre escrito.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que agregas llena las primeras filas a las que les falta eso. Lo que eliminas deja un hueco en su fila; las demás filas no se mueven.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>También puedes arrastrar fotos, grabaciones o una carpeta entera sobre las filas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para corregir un nombre, haz doble clic sobre él o pulsa F2 o Intro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para mover filas, arrástralas o pulsa Alt+Arriba y Alt+Abajo. Supr las quita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El menú de la fila (botón derecho o tecla de menú) cambia su imagen o su sonido. «Voz» pone el nombre dicho por el ordenador; «Grabar», dicho con tu voz.</source>
+        <extracomment>«Voz» and «Grabar» are the buttons a row without a sound shows (tornavela::RowTable): write them as they are translated there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si hay más filas que nombres, las que sobran se guardan aparte, marcadas: no se borran ni entran en el paquete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuelve a las filas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::ResourcesPage</name>
+    <message>
+        <source>naranja.gif</source>
+        <comment>example of a picture&apos;s file name, named as the example name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naranja.wav</source>
+        <comment>example of a sound&apos;s file name, named as the example name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NARANJA</source>
+        <comment>example of a name, as the teacher writes names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambiar la imagen de la fila…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambiar el sonido de la fila…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir las filas (Alt+Arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajar las filas (Alt+Abajo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar las filas (Supr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Especifica los archivos a cargar agregándolos a las listas siguientes. Ejemplo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMÁGENES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SONIDOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXTOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imágenes, sonidos y nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una fila por nombre. F2 corrige el nombre, Intro muestra la imagen o toca el sonido, Alt+Arriba y Alt+Abajo mueven las filas, Supr las quita; el menú de la fila cambia su imagen o su sonido. Se pueden arrastrar aquí fotos, grabaciones o una carpeta entera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige imágenes para las filas que no tienen, convertidas para el reproductor si hace falta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quita la imagen de las filas seleccionadas; las filas se quedan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige sonidos para las filas que no tienen, convertidos para el reproductor si hace falta. Una fila sin sonido ofrece la voz del ordenador y grabar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quita el sonido de las filas seleccionadas; las filas se quedan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escribe un nombre para la primera fila que no tiene, tal y como se verá en las actividades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quita el nombre de las filas seleccionadas; las filas se quedan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige una carpeta: sus imágenes y sus sonidos se emparejan por el nombre del archivo (gato.jpg con gato.m4a) y cada pareja llena una fila con ese nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decir «%1» con la voz del ordenador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decir el nombre con la voz del ordenador (en una fila con nombre)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar «%1» con mi voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar el nombre con mi voz (en una fila con nombre)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han convertido para que el reproductor las muestre:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han convertido para que el reproductor los toque:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Se ha añadido 1 fila con imagen y sonido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han añadido %n filas con imagen y sonido.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Se ha añadido 1 fila solo con imagen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han añadido %n filas solo con imagen.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Se ha añadido 1 fila solo con sonido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han añadido %n filas solo con sonido.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n con imagen y sonido</source>
+        <comment>rows added</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solo con imagen</source>
+        <comment>rows added</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solo con sonido</source>
+        <comment>rows added</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the kinds of rows added, one after the other</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han añadido %n filas: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cada fila se llama como sus archivos; si un nombre no está bien, corrígelo con doble clic o F2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En la carpeta «%1» no hay imágenes ni sonidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas que hay dentro de otra no se miran: añade cada una aparte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ha dejado %1, que no es una imagen ni un sonido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han dejado %1, que no son imágenes ni sonidos.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Se han dejado %n archivos que no son imágenes ni sonidos.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Elige la carpeta de las fotos y las grabaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar «%1» en el borrador: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2: %3.</source>
+        <comment>a picked file, the player&apos;s copy of it and what was done to it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escribe el nombre de la persona o el objeto tal y como deseas que aparezca en las actividades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <comment>title of the prompt for a new name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres quitar la fila %1 con su imagen, su sonido y su nombre?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Quieres quitar las filas %1 con su imagen, su sonido y su nombre?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No hay ningún programa en este equipo que toque «%1»; el reproductor de actividades sí lo tocará.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a name and how its sound was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede grabar: la carpeta temporal del sistema no admite archivos nuevos (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: grabado con tu voz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1: %2.</source>
+        <comment>a row and what it lacks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1: no hay nada todavía.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filas %1 a %2: no hay nada todavía.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres hacer el paquete con todas las filas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres hacer el paquete con las filas completas? Las demás quedarán aparte, sin perderse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres que el paquete sea de %1 nombres, con todas las filas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres que el paquete sea de %1 nombres, con las filas completas? Las demás quedarán aparte, sin perderse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>why the count is offered, then the offer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Tienes %n filas completas y el paquete es de %1 nombres.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Para un paquete de %1 nombres falta algo:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+Tienes %n filas completas.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::RowTable</name>
+    <message>
+        <source>(sin imagen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1: sin imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen de la fila %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1: sin sonido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doble clic o Intro para escucharlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonido de la fila %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1: sin nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aparte: no entra en el paquete de este número de nombres. No se pierde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aparte: no entra en el paquete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voz</source>
+        <comment>button: the row&apos;s name said by the computer&apos;s voice</comment>
+        <extracomment>The help page on the rows (tornavela::ResourcesHelpPage) names this button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decir «%1» con la voz del ordenador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decir el nombre de esta fila (escríbelo antes) con la voz del ordenador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar</source>
+        <comment>button: the row&apos;s name recorded with the teacher&apos;s voice</comment>
+        <extracomment>The help page on the rows (tornavela::ResourcesHelpPage) names this button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar «%1» con mi voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar el nombre de esta fila (escríbelo antes) con mi voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::TextLists</name>
     <message>
         <source>%1, %2</source>
