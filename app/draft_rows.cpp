@@ -1,6 +1,7 @@
 #include "app/draft_rows.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <utility>
 
 namespace tornavela {
@@ -135,20 +136,26 @@ int completeRowCount(const DraftRows &rows)
 
 QString whatIsMissing(const DraftRow &row)
 {
-    QStringList missing;
-    if (row.picture.isEmpty())
-        missing << QStringLiteral("la imagen");
-    if (row.sound.isEmpty())
-        missing << QStringLiteral("el sonido");
-    if (row.name.isEmpty())
-        missing << QStringLiteral("el nombre");
-    if (missing.isEmpty())
-        return {};
-    if (missing.size() == 3)
-        return QStringLiteral("está vacía");
-    const QString verb = missing.size() == 1 ? QStringLiteral("falta ") : QStringLiteral("faltan ");
-    return verb + (missing.size() == 1 ? missing.first()
-                                       : missing.first() + QStringLiteral(" y ") + missing.last());
+    const bool picture = row.picture.isEmpty();
+    const bool sound = row.sound.isEmpty();
+    const bool name = row.name.isEmpty();
+    // Each case one whole text, for the languages whose "is missing" changes with what lacks.
+    if (picture && sound && name)
+        //: What a row of pictures, sounds and names lacks, after "Fila 3: ".
+        return QCoreApplication::translate("tornavela::DraftRow", "está vacía");
+    if (picture && sound)
+        return QCoreApplication::translate("tornavela::DraftRow", "faltan la imagen y el sonido");
+    if (picture && name)
+        return QCoreApplication::translate("tornavela::DraftRow", "faltan la imagen y el nombre");
+    if (sound && name)
+        return QCoreApplication::translate("tornavela::DraftRow", "faltan el sonido y el nombre");
+    if (picture)
+        return QCoreApplication::translate("tornavela::DraftRow", "falta la imagen");
+    if (sound)
+        return QCoreApplication::translate("tornavela::DraftRow", "falta el sonido");
+    if (name)
+        return QCoreApplication::translate("tornavela::DraftRow", "falta el nombre");
+    return {};
 }
 
 } // namespace tornavela

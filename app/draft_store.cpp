@@ -6,6 +6,7 @@
 #include "tornavela/utf8_path.h"
 
 #include <functional>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -251,8 +252,10 @@ QString DraftStore::addMedia(const QString &source, const std::optional<std::str
         return QString();
     };
     if (!QDir().mkpath(mediaFolder()) || entryKind(mediaFolder()) != EntryKind::Folder)
-        return fail(QStringLiteral("no se puede crear la carpeta del borrador ") +
-                    QDir::toNativeSeparators(mediaFolder()));
+        //: Why a picture or sound could not be kept in the draft; it follows a colon.
+        return fail(QCoreApplication::translate("tornavela::DraftStore",
+                                                "no se puede crear la carpeta del borrador %1")
+                        .arg(QDir::toNativeSeparators(mediaFolder())));
     // A name of its own: two pictures called "foto.jpg" from two folders are two files.
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) +
                          (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
@@ -263,16 +266,22 @@ QString DraftStore::addMedia(const QString &source, const std::optional<std::str
         QFile in(source);
         // Qt's own reasons are English: the teacher is told in her words.
         if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("no se puede leer el archivo"));
+            //: Why a picture or sound could not be kept in the draft; it follows a colon.
+            return fail(QCoreApplication::translate("tornavela::DraftStore",
+                                                    "no se puede leer el archivo"));
         content = in.readAll();
         if (in.error() != QFileDevice::NoError)
-            return fail(QStringLiteral("no se ha podido leer entero"));
+            //: Why a picture or sound could not be kept in the draft; it follows a colon.
+            return fail(QCoreApplication::translate("tornavela::DraftStore",
+                                                    "no se ha podido leer entero"));
     }
     QSaveFile out(mediaPath(name));
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        return fail(QStringLiteral("no se puede escribir en ") +
-                    QDir::toNativeSeparators(mediaFolder()) +
-                    QStringLiteral(" (¿está llena la unidad?)"));
+        //: Why a picture or sound could not be kept in the draft; it follows a colon.
+        return fail(
+            QCoreApplication::translate("tornavela::DraftStore",
+                                        "no se puede escribir en %1 (¿está llena la unidad?)")
+                .arg(QDir::toNativeSeparators(mediaFolder())));
     return name;
 }
 

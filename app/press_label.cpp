@@ -3,6 +3,7 @@
 #include "app/layout.h"
 #include "app/pictures.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -88,22 +89,28 @@ void describe(QWidget *control, const QString &name, const QString &description)
 PressLabel *makeForwardHotspot(QWidget *parent, const ControlPlace &place)
 {
     PressLabel *hotspot = makeHotspot(parent, place);
-    describe(hotspot, QStringLiteral("Adelante"), QStringLiteral("Pasa a la página siguiente."));
+    //: The forward sign's name for screen readers.
+    describe(hotspot, QCoreApplication::translate("tornavela::PressLabel", "Adelante"),
+             QCoreApplication::translate("tornavela::PressLabel", "Pasa a la página siguiente."));
     return hotspot;
 }
 
 PressLabel *makeBackHotspot(QWidget *parent, const ControlPlace &place)
 {
     PressLabel *hotspot = makeHotspot(parent, place);
-    describe(hotspot, QStringLiteral("Atrás"), QStringLiteral("Vuelve a la página anterior."));
+    //: The back sign's name for screen readers.
+    describe(hotspot, QCoreApplication::translate("tornavela::PressLabel", "Atrás"),
+             QCoreApplication::translate("tornavela::PressLabel", "Vuelve a la página anterior."));
     return hotspot;
 }
 
 PressLabel *makeStopHotspot(QWidget *parent)
 {
     PressLabel *hotspot = makeHotspot(parent, StopHotspot);
-    describe(hotspot, QStringLiteral("Salir"),
-             QStringLiteral("La señal de Stop: deja el asistente."));
+    //: The stop sign's name for screen readers.
+    describe(hotspot, QCoreApplication::translate("tornavela::PressLabel", "Salir"),
+             QCoreApplication::translate("tornavela::PressLabel",
+                                         "La señal de Stop: deja el asistente."));
     return hotspot;
 }
 
@@ -128,17 +135,21 @@ PressLabel *makeHelpHotspot(QWidget *parent, bool leadsToHelp)
 {
     if (leadsToHelp) {
         // Over the empty corner where the help sign belongs, in words a teacher can see.
-        PressLabel *help =
-            makeSignWords(parent, HelpSign, QStringLiteral("Ayuda"), Qt::AlignHCenter);
-        describe(help, QStringLiteral("Ayuda"),
-                 QStringLiteral("Explica cómo se usa esta página (F1)."));
+        //: The words over the help sign, and their name for screen readers.
+        const QString words = QCoreApplication::translate("tornavela::PressLabel", "Ayuda");
+        PressLabel *help = makeSignWords(parent, HelpSign, words, Qt::AlignHCenter);
+        describe(help, words,
+                 QCoreApplication::translate("tornavela::PressLabel",
+                                             "Explica cómo se usa esta página (F1)."));
         return help;
     }
     auto *help = makeHotspot(parent, HelpSign);
     help->unsetCursor();
     // Not a stop on the way through the page with Tab: it would lead nowhere.
     help->setFocusPolicy(Qt::NoFocus);
-    describe(help, QStringLiteral("Ayuda"), QStringLiteral("No hay ayuda para esta página."));
+    describe(
+        help, QCoreApplication::translate("tornavela::PressLabel", "Ayuda"),
+        QCoreApplication::translate("tornavela::PressLabel", "No hay ayuda para esta página."));
     return help;
 }
 
@@ -147,16 +158,22 @@ PressLabel *makeReturnPicture(QWidget *parent)
     PressLabel *back = makeHotspot(parent, ReturnPicture);
     back->setPixmap(Pictures::pixmap(QStringLiteral("lizard")));
     back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    describe(back, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
+    //: The word beside the lizard that leads back from the pages about the program, and the
+    //: lizard's name for screen readers.
+    describe(
+        back, QCoreApplication::translate("tornavela::PressLabel", "Volver"),
+        QCoreApplication::translate("tornavela::PressLabel", "Vuelve a la página de información."));
     return back;
 }
 
 PressLabel *makeReturnWords(QWidget *parent)
 {
-    PressLabel *words =
-        makeSignWords(parent, ReturnWords, QStringLiteral("Volver"), Qt::AlignRight);
+    const QString text = QCoreApplication::translate("tornavela::PressLabel", "Volver");
+    PressLabel *words = makeSignWords(parent, ReturnWords, text, Qt::AlignRight);
     words->setFocusPolicy(Qt::NoFocus);
-    describe(words, QStringLiteral("Volver"), QStringLiteral("Vuelve a la página de información."));
+    describe(
+        words, text,
+        QCoreApplication::translate("tornavela::PressLabel", "Vuelve a la página de información."));
     return words;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -192,7 +193,8 @@ void QtPlatform::message(QWidget *parent, const QString &text, const QString &ti
         break;
     }
     QMessageBox box(boxIcon, title, text, QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("tornavela::QtPlatform", "Aceptar", "button"),
+                  QMessageBox::AcceptRole);
     keepButtonsInSight(box);
     box.exec();
 }
@@ -200,8 +202,10 @@ void QtPlatform::message(QWidget *parent, const QString &text, const QString &ti
 bool QtPlatform::ask(QWidget *parent, const QString &text, const QString &title, SafeAnswer safe)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(
+        QCoreApplication::translate("tornavela::QtPlatform", "Sí", "button"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(
+        QCoreApplication::translate("tornavela::QtPlatform", "No", "button"), QMessageBox::NoRole);
     // The safe answer is the one Enter and Escape give, and closing the box.
     QPushButton *safeButton = safe == SafeAnswer::Yes ? yes : no;
     box.setDefaultButton(safeButton);
@@ -219,8 +223,10 @@ QString QtPlatform::prompt(QWidget *parent, const QString &prompt, const QString
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
-    dialog.setOkButtonText(QStringLiteral("Aceptar"));
-    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    dialog.setOkButtonText(
+        QCoreApplication::translate("tornavela::QtPlatform", "Aceptar", "button"));
+    dialog.setCancelButtonText(
+        QCoreApplication::translate("tornavela::QtPlatform", "Cancelar", "button"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
@@ -346,14 +352,18 @@ QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
             picture->setAlignment(Qt::AlignCenter);
             picture->setWordWrap(true);
             picture->setFrameShape(QFrame::StyledPanel);
-            picture->setAccessibleName(QStringLiteral("Vista previa"));
+            picture->setAccessibleName(
+                QCoreApplication::translate("tornavela::QtPlatform", "Vista previa"));
             column->addWidget(picture);
         }
         QPushButton *listen = nullptr;
         if (kinds.sounds) {
-            listen = new QPushButton(QStringLiteral("Escuchar"), panel);
+            //: The file dialog's button that plays the sound file under the cursor.
+            listen = new QPushButton(
+                QCoreApplication::translate("tornavela::QtPlatform", "Escuchar", "button"), panel);
             listen->setObjectName(QStringLiteral("listenButton"));
-            listen->setAccessibleDescription(QStringLiteral("Reproduce el sonido elegido."));
+            listen->setAccessibleDescription(QCoreApplication::translate(
+                "tornavela::QtPlatform", "Reproduce el sonido elegido."));
             listen->setAutoDefault(false);
             listen->setEnabled(false);
             column->addWidget(listen);
@@ -362,10 +372,12 @@ QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
                     player->play(listen->property("path").toString());
                     return;
                 }
-                message(
-                    &dialog,
-                    QStringLiteral("No se puede escuchar: falta el módulo de sonido del programa."),
-                    QStringLiteral("Escuchar"), Icon::Warning);
+                message(&dialog,
+                        QCoreApplication::translate(
+                            "tornavela::QtPlatform",
+                            "No se puede escuchar: falta el módulo de sonido del programa."),
+                        QCoreApplication::translate("tornavela::QtPlatform", "Escuchar", "button"),
+                        Icon::Warning);
             });
         }
         column->addStretch();
@@ -381,7 +393,9 @@ QStringList QtPlatform::openFiles(QWidget *parent, const QString &filter)
                         file ? thumbnailOf(path, picture->size(), picture->devicePixelRatioF())
                              : QPixmap();
                     if (thumbnail.isNull())
-                        picture->setText(file ? QStringLiteral("Sin vista previa") : QString());
+                        picture->setText(file ? QCoreApplication::translate("tornavela::QtPlatform",
+                                                                            "Sin vista previa")
+                                              : QString());
                     else
                         picture->setPixmap(thumbnail);
                 }
@@ -437,8 +451,11 @@ bool QtPlatform::recordVoice(QWidget *parent, const QString &path)
 {
     if (auto record = reinterpret_cast<RecordVoice>(soundModuleFunction(RecordVoiceSymbol)))
         return record(parent, path);
-    message(parent, QStringLiteral("No se puede grabar: falta el módulo de sonido del programa."),
-            QStringLiteral("Grabar un nombre"), Icon::Warning);
+    message(
+        parent,
+        QCoreApplication::translate("tornavela::QtPlatform",
+                                    "No se puede grabar: falta el módulo de sonido del programa."),
+        QCoreApplication::translate("tornavela::QtPlatform", "Grabar un nombre"), Icon::Warning);
     return false;
 }
 

@@ -59,14 +59,6 @@ bool isPageToGoBackTo(PageId id)
     }
 }
 
-QString howManyNames(const WizardState &draft)
-{
-    if (!draft.namesCountWord.isEmpty())
-        return draft.namesCountWord + QStringLiteral(" nombres");
-    return draft.rows.size() == 1 ? QStringLiteral("un nombre")
-                                  : QStringLiteral("%1 nombres").arg(draft.rows.size());
-}
-
 } // namespace
 
 // After a crash, a power cut or STOP, what the teacher gathered is still there, and she is
@@ -79,10 +71,9 @@ void Wizard::offerSavedDraft()
         const QString kept = draft_.setAside();
         platform_.message(
             page(PageId::Splash),
-            QStringLiteral("Lo que quedó guardado la última vez había sido cambiado fuera de "
-                           "Tornavela, así que no se ha usado: queda apartado, sin tocar, en ") +
-                (kept.isEmpty() ? QDir::toNativeSeparators(draft_.folder()) : kept) +
-                QLatin1Char('.'),
+            tr("Lo que quedó guardado la última vez había sido cambiado fuera de Tornavela, así "
+               "que no se ha usado: queda apartado, sin tocar, en %1.")
+                .arg(kept.isEmpty() ? QDir::toNativeSeparators(draft_.folder()) : kept),
             QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return;
     }
@@ -94,11 +85,20 @@ void Wizard::offerSavedDraft()
             draft.packageName.isEmpty()
                 ? QString::fromUtf8(DefaultPackageName.data(), DefaultPackageName.size())
                 : draft.packageName;
-        if (platform_.ask(page(PageId::Splash),
-                          QStringLiteral("Tienes un paquete a medio preparar: «") + package +
-                              QStringLiteral("», ") + howManyNames(draft) +
-                              QStringLiteral(". ¿Quieres seguir con él?"),
-                          QStringLiteral("Tornavela"), Platform::SafeAnswer::Yes)) {
+        // The names count chosen, in words; else as many names as the rows.
+        QString question;
+        if (draft.namesCountWord.isEmpty())
+            question = tr("Tienes un paquete a medio preparar: «%1», %n nombres. ¿Quieres "
+                          "seguir con él?",
+                          "", static_cast<int>(draft.rows.size()))
+                           .arg(package);
+        else
+            //: %2 is the number of names in words, as chosen on the names-count page.
+            question = tr("Tienes un paquete a medio preparar: «%1», %2 nombres. ¿Quieres "
+                          "seguir con él?")
+                           .arg(package, draft.namesCountWord);
+        if (platform_.ask(page(PageId::Splash), question, QStringLiteral("Tornavela"),
+                          Platform::SafeAnswer::Yes)) {
             state_ = std::move(*saved.state);
             showPage(resumePage(state_));
             close(PageId::Splash);
@@ -144,10 +144,9 @@ void Wizard::saveDraft()
         return;
     draftFailureTold_ = true;
     platform_.message(nullptr,
-                      QStringLiteral("No se puede guardar lo que llevas preparado en ") +
-                          QDir::toNativeSeparators(draft_.folder()) +
-                          QStringLiteral(". Puedes seguir, pero si el programa se cierra antes "
-                                         "de crear el paquete, se perderá."),
+                      tr("No se puede guardar lo que llevas preparado en %1. Puedes seguir, pero "
+                         "si el programa se cierra antes de crear el paquete, se perderá.")
+                          .arg(QDir::toNativeSeparators(draft_.folder())),
                       QStringLiteral("Tornavela"), Platform::Icon::Warning);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/sound/voice_input.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -48,16 +49,26 @@ class RecordDialog : public QDialog
 public:
     RecordDialog(QWidget *parent, VoiceInput &input)
         : QDialog(parent), input_(input),
-          status_(new QLabel(QStringLiteral("Pulsa «Grabar» y di el nombre."), this)),
-          record_(new QPushButton(QStringLiteral("Grabar"), this)),
-          stop_(new QPushButton(QStringLiteral("Parar"), this)),
-          listen_(new QPushButton(QStringLiteral("Escuchar"), this)),
+          //: "Grabar" is the name of the button that starts recording.
+          status_(new QLabel(QCoreApplication::translate("tornavela::RecordDialog",
+                                                         "Pulsa «Grabar» y di el nombre."),
+                             this)),
+          record_(new QPushButton(
+              QCoreApplication::translate("tornavela::RecordDialog", "Grabar", "button"), this)),
+          stop_(new QPushButton(
+              QCoreApplication::translate("tornavela::RecordDialog", "Parar", "button"), this)),
+          listen_(new QPushButton(
+              QCoreApplication::translate("tornavela::RecordDialog", "Escuchar", "button"), this)),
           buttons_(new QDialogButtonBox(this))
     {
         setObjectName(QStringLiteral("VoiceRecorder"));
-        setWindowTitle(QStringLiteral("Grabar un nombre"));
-        keep_ = buttons_->addButton(QStringLiteral("Guardar"), QDialogButtonBox::AcceptRole);
-        buttons_->addButton(QStringLiteral("Descartar"), QDialogButtonBox::RejectRole);
+        setWindowTitle(QCoreApplication::translate("tornavela::RecordDialog", "Grabar un nombre"));
+        keep_ = buttons_->addButton(
+            QCoreApplication::translate("tornavela::RecordDialog", "Guardar", "button"),
+            QDialogButtonBox::AcceptRole);
+        buttons_->addButton(
+            QCoreApplication::translate("tornavela::RecordDialog", "Descartar", "button"),
+            QDialogButtonBox::RejectRole);
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(status_);
         auto *controls = new QHBoxLayout;
@@ -81,9 +92,13 @@ private:
         recorded_.clear();
         // A microphone that is there but busy or refused does not record: say so rather than
         // show a recording that stays empty.
-        status_->setText(input_.start()
-                             ? QStringLiteral("Grabando… Pulsa «Parar» al terminar.")
-                             : QStringLiteral("No se ha podido empezar a grabar: el micrófono no "
+        //: "Parar" is the name of the button that stops recording.
+        status_->setText(
+            input_.start()
+                ? QCoreApplication::translate("tornavela::RecordDialog",
+                                              "Grabando… Pulsa «Parar» al terminar.")
+                : QCoreApplication::translate("tornavela::RecordDialog",
+                                              "No se ha podido empezar a grabar: el micrófono no "
                                               "responde o lo está usando otro programa."));
         updateButtons();
     }
@@ -92,7 +107,9 @@ private:
     {
         recorded_ = input_.stop();
         status_->setText(
-            QStringLiteral("Grabación de %1 s. Escúchala, guárdala o descártala.")
+            //: %1 is the length of the recording in seconds.
+            QCoreApplication::translate("tornavela::RecordDialog",
+                                        "Grabación de %1 s. Escúchala, guárdala o descártala.")
                 .arg(double(recorded_.size()) / (2.0 * input_.sampleRate()), 0, 'f', 1));
         updateButtons();
     }
@@ -127,8 +144,10 @@ extern "C" Q_DECL_EXPORT bool tornavela_record_voice(QWidget *parent, const QStr
 {
     const std::unique_ptr<tornavela::VoiceInput> input = tornavela::defaultVoiceInput();
     if (!input) {
-        QMessageBox::warning(parent, QStringLiteral("Grabar un nombre"),
-                             QStringLiteral("No se encuentra ningún micrófono en este equipo."));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("tornavela::RecordDialog", "Grabar un nombre"),
+            QCoreApplication::translate("tornavela::RecordDialog",
+                                        "No se encuentra ningún micrófono en este equipo."));
         return false;
     }
     tornavela::RecordDialog dialog(parent, *input);
@@ -137,8 +156,10 @@ extern "C" Q_DECL_EXPORT bool tornavela_record_voice(QWidget *parent, const QStr
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(dialog.wave()) >= 0 && file.commit())
         return true;
-    QMessageBox::warning(parent, QStringLiteral("Grabar un nombre"),
-                         QStringLiteral("No se ha podido guardar la grabación en la carpeta "
-                                        "temporal del sistema."));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("tornavela::RecordDialog", "Grabar un nombre"),
+        QCoreApplication::translate("tornavela::RecordDialog",
+                                    "No se ha podido guardar la grabación en la carpeta "
+                                    "temporal del sistema."));
     return false;
 }
