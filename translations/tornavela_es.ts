@@ -128,4 +128,14 @@ Tienes %n filas completas.</numerusform>
         </translation>
     </message>
 </context>
+<context>
+    <name>tornavela::Wizard</name>
+    <message numerus="yes">
+        <source>Tienes un paquete a medio preparar: «%1», %n nombres. ¿Quieres seguir con él?</source>
+        <translation>
+            <numerusform>Tienes un paquete a medio preparar: «%1», un nombre. ¿Quieres seguir con él?</numerusform>
+            <numerusform>Tienes un paquete a medio preparar: «%1», %n nombres. ¿Quieres seguir con él?</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -296,6 +296,61 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
 </context>
 <context>
+    <name>tornavela::DraftRow</name>
+    <message>
+        <source>está vacía</source>
+        <extracomment>What a row of pictures, sounds and names lacks, after &quot;Fila 3: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faltan la imagen y el sonido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faltan la imagen y el nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faltan el sonido y el nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta la imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el sonido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::DraftStore</name>
+    <message>
+        <source>no se puede crear la carpeta del borrador %1</source>
+        <extracomment>Why a picture or sound could not be kept in the draft; it follows a colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo</source>
+        <extracomment>Why a picture or sound could not be kept in the draft; it follows a colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se ha podido leer entero</source>
+        <extracomment>Why a picture or sound could not be kept in the draft; it follows a colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede escribir en %1 (¿está llena la unidad?)</source>
+        <extracomment>Why a picture or sound could not be kept in the draft; it follows a colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::FolderPicker</name>
     <message>
         <source>Carpeta elegida</source>
@@ -411,6 +466,111 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
 </context>
 <context>
+    <name>tornavela::PressLabel</name>
+    <message>
+        <source>Adelante</source>
+        <extracomment>The forward sign&apos;s name for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasa a la página siguiente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <extracomment>The back sign&apos;s name for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuelve a la página anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <extracomment>The stop sign&apos;s name for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La señal de Stop: deja el asistente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <extracomment>The words over the help sign, and their name for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explica cómo se usa esta página (F1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay ayuda para esta página.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <extracomment>The word beside the lizard that leads back from the pages about the program, and the lizard&apos;s name for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuelve a la página de información.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::QtPlatform</name>
+    <message>
+        <source>Aceptar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escuchar</source>
+        <comment>button</comment>
+        <extracomment>The file dialog&apos;s button that plays the sound file under the cursor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reproduce el sonido elegido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escuchar: falta el módulo de sonido del programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede grabar: falta el módulo de sonido del programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::QuitReminder</name>
     <message>
         <source>La carpeta creada.</source>
@@ -452,6 +612,65 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
         <source>No se ha podido borrar la carpeta. Puedes borrarla a mano; está en:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::RecordDialog</name>
+    <message>
+        <source>Pulsa «Grabar» y di el nombre.</source>
+        <extracomment>&quot;Grabar&quot; is the name of the button that starts recording.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escuchar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <comment>button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabando… Pulsa «Parar» al terminar.</source>
+        <extracomment>&quot;Parar&quot; is the name of the button that stops recording.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido empezar a grabar: el micrófono no responde o lo está usando otro programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación de %1 s. Escúchala, guárdala o descártala.</source>
+        <extracomment>%1 is the length of the recording in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encuentra ningún micrófono en este equipo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la grabación en la carpeta temporal del sistema.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -907,6 +1126,29 @@ Tienes %n filas completas.</source>
     <message>
         <source>«%1»</source>
         <comment>a name or a file quoted in a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::Wizard</name>
+    <message>
+        <source>Lo que quedó guardado la última vez había sido cambiado fuera de Tornavela, así que no se ha usado: queda apartado, sin tocar, en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Tienes un paquete a medio preparar: «%1», %n nombres. ¿Quieres seguir con él?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tienes un paquete a medio preparar: «%1», %2 nombres. ¿Quieres seguir con él?</source>
+        <extracomment>%2 is the number of names in words, as chosen on the names-count page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede guardar lo que llevas preparado en %1. Puedes seguir, pero si el programa se cierra antes de crear el paquete, se perderá.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
