@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -35,7 +36,11 @@ void placeInTitleGap(QLabel *word, const QLabel *title)
 
 QString countTitleCaption()
 {
-    return QStringLiteral("Conoce") + QString(21, QLatin1Char(' ')) + QStringLiteral("nombres");
+    //: Title of the pages after the names count is chosen. The run of blanks is the gap the
+    //: chosen count ("cuatro", "doce"...) is laid over, so the title reads "Conoce doce nombres".
+    //: Keep one word before the run and one after it, with no other blanks, and about as many
+    //: blanks: the word is as wide as the run.
+    return QCoreApplication::translate("tornavela::Page", "Conoce                     nombres");
 }
 
 void makeCountTitle(QWidget *page, const LabelSpec &caption, const LabelSpec &word)

@@ -3,6 +3,7 @@
 #include "app/cue.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace tornavela {
 
@@ -26,7 +27,7 @@ QString pageName(PageId id)
 QString pageTitle(PageId id)
 {
     const PageName *page = find(id);
-    return page ? QString::fromUtf8(page->title) : QString();
+    return page ? QCoreApplication::translate("tornavela::Page", page->title) : QString();
 }
 
 QString cueFileName(Cue cue)

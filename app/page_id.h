@@ -29,28 +29,34 @@ struct PageName
 {
     PageId id;
     const char *objectName; // as tests, the gallery and the page designs know the page
-    const char *title;      // UTF-8; what a screen reader calls the page
+    const char *title;      // UTF-8, untranslated; what a screen reader calls the page
 };
 
 // Every page, the main path first: the one list that the registry, the tests and the gallery
-// go through.
+// go through. The titles are looked up in the translation when pageTitle() asks for them.
 inline constexpr std::array<PageName, 16> AllPages{{
-    {PageId::Splash, "Form1", "Tornavela: pulsa para empezar"},
-    {PageId::Introduction, "frmAbout", "Acerca de Tornavela"},
-    {PageId::Destination, "Form2", "Carpeta de destino"},
-    {PageId::NamesCount, "Form3", "Número de nombres"},
-    {PageId::Requirements, "Form4", "Lo que necesitas"},
-    {PageId::FormatHelp, "Form14", "Formatos de imagen y sonido"},
-    {PageId::Resources, "Form5", "Imágenes, sonidos y nombres"},
-    {PageId::ResourcesHelp, "resourcesHelp", "Cómo se llenan las filas"},
-    {PageId::Build, "Form6", "Crear el paquete"},
-    {PageId::Completion, "Form7", "Paquete creado"},
-    {PageId::FolderPicker, "Form8", "Elige la carpeta de destino"},
-    {PageId::Credits, "Form9", "Créditos"},
-    {PageId::Information, "Form13", "Información"},
-    {PageId::AboutPlayer, "Form11", "Qué es Zuvo 3.0"},
-    {PageId::AboutProgram, "Form12", "Qué es Tornavela"},
-    {PageId::QuitReminder, "Form16", "Recordatorio de la carpeta"},
+    {PageId::Splash, "Form1",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Tornavela: pulsa para empezar")},
+    {PageId::Introduction, "frmAbout", QT_TRANSLATE_NOOP("tornavela::Page", "Acerca de Tornavela")},
+    {PageId::Destination, "Form2", QT_TRANSLATE_NOOP("tornavela::Page", "Carpeta de destino")},
+    {PageId::NamesCount, "Form3", QT_TRANSLATE_NOOP("tornavela::Page", "Número de nombres")},
+    {PageId::Requirements, "Form4", QT_TRANSLATE_NOOP("tornavela::Page", "Lo que necesitas")},
+    {PageId::FormatHelp, "Form14",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Formatos de imagen y sonido")},
+    {PageId::Resources, "Form5",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Imágenes, sonidos y nombres")},
+    {PageId::ResourcesHelp, "resourcesHelp",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Cómo se llenan las filas")},
+    {PageId::Build, "Form6", QT_TRANSLATE_NOOP("tornavela::Page", "Crear el paquete")},
+    {PageId::Completion, "Form7", QT_TRANSLATE_NOOP("tornavela::Page", "Paquete creado")},
+    {PageId::FolderPicker, "Form8",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Elige la carpeta de destino")},
+    {PageId::Credits, "Form9", QT_TRANSLATE_NOOP("tornavela::Page", "Créditos")},
+    {PageId::Information, "Form13", QT_TRANSLATE_NOOP("tornavela::Page", "Información")},
+    {PageId::AboutPlayer, "Form11", QT_TRANSLATE_NOOP("tornavela::Page", "Qué es Zuvo 3.0")},
+    {PageId::AboutProgram, "Form12", QT_TRANSLATE_NOOP("tornavela::Page", "Qué es Tornavela")},
+    {PageId::QuitReminder, "Form16",
+     QT_TRANSLATE_NOOP("tornavela::Page", "Recordatorio de la carpeta")},
 }};
 
 // The page's object name.

@@ -8,13 +8,6 @@ namespace tornavela {
 
 namespace {
 
-const QString PlayerDescription = QStringLiteral(
-    "Según sus autores, Zuvo 3.0 es \"una plataforma para desarrollar y realizar actividades "
-    "educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal "
-    "es ofrecer a los profesionales de la educación una herramienta con la que preparar "
-    "distintos tipos de actividades para sus alumnos, facilitando la integración de recursos "
-    "gráficos, textuales, sonoros y musicales\".");
-
 // clang-format off
 constexpr ControlPlace Layout[] = {
     {.name = "infoSign", .designedName = "Image1", .at = {240, 240, 600, 525}},
@@ -23,13 +16,6 @@ constexpr ControlPlace Layout[] = {
     {.name = "authorsDescription", .designedName = "Label1(0)", .at = {240, 1740, 7335, 2775}, .placing = Placing::GrowsToText},
     ReturnPicture,
     ReturnWords,
-};
-
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "summary"), .text = QStringLiteral("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
-                    "con unas características particulares."), .wrap = true},
-    {.place = &placeOf(Layout, "authorsDescription"), .text = PlayerDescription, .wrap = true},
 };
 // clang-format on
 
@@ -43,7 +29,20 @@ std::span<const ControlPlace> AboutPlayerPage::layout()
 AboutPlayerPage::AboutPlayerPage(Wizard &wizard) : Page(wizard, PageId::AboutPlayer, plainFrame())
 {
     makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
-    for (const LabelSpec &layout : Labels) {
+    // clang-format off
+    const LabelSpec labels[] = {
+        {.place = &placeOf(Layout, "pageTitle"), .text = tr("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+        {.place = &placeOf(Layout, "summary"), .text = tr("Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas "
+                        "con unas características particulares."), .wrap = true},
+        {.place = &placeOf(Layout, "authorsDescription"), .text = tr(
+            "Según sus autores, Zuvo 3.0 es \"una plataforma para desarrollar y realizar actividades "
+            "educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal "
+            "es ofrecer a los profesionales de la educación una herramienta con la que preparar "
+            "distintos tipos de actividades para sus alumnos, facilitando la integración de recursos "
+            "gráficos, textuales, sonoros y musicales\"."), .wrap = true},
+    };
+    // clang-format on
+    for (const LabelSpec &layout : labels) {
         QLabel *label = makeLabel(this, layout);
         if (!layout.wrap)
             narrowToFit(label);

@@ -35,48 +35,6 @@ LabelSpec body(const ControlPlace &place, const QString &text)
     return {.place = &place, .text = text, .wrap = true};
 }
 
-// The items' labels are transparent so that the rules under their words stay visible.
-// clang-format off
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    body(placeOf(Layout, "summary"),
-         QStringLiteral("Tornavela automatiza la creación de un paquete de actividades que se "
-                        "ejecutará con Zuvo 3.0.")),
-    body(placeOf(Layout, "contentsIntro"),
-         QStringLiteral("Este paquete de actividades está pensado para trabajar los nombres y "
-                        "está formado por:")),
-    body(placeOf(Layout, "oralNamesItem"),
-         QStringLiteral("1.- Actividades para mostrar el nombre de los objetos o personas a "
-                        "nivel oral.")),
-    body(placeOf(Layout, "oralMatchingItem"),
-         QStringLiteral("2.- Actividades para relacionar el nombre que se escucha con el objeto "
-                        "o persona.")),
-    body(placeOf(Layout, "writtenNamesItem"),
-         QStringLiteral("3.- Actividades para mostrar el nombre de los objetos o personas a "
-                        "nivel escrito.")),
-    body(placeOf(Layout, "writtenMatchingItem"),
-         QStringLiteral("4.- Actividades para relacionar el nombre escrito con el objeto o "
-                        "persona.")),
-};
-
-// The words each rule underlines, in the label that holds them.
-struct RuleSpec
-{
-    const char *name;
-    const char *label;
-    const char *words;
-};
-
-const RuleSpec Rules[] = {
-    {.name = "oralNamesRule", .label = "oralNamesItem", .words = "mostrar el nombre"},
-    {.name = "oralLevelRule", .label = "oralNamesItem", .words = "nivel oral."},
-    {.name = "oralMatchingRule", .label = "oralMatchingItem", .words = "relacionar el nombre que se escucha"},
-    {.name = "writtenNamesRule", .label = "writtenNamesItem", .words = "mostrar el nombre"},
-    {.name = "writtenLevelRule", .label = "writtenNamesItem", .words = "nivel escrito."},
-    {.name = "writtenMatchingRule", .label = "writtenMatchingItem", .words = "relacionar el nombre escrito"},
-};
-// clang-format on
-
 } // namespace
 
 std::span<const ControlPlace> AboutProgramPage::layout()
@@ -88,14 +46,68 @@ AboutProgramPage::AboutProgramPage(Wizard &wizard)
     : Page(wizard, PageId::AboutProgram, plainFrame())
 {
     makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
-    for (const LabelSpec &layout : Labels) {
+    // The items' labels are transparent so that the rules under their words stay visible.
+    // clang-format off
+    const LabelSpec labels[] = {
+        {.place = &placeOf(Layout, "pageTitle"), .text = tr("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
+        body(placeOf(Layout, "summary"),
+             tr("Tornavela automatiza la creación de un paquete de actividades que se "
+                "ejecutará con Zuvo 3.0.")),
+        body(placeOf(Layout, "contentsIntro"),
+             tr("Este paquete de actividades está pensado para trabajar los nombres y "
+                "está formado por:")),
+        body(placeOf(Layout, "oralNamesItem"),
+             tr("1.- Actividades para mostrar el nombre de los objetos o personas a "
+                "nivel oral.")),
+        body(placeOf(Layout, "oralMatchingItem"),
+             tr("2.- Actividades para relacionar el nombre que se escucha con el objeto "
+                "o persona.")),
+        body(placeOf(Layout, "writtenNamesItem"),
+             tr("3.- Actividades para mostrar el nombre de los objetos o personas a "
+                "nivel escrito.")),
+        body(placeOf(Layout, "writtenMatchingItem"),
+             tr("4.- Actividades para relacionar el nombre escrito con el objeto o "
+                "persona.")),
+    };
+    // clang-format on
+    for (const LabelSpec &layout : labels) {
         QLabel *label = makeLabel(this, layout);
         if (!layout.wrap)
             narrowToFit(label);
     }
-    for (const RuleSpec &rule : Rules)
-        underlineWords(this, findChild<QLabel *>(QLatin1String(rule.label)),
-                       QString::fromUtf8(rule.words), QLatin1String(rule.name), colours::DarkBlue);
+
+    // The words each rule underlines, in the label that holds them.
+    struct RuleSpec
+    {
+        const char *name;
+        const char *label;
+        QString words;
+    };
+    // clang-format off
+    const RuleSpec rules[] = {
+        //: Underlined in item "1.- Actividades para mostrar el nombre...": must be written
+        //: there exactly as here.
+        {.name = "oralNamesRule", .label = "oralNamesItem", .words = tr("mostrar el nombre", "words of item 1")},
+        //: Underlined at the end of item "1.- Actividades para mostrar el nombre...": must be
+        //: written there exactly as here.
+        {.name = "oralLevelRule", .label = "oralNamesItem", .words = tr("nivel oral.")},
+        //: Underlined in item "2.- Actividades para relacionar el nombre que se escucha...": must
+        //: be written there exactly as here.
+        {.name = "oralMatchingRule", .label = "oralMatchingItem", .words = tr("relacionar el nombre que se escucha")},
+        //: Underlined in item "3.- Actividades para mostrar el nombre...": must be written
+        //: there exactly as here.
+        {.name = "writtenNamesRule", .label = "writtenNamesItem", .words = tr("mostrar el nombre", "words of item 3")},
+        //: Underlined at the end of item "3.- Actividades para mostrar el nombre...": must be
+        //: written there exactly as here.
+        {.name = "writtenLevelRule", .label = "writtenNamesItem", .words = tr("nivel escrito.")},
+        //: Underlined in item "4.- Actividades para relacionar el nombre escrito...": must be
+        //: written there exactly as here.
+        {.name = "writtenMatchingRule", .label = "writtenMatchingItem", .words = tr("relacionar el nombre escrito")},
+    };
+    // clang-format on
+    for (const RuleSpec &rule : rules)
+        underlineWords(this, findChild<QLabel *>(QLatin1String(rule.label)), rule.words,
+                       QLatin1String(rule.name), colours::DarkBlue);
     // The lizard and its word are the only way out: Atrás and Escape lead back through them too.
     PressLabel *back = makeReturnPicture(this);
     connect(back, &PressLabel::pressed, this, [this] { go(Trigger::ReturnPicture); });

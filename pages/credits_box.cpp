@@ -14,7 +14,7 @@ namespace {
 
 PageFrame creditsFrame()
 {
-    return {.caption = QStringLiteral("Software libre: GPL-3.0 o posterior"),
+    return {.caption = CreditsBox::tr("Software libre: GPL-3.0 o posterior"),
             .clientWidth = 4680,
             .clientHeight = 3195};
 }
@@ -28,16 +28,11 @@ constexpr ControlPlace Layout[] = {
     {.name = "licenceLink", .designedName = "Label2", .at = {1320, 2040, 2535, 255}},
     {.name = "acceptButton", .designedName = "Command1", .at = {1800, 2640, 1215, 375}},
 };
-
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "versionLabel"), .text = QStringLiteral("V " TORNAVELA_SHORT_VERSION), .style = TextStyle::Small, .ground = Ground::White},
-    {.place = &placeOf(Layout, "creditLine"), .text = QStringLiteral("Equipo Tornavela, 2026"), .style = TextStyle::Small, .ground = Ground::White},
-};
 // clang-format on
 
 QPushButton *makeAcceptButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QStringLiteral("Aceptar"), parent);
+    auto *button = new QPushButton(CreditsBox::tr("Aceptar"), parent);
     const ControlPlace &place = placeOf(Layout, "acceptButton");
     button->setObjectName(QLatin1String(place.name));
     button->setGeometry(twips(place.at));
@@ -50,13 +45,13 @@ QPushButton *makeAcceptButton(QWidget *parent)
 PressLabel *makeLicenceLink(QWidget *parent)
 {
     PressLabel *link = makeLink(parent, placeOf(Layout, "licenceLink"),
-                                QStringLiteral("Licencia GPL-3.0 o posterior"));
+                                CreditsBox::tr("Licencia GPL-3.0 o posterior"));
     link->setFont(pageFont(TextStyle::Small));
     QPalette palette = link->palette();
     palette.setColor(QPalette::Window, colours::White);
     link->setPalette(palette);
     link->setAutoFillBackground(true);
-    link->setAccessibleDescription(QStringLiteral("Abre el texto de la licencia."));
+    link->setAccessibleDescription(CreditsBox::tr("Abre el texto de la licencia."));
     narrowToFit(link);
     return link;
 }
@@ -72,7 +67,14 @@ CreditsBox::CreditsBox(Wizard &wizard) : Page(wizard, PageId::Credits, creditsFr
 {
     makePicture(this, placeOf(Layout, "logo"), QStringLiteral("small_logo"));
     makePicture(this, placeOf(Layout, "programIcon"), QStringLiteral("icon"));
-    for (const LabelSpec &layout : Labels)
+    // clang-format off
+    const LabelSpec labels[] = {
+        //: Short for "Versión" beside the logo.
+        {.place = &placeOf(Layout, "versionLabel"), .text = tr("V %1").arg(QStringLiteral(TORNAVELA_SHORT_VERSION)), .style = TextStyle::Small, .ground = Ground::White},
+        {.place = &placeOf(Layout, "creditLine"), .text = tr("Equipo Tornavela, 2026"), .style = TextStyle::Small, .ground = Ground::White},
+    };
+    // clang-format on
+    for (const LabelSpec &layout : labels)
         narrowToFit(makeLabel(this, layout));
     connect(makeLicenceLink(this), &PressLabel::pressed, this, &CreditsBox::openLicence);
     QPushButton *accept = makeAcceptButton(this);
@@ -87,10 +89,10 @@ void CreditsBox::openLicence()
     const QString licence = licenceFile(wizard().appFolder());
     Platform &platform = wizard().platform();
     if (!platform.openDocument(licence))
-        platform.message(this,
-                         QStringLiteral("No se ha podido abrir el texto de la licencia. Está en:") +
-                             QStringLiteral("\r\n\r\n") + licence,
-                         QStringLiteral("Licencia"), Platform::Icon::Information);
+        platform.message(
+            this,
+            tr("No se ha podido abrir el texto de la licencia. Está en:\r\n\r\n%1").arg(licence),
+            tr("Licencia", "title of the message"), Platform::Icon::Information);
 }
 
 } // namespace tornavela

@@ -25,30 +25,6 @@ constexpr ControlPlace Layout[] = {
 };
 // clang-format on
 
-// Set larger than body text, in bold.
-const LabelSpec Headings[] = {
-    {.place = &placeOf(Layout, "pictureHeading"),
-     .text = QStringLiteral("Imágenes:"),
-     .ground = Ground::White},
-    {.place = &placeOf(Layout, "soundHeading"),
-     .text = QStringLiteral("Sonidos:"),
-     .ground = Ground::White},
-};
-
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "pictureFormat"),
-     .text = QStringLiteral("Valen las fotos tal como salen del móvil o de la cámara.")},
-    {.place = &placeOf(Layout, "pictureSize"),
-     .text = QStringLiteral(
-         "JPEG, HEIC, PNG u otras, y también dibujos. El programa las convierte para el "
-         "reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 "
-         "píxeles de alto como mucho."),
-     .ground = Ground::White,
-     .wrap = true},
-    {.place = &placeOf(Layout, "soundFormat"),
-     .text = QStringLiteral("Valen las grabaciones y los vídeos del móvil.")},
-};
-
 QFont headingFont()
 {
     QFont font = pageFont(TextStyle::Body);
@@ -67,12 +43,33 @@ std::span<const ControlPlace> FormatHelpPage::layout()
 FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp, plainFrame())
 {
     makePicture(this, placeOf(Layout, "arrowsPicture"), QStringLiteral("arrows"));
-    for (const LabelSpec &layout : Headings) {
+    // Set larger than body text, in bold.
+    const LabelSpec headings[] = {
+        {.place = &placeOf(Layout, "pictureHeading"),
+         .text = tr("Imágenes:"),
+         .ground = Ground::White},
+        {.place = &placeOf(Layout, "soundHeading"),
+         .text = tr("Sonidos:"),
+         .ground = Ground::White},
+    };
+    for (const LabelSpec &layout : headings) {
         QLabel *heading = makeLabel(this, layout);
         heading->setFont(headingFont());
         widenToText(heading);
     }
-    for (const LabelSpec &layout : Labels)
+    const LabelSpec labels[] = {
+        {.place = &placeOf(Layout, "pictureFormat"),
+         .text = tr("Valen las fotos tal como salen del móvil o de la cámara.")},
+        {.place = &placeOf(Layout, "pictureSize"),
+         .text = tr("JPEG, HEIC, PNG u otras, y también dibujos. El programa las convierte para el "
+                    "reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 "
+                    "píxeles de alto como mucho."),
+         .ground = Ground::White,
+         .wrap = true},
+        {.place = &placeOf(Layout, "soundFormat"),
+         .text = tr("Valen las grabaciones y los vídeos del móvil.")},
+    };
+    for (const LabelSpec &layout : labels)
         widenToText(makeLabel(this, layout));
     makeTopCountTitle(this, placeOf(Layout, "namesCountTitle"), placeOf(Layout, "namesCountWord"));
     PressLabel *forward = makeForwardHotspot(this, placeOf(Layout, "forwardHotspot"));

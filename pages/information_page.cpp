@@ -21,12 +21,6 @@ constexpr ControlPlace Layout[] = {
     BackHotspot,
 };
 
-const LabelSpec Titles[] = {
-    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Información"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "playerHeading"), .text = QStringLiteral("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "programHeading"), .text = QStringLiteral("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
-};
-
 const PictureSpec Images[] = {
     {.place = &placeOf(Layout, "infoSign"), .picture = "info_sign"},
     {.place = &placeOf(Layout, "pointingHand"), .picture = "pointing_hand"},
@@ -46,7 +40,14 @@ InformationPage::InformationPage(Wizard &wizard) : Page(wizard, PageId::Informat
 {
     for (const PictureSpec &layout : Images)
         makePicture(this, layout);
-    for (const LabelSpec &layout : Titles)
+    // clang-format off
+    const LabelSpec titles[] = {
+        {.place = &placeOf(Layout, "pageTitle"), .text = tr("Información"), .style = TextStyle::Title, .ground = Ground::Highlight},
+        {.place = &placeOf(Layout, "playerHeading"), .text = tr("Qué es Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+        {.place = &placeOf(Layout, "programHeading"), .text = tr("Qué es Tornavela"), .style = TextStyle::Title, .ground = Ground::Highlight},
+    };
+    // clang-format on
+    for (const LabelSpec &layout : titles)
         narrowToFit(makeLabel(this, layout));
 
     // Each link covers its picture, its title and the white between them.
@@ -54,10 +55,8 @@ InformationPage::InformationPage(Wizard &wizard) : Page(wizard, PageId::Informat
     auto *program = makeHotspot(this, placeOf(Layout, "programLink"));
     for (PressLabel *link : {player, program})
         link->setRole(PressLabel::Role::Link);
-    describe(player, QStringLiteral("Qué es Zuvo 3.0"),
-             QStringLiteral("El programa que ejecuta las actividades."));
-    describe(program, QStringLiteral("Qué es Tornavela"),
-             QStringLiteral("Las actividades que crea este programa."));
+    describe(player, tr("Qué es Zuvo 3.0"), tr("El programa que ejecuta las actividades."));
+    describe(program, tr("Qué es Tornavela"), tr("Las actividades que crea este programa."));
     connect(player, &PressLabel::pressed, this, [this] { go(Trigger::PlayerLink); });
     connect(program, &PressLabel::pressed, this, [this] { go(Trigger::ProgramLink); });
     makeNavigation({.stop = false});

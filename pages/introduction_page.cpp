@@ -12,19 +12,13 @@ namespace {
 
 PageFrame introductionFrame()
 {
-    return {.caption = QStringLiteral("Acerca de Tornavela"),
+    return {.caption = IntroductionPage::tr("Acerca de Tornavela"),
             .clientWidth = 7785,
             .clientHeight = 5295,
             .ground = Ground::Highlight,
             .background = QStringLiteral("background"),
             .dialog = true};
 }
-
-const QString Disclaimer =
-    QStringLiteral("El programa creará un paquete de actividades para Zuvo 3.0. Si aún no tienes "
-                   "instalado este programa, pulsa ") +
-    QLatin1Char('"') + QStringLiteral("Stop") + QLatin1Char('"') +
-    QStringLiteral(" e instálalo antes de continuar.");
 
 // clang-format off
 constexpr ControlPlace Layout[] = {
@@ -43,20 +37,6 @@ constexpr ControlPlace Layout[] = {
     StopHotspot,
     HelpSign,
 };
-
-const LabelSpec Labels[] = {
-    // The top right corner stays a plain patch that reacts to nothing. It lies under the
-    // title and the version, whose ends reach into it.
-    {.place = &placeOf(Layout, "cornerPatch"), .text = QString(), .ground = Ground::White},
-    {.place = &placeOf(Layout, "pageTitle"), .text = QStringLiteral("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "versionLabel"), .text = QStringLiteral("Versión " TORNAVELA_SHORT_VERSION), .style = TextStyle::Version, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "description"), .text = QStringLiteral("Este programa te permite generar un conjunto de actividades para el programa "
-                    "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
-                    "oral o escrita con la imagen."), .wrap = true},
-    {.place = &placeOf(Layout, "infoWords"), .text = QStringLiteral("Más información")},
-    {.place = &placeOf(Layout, "warningHeading"), .text = QStringLiteral("Advertencia:"), .style = TextStyle::Small, .colour = colours::Red, .ground = Ground::Highlight},
-    {.place = &placeOf(Layout, "disclaimer"), .text = Disclaimer, .style = TextStyle::Small, .colour = colours::Red, .wrap = true},
-};
 // clang-format on
 
 } // namespace
@@ -69,20 +49,39 @@ std::span<const ControlPlace> IntroductionPage::layout()
 IntroductionPage::IntroductionPage(Wizard &wizard)
     : Page(wizard, PageId::Introduction, introductionFrame())
 {
-    for (const LabelSpec &layout : Labels) {
+    // clang-format off
+    const LabelSpec labels[] = {
+        // The top right corner stays a plain patch that reacts to nothing. It lies under the
+        // title and the version, whose ends reach into it.
+        {.place = &placeOf(Layout, "cornerPatch"), .text = QString(), .ground = Ground::White},
+        {.place = &placeOf(Layout, "pageTitle"), .text = tr("Programa que realiza actividades para Zuvo 3.0"), .style = TextStyle::Title, .ground = Ground::Highlight},
+        {.place = &placeOf(Layout, "versionLabel"), .text = tr("Versión %1").arg(QStringLiteral(TORNAVELA_SHORT_VERSION)), .style = TextStyle::Version, .ground = Ground::Highlight},
+        {.place = &placeOf(Layout, "description"), .text = tr("Este programa te permite generar un conjunto de actividades para el programa "
+                        "Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción "
+                        "oral o escrita con la imagen."), .wrap = true},
+        {.place = &placeOf(Layout, "infoWords"), .text = tr("Más información")},
+        {.place = &placeOf(Layout, "warningHeading"), .text = tr("Advertencia:"), .style = TextStyle::Small, .colour = colours::Red, .ground = Ground::Highlight},
+        //: "Stop" names the stop sign painted on the page.
+        {.place = &placeOf(Layout, "disclaimer"), .text = tr("El programa creará un paquete de actividades para Zuvo 3.0. Si aún no tienes "
+                        "instalado este programa, pulsa \"Stop\" e instálalo antes de continuar."), .style = TextStyle::Small, .colour = colours::Red, .wrap = true},
+    };
+    // clang-format on
+    for (const LabelSpec &layout : labels) {
         QLabel *label = makeLabel(this, layout);
         if (!layout.wrap)
             narrowToFit(label);
     }
-    underlineWords(this, findChild<QLabel *>(QStringLiteral("description")),
-                   QStringLiteral("los nombres"), QStringLiteral("namesRule"), colours::DarkBlue);
+    //: Underlined in the description "Este programa te permite generar...": must be written
+    //: there exactly as here.
+    const QString underlined = tr("los nombres");
+    underlineWords(this, findChild<QLabel *>(QStringLiteral("description")), underlined,
+                   QStringLiteral("namesRule"), colours::DarkBlue);
     makePicture(this, placeOf(Layout, "infoSign"), QStringLiteral("info_sign"));
 
     // The link covers the sign, the words and the gap between them.
     auto *info = makeHotspot(this, placeOf(Layout, "infoLink"));
     info->setRole(PressLabel::Role::Link);
-    describe(info, QStringLiteral("Más información"),
-             QStringLiteral("Qué es Zuvo 3.0 y qué es Tornavela."));
+    describe(info, tr("Más información"), tr("Qué es Zuvo 3.0 y qué es Tornavela."));
     connect(info, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
     makeNavigation({});
 }

@@ -34,28 +34,6 @@ constexpr ControlPlace Layout[] = {
 };
 // clang-format on
 
-const LabelSpec Labels[] = {
-    {.place = &placeOf(Layout, "needsHeading"),
-     .text = QStringLiteral("Para esta actividad necesitas:"),
-     .ground = Ground::White},
-    {.place = &placeOf(Layout, "pictureCountWord"), .text = {}, .ground = Ground::White},
-    {.place = &placeOf(Layout, "pictureNeed"),
-     .text = QStringLiteral("fotos o dibujos de esos objetos.")},
-    {.place = &placeOf(Layout, "soundCountWord"), .text = {}, .ground = Ground::White},
-    {.place = &placeOf(Layout, "soundNeed"),
-     .text = QStringLiteral("grabaciones de voz con los"),
-     .ground = Ground::White},
-    {.place = &placeOf(Layout, "soundNeedEnd"),
-     .text = QStringLiteral("nombres de esos objetos."),
-     .ground = Ground::White},
-    // Stops short of the forward arrow, which a wider stand-in typeface would run into.
-    {.place = &placeOf(Layout, "samplesHint"),
-     .text = QStringLiteral("Sirven las fotos y las grabaciones tal como las hace el móvil, o los "
-                            "ejemplos que vienen con Tornavela, en la carpeta:"),
-     .colour = colours::Red,
-     .wrap = true},
-};
-
 // The samples' folder, in bold, under the hint: from the hint's left edge to the back arrow,
 // since a folder's path is longer than the folder name the page was made for.
 const LabelSpec FolderLabel = {
@@ -83,7 +61,31 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
 {
     for (const PictureSpec &layout : Pictures)
         makePicture(this, layout);
-    for (const LabelSpec &layout : Labels)
+    const LabelSpec labels[] = {
+        {.place = &placeOf(Layout, "needsHeading"),
+         .text = tr("Para esta actividad necesitas:"),
+         .ground = Ground::White},
+        {.place = &placeOf(Layout, "pictureCountWord"), .text = {}, .ground = Ground::White},
+        //: Follows the chosen count, shown before it: "cuatro fotos o dibujos...".
+        {.place = &placeOf(Layout, "pictureNeed"), .text = tr("fotos o dibujos de esos objetos.")},
+        {.place = &placeOf(Layout, "soundCountWord"), .text = {}, .ground = Ground::White},
+        //: Follows the chosen count, shown before it, and goes on in the next line's
+        //: "nombres de esos objetos.": "cuatro grabaciones de voz con los / nombres...".
+        {.place = &placeOf(Layout, "soundNeed"),
+         .text = tr("grabaciones de voz con los"),
+         .ground = Ground::White},
+        //: Ends the line "grabaciones de voz con los" above it.
+        {.place = &placeOf(Layout, "soundNeedEnd"),
+         .text = tr("nombres de esos objetos."),
+         .ground = Ground::White},
+        // Stops short of the forward arrow, which a wider stand-in typeface would run into.
+        {.place = &placeOf(Layout, "samplesHint"),
+         .text = tr("Sirven las fotos y las grabaciones tal como las hace el móvil, o los "
+                    "ejemplos que vienen con Tornavela, en la carpeta:"),
+         .colour = colours::Red,
+         .wrap = true},
+    };
+    for (const LabelSpec &layout : labels)
         widenToText(makeLabel(this, layout));
     makeSamplesFolder();
     makeTopCountTitle(this, placeOf(Layout, "namesCountTitle"), placeOf(Layout, "namesCountWord"));
@@ -100,9 +102,8 @@ void RequirementsPage::load()
 
 void RequirementsPage::makeInfoLink()
 {
-    PressLabel *link =
-        makeLink(this, placeOf(Layout, "infoLink"), QStringLiteral("Más información"));
-    link->setAccessibleDescription(QStringLiteral("Los formatos de imagen y sonido admitidos."));
+    PressLabel *link = makeLink(this, placeOf(Layout, "infoLink"), tr("Más información"));
+    link->setAccessibleDescription(tr("Los formatos de imagen y sonido admitidos."));
     link->setFont(pageFont(TextStyle::Body));
     widenToText(link);
     connect(link, &PressLabel::pressed, this, [this] { go(Trigger::InfoLink); });
@@ -120,7 +121,7 @@ void RequirementsPage::makeSamplesFolder()
     QPalette palette = folder->palette();
     palette.setColor(QPalette::WindowText, FolderLabel.colour);
     folder->setPalette(palette);
-    folder->setAccessibleDescription(QStringLiteral("La carpeta de los ejemplos."));
+    folder->setAccessibleDescription(tr("La carpeta de los ejemplos."));
     folder->setPath(samplesFolder(wizard().appFolder()));
 }
 

@@ -24,8 +24,8 @@ PageFrame splashFrame()
 PressLabel *makeLicenceLabel(QWidget *parent)
 {
     PressLabel *label =
-        makeLink(parent, placeOf(Layout, "licenceLink"), QStringLiteral("Licencia GPL-3.0+"));
-    label->setAccessibleDescription(QStringLiteral("Muestra los créditos de Tornavela."));
+        makeLink(parent, placeOf(Layout, "licenceLink"), SplashPage::tr("Licencia GPL-3.0+"));
+    label->setAccessibleDescription(SplashPage::tr("Muestra los créditos de Tornavela."));
     label->setFont(pageFont(TextStyle::Small));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, highlightedTextColour());
