@@ -1,6 +1,7 @@
 #include "app/wizard.h"
 
 #include "app/app_folder.h"
+#include "app/count_words.h"
 #include "app/folders.h"
 #include "app/page.h"
 #include "app/platform.h"
@@ -96,7 +97,7 @@ void Wizard::offerSavedDraft()
             //: %2 is the number of names in words, as chosen on the names-count page.
             question = tr("Tienes un paquete a medio preparar: «%1», %2 nombres. ¿Quieres "
                           "seguir con él?")
-                           .arg(package, draft.namesCountWord);
+                           .arg(package, shownCountWord(draft.namesCountWord));
         if (platform_.ask(page(PageId::Splash), question, QStringLiteral("Tornavela"),
                           Platform::SafeAnswer::Yes)) {
             state_ = std::move(*saved.state);

@@ -1,5 +1,6 @@
 #include "pages/format_help_page.h"
 
+#include "app/count_words.h"
 #include "app/label_fitting.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
@@ -82,7 +83,8 @@ FormatHelpPage::FormatHelpPage(Wizard &wizard) : Page(wizard, PageId::FormatHelp
 
 void FormatHelpPage::load()
 {
-    findChild<QLabel *>(QStringLiteral("namesCountWord"))->setText(wizard().state().namesCountWord);
+    findChild<QLabel *>(QStringLiteral("namesCountWord"))
+        ->setText(shownCountWord(wizard().state().namesCountWord));
 }
 
 } // namespace tornavela

@@ -1,5 +1,6 @@
 #include "pages/names_count_page.h"
 
+#include "app/count_words.h"
 #include "app/platform.h"
 #include "app/press_label.h"
 #include "app/wizard.h"
@@ -45,7 +46,8 @@ QComboBox *makeNumberList(QWidget *parent)
     // The list that drops down shows the words in the same blue on white.
     combo->view()->setPalette(palette);
     for (const NamesCountRow &row : NamesCountTable)
-        combo->addItem(QString::fromUtf8(row.word.data(), row.word.size()), row.count);
+        combo->addItem(shownCountWord(QString::fromUtf8(row.word.data(), row.word.size())),
+                       row.count);
     return combo;
 }
 
@@ -73,9 +75,9 @@ void NamesCountPage::load()
 {
     const WizardState &state = wizard().state();
     // The draft's count once there is one: going back to change it keeps the rows. Four by
-    // default, named as the builder names it: the list holds the builder's words.
-    countList_->setCurrentText(state.namesCountWord.isEmpty() ? QStringLiteral("cuatro")
-                                                              : state.namesCountWord);
+    // default. The list shows the words in the wizard's language and holds the counts.
+    const NamesCountRow *chosen = findNamesCount(state.namesCountWord.toStdString());
+    countList_->setCurrentIndex(countList_->findData(chosen ? chosen->count : 4));
     // The page's one choice takes the keys at once: Up and Down change the count, Return
     // still goes on (a closed list leaves it to the page).
     countList_->setFocus(Qt::OtherFocusReason);
@@ -84,9 +86,11 @@ void NamesCountPage::load()
 void NamesCountPage::forward()
 {
     WizardState &state = wizard().state();
-    const QString word = countList_->currentText();
-    state.namesCountWord = word;
-    if (word.isEmpty()) {
+    // The state keeps the builder's word for the count, as the draft does.
+    const NamesCountRow *chosen = findNamesCount(countList_->currentData().toInt());
+    state.namesCountWord =
+        chosen ? QString::fromUtf8(chosen->word.data(), chosen->word.size()) : QString();
+    if (!chosen) {
         wizard().platform().message(
             this,
             tr("Tienes que elegir el número de nombres que quieres que se trabajen en este "
@@ -94,12 +98,7 @@ void NamesCountPage::forward()
             QStringLiteral("Tornavela"), Platform::Icon::Warning);
         return;
     }
-    for (int index = 0; index < countList_->count(); ++index) {
-        if (countList_->itemText(index) == word) {
-            state.namesCount = static_cast<std::int16_t>(countList_->itemData(index).toInt());
-            break;
-        }
-    }
+    state.namesCount = static_cast<std::int16_t>(chosen->count);
     go(Trigger::Forward);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/requirements_page.h"
 
 #include "app/app_folder.h"
+#include "app/count_words.h"
 #include "app/label_fitting.h"
 #include "app/path_label.h"
 #include "app/press_label.h"
@@ -95,7 +96,7 @@ RequirementsPage::RequirementsPage(Wizard &wizard)
 
 void RequirementsPage::load()
 {
-    const QString word = wizard().state().namesCountWord;
+    const QString word = shownCountWord(wizard().state().namesCountWord);
     for (const char *name : WordLabels)
         findChild<QLabel *>(QLatin1String(name))->setText(word);
 }

@@ -1,5 +1,6 @@
 #include "pages/resources_page.h"
 
+#include "app/count_words.h"
 #include "app/file_name_of.h"
 #include "app/label_fitting.h"
 #include "app/picture_button.h"
@@ -283,7 +284,8 @@ DraftRows &ResourcesPage::rows() const
 void ResourcesPage::showRows()
 {
     const WizardState &state = wizard().state();
-    findChild<QLabel *>(QStringLiteral("namesCountWord"))->setText(state.namesCountWord);
+    findChild<QLabel *>(QStringLiteral("namesCountWord"))
+        ->setText(shownCountWord(state.namesCountWord));
     table_->showRows(state.rows, state.namesCount, wizard().draft());
     updateRowActions();
 }
@@ -776,12 +778,11 @@ bool ResourcesPage::offerCount(int complete, const QString &reason)
                            : tr("¿Quieres hacer el paquete con las filas completas? Las demás "
                                 "quedarán aparte, sin perderse.");
     else
-        question =
-            allRows
-                ? tr("¿Quieres que el paquete sea de %1 nombres, con todas las filas?").arg(word)
-                : tr("¿Quieres que el paquete sea de %1 nombres, con las filas "
-                     "completas? Las demás quedarán aparte, sin perderse.")
-                      .arg(word);
+        question = allRows ? tr("¿Quieres que el paquete sea de %1 nombres, con todas las filas?")
+                                 .arg(shownCountWord(word))
+                           : tr("¿Quieres que el paquete sea de %1 nombres, con las filas "
+                                "completas? Las demás quedarán aparte, sin perderse.")
+                                 .arg(shownCountWord(word));
     if (!wizard().platform().ask(
             this, tr("%1 %2", "why the count is offered, then the offer").arg(reason, question),
             QStringLiteral("Tornavela")))
@@ -804,12 +805,13 @@ void ResourcesPage::forward()
         if (complete > state.namesCount)
             offerCount(complete,
                        tr("Tienes %n filas completas y el paquete es de %1 nombres.", "", complete)
-                           .arg(state.namesCountWord));
+                           .arg(shownCountWord(state.namesCountWord)));
         go(Trigger::Forward);
         return;
     }
-    const QString text = tr("Para un paquete de %1 nombres falta algo:\n%2")
-                             .arg(state.namesCountWord, missing.join(QLatin1Char('\n')));
+    const QString text =
+        tr("Para un paquete de %1 nombres falta algo:\n%2")
+            .arg(shownCountWord(state.namesCountWord), missing.join(QLatin1Char('\n')));
     if (complete > 0 && !countWord(complete).isEmpty()) {
         if (offerCount(complete, tr("%1\n\nTienes %n filas completas.", "", complete).arg(text)))
             go(Trigger::Forward);

@@ -16,7 +16,7 @@ if [ "${1:-}" = --check ]; then
     cp translations/tornavela_*.ts "$target"/
 fi
 for language in "${languages[@]}"; do
-    options=(-silent -locations none -no-obsolete -source-language es -target-language "$language")
+    options=(-silent -I . -locations none -no-obsolete -source-language es -target-language "$language")
     [ "$language" = es ] && options+=(-pluralonly)
     "$lupdate" "${options[@]}" "${sources[@]}" -ts "$target/tornavela_$language.ts" \
         2> >(grep -v "Ignoring definition of undeclared qualified class" >&2)

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>tornavela::AboutPlayerPage</name>
+    <message>
+        <source>Qué es Zuvo 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuvo 3.0 es un programa que permite ejecutar actividades multimedia creadas con unas características particulares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Según sus autores, Zuvo 3.0 es &quot;una plataforma para desarrollar y realizar actividades educativas que aprovecha las posibilidades del entorno Windows, y cuyo objetivo principal es ofrecer a los profesionales de la educación una herramienta con la que preparar distintos tipos de actividades para sus alumnos, facilitando la integración de recursos gráficos, textuales, sonoros y musicales&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::AboutProgramPage</name>
+    <message>
+        <source>Qué es Tornavela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tornavela automatiza la creación de un paquete de actividades que se ejecutará con Zuvo 3.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este paquete de actividades está pensado para trabajar los nombres y está formado por:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.- Actividades para mostrar el nombre de los objetos o personas a nivel oral.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.- Actividades para relacionar el nombre que se escucha con el objeto o persona.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.- Actividades para mostrar el nombre de los objetos o personas a nivel escrito.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.- Actividades para relacionar el nombre escrito con el objeto o persona.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mostrar el nombre</source>
+        <comment>words of item 1</comment>
+        <extracomment>Underlined in item &quot;1.- Actividades para mostrar el nombre...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nivel oral.</source>
+        <extracomment>Underlined at the end of item &quot;1.- Actividades para mostrar el nombre...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relacionar el nombre que se escucha</source>
+        <extracomment>Underlined in item &quot;2.- Actividades para relacionar el nombre que se escucha...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mostrar el nombre</source>
+        <comment>words of item 3</comment>
+        <extracomment>Underlined in item &quot;3.- Actividades para mostrar el nombre...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nivel escrito.</source>
+        <extracomment>Underlined at the end of item &quot;3.- Actividades para mostrar el nombre...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relacionar el nombre escrito</source>
+        <extracomment>Underlined in item &quot;4.- Actividades para relacionar el nombre escrito...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::BuildPage</name>
     <message>
         <source>Presione el botón &quot;Adelante&quot; para iniciar el proceso.</source>
@@ -229,6 +307,45 @@ Envíalo a las familias por correo o mensajería: se abre con el navegador, sin 
     </message>
 </context>
 <context>
+    <name>tornavela::CreditsBox</name>
+    <message>
+        <source>Software libre: GPL-3.0 o posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licencia GPL-3.0 o posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre el texto de la licencia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V %1</source>
+        <extracomment>Short for &quot;Versión&quot; beside the logo.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipo Tornavela, 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir el texto de la licencia. Está en:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <comment>title of the message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::DestinationPage</name>
     <message>
         <source>Carpeta elegida</source>
@@ -425,6 +542,93 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
 </context>
 <context>
+    <name>tornavela::FormatHelpPage</name>
+    <message>
+        <source>Imágenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonidos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valen las fotos tal como salen del móvil o de la cámara.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG, HEIC, PNG u otras, y también dibujos. El programa las convierte para el reproductor: las reduce enteras, sin cortarlas, a 148 píxeles de ancho y 84 píxeles de alto como mucho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valen las grabaciones y los vídeos del móvil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::InformationPage</name>
+    <message>
+        <source>Información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué es Zuvo 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué es Tornavela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El programa que ejecuta las actividades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las actividades que crea este programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::IntroductionPage</name>
+    <message>
+        <source>Acerca de Tornavela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programa que realiza actividades para Zuvo 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este programa te permite generar un conjunto de actividades para el programa Zuvo 3.0. Estas actividades trabajan los nombres relacionando la producción oral o escrita con la imagen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Más información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advertencia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El programa creará un paquete de actividades para Zuvo 3.0. Si aún no tienes instalado este programa, pulsa &quot;Stop&quot; e instálalo antes de continuar.</source>
+        <extracomment>&quot;Stop&quot; names the stop sign painted on the page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>los nombres</source>
+        <extracomment>Underlined in the description &quot;Este programa te permite generar...&quot;: must be written there exactly as here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué es Zuvo 3.0 y qué es Tornavela.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::NamesCountPage</name>
     <message>
         <source>Número de nombres</source>
@@ -440,6 +644,78 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
     <message>
         <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::Page</name>
+    <message>
+        <source>Conoce                     nombres</source>
+        <extracomment>Title of the pages after the names count is chosen. The run of blanks is the gap the chosen count (&quot;cuatro&quot;, &quot;doce&quot;...) is laid over, so the title reads &quot;Conoce doce nombres&quot;. Keep one word before the run and one after it, with no other blanks, and about as many blanks: the word is as wide as the run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tornavela: pulsa para empezar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca de Tornavela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta de destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que necesitas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatos de imagen y sonido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imágenes, sonidos y nombres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cómo se llenan las filas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear el paquete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paquete creado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige la carpeta de destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créditos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué es Zuvo 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué es Tornavela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordatorio de la carpeta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -671,6 +947,44 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
     <message>
         <source>No se ha podido guardar la grabación en la carpeta temporal del sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::RequirementsPage</name>
+    <message>
+        <source>Para esta actividad necesitas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fotos o dibujos de esos objetos.</source>
+        <extracomment>Follows the chosen count, shown before it: &quot;cuatro fotos o dibujos...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grabaciones de voz con los</source>
+        <extracomment>Follows the chosen count, shown before it, and goes on in the next line&apos;s &quot;nombres de esos objetos.&quot;: &quot;cuatro grabaciones de voz con los / nombres...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombres de esos objetos.</source>
+        <extracomment>Ends the line &quot;grabaciones de voz con los&quot; above it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sirven las fotos y las grabaciones tal como las hace el móvil, o los ejemplos que vienen con Tornavela, en la carpeta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Más información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los formatos de imagen y sonido admitidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta de los ejemplos.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1108,6 +1422,17 @@ Tienes %n filas completas.</source>
     </message>
     <message>
         <source>Grabar el nombre de esta fila (escríbelo antes) con mi voz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tornavela::SplashPage</name>
+    <message>
+        <source>Licencia GPL-3.0+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muestra los créditos de Tornavela.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 // that each is built into the program.
 
 #include "tornavela/i18n/language.h"
+#include "tornavela/names_count.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,7 @@ private slots:
     void eachTranslationIsWhole();
     void eachTranslationIsBuiltIn_data();
     void eachTranslationIsBuiltIn();
+    void everyCountWordIsTranslated();
 };
 
 void TranslationsTest::desktopPreferencesChooseTheLanguage_data()
@@ -200,6 +202,23 @@ void TranslationsTest::eachTranslationIsBuiltIn()
         QVERIFY(
             !translator.translate("tornavela::TextLists", "%1 y %2", "the last two items of a list")
                  .isEmpty());
+    }
+}
+
+// The wizard shows the counts in its language; the words are the builder's, listed again for
+// the translators.
+void TranslationsTest::everyCountWordIsTranslated()
+{
+    const TsFile ts = readTs(tsPath(QStringLiteral("ca")));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QSet<QString> listed;
+    for (const Message &message : ts.messages) {
+        if (message.context == QLatin1String("tornavela::CountWords"))
+            listed << message.source;
+    }
+    for (const NamesCountRow &row : NamesCountTable) {
+        const QString word = QString::fromUtf8(row.word.data(), row.word.size());
+        QVERIFY2(listed.contains(word), qPrintable(word));
     }
 }
 
