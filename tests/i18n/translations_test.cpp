@@ -35,6 +35,28 @@ struct TsFile
     QString error;
 };
 
+// An element's text, with the characters Linguist writes as <byte value="xd"/> put back.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte")) {
+                const QString value = xml.attributes().value(QLatin1String("value")).toString();
+                text += QChar(value.mid(1).toUShort(nullptr, 16));
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
 TsFile readTs(const QString &path)
 {
     TsFile ts;
@@ -55,21 +77,21 @@ TsFile readTs(const QString &path)
             ts.language = xml.attributes().value(QLatin1String("language")).toString();
             ts.sourceLanguage = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
         } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = elementText(xml);
         } else if (name == QLatin1String("message")) {
             message = {.context = context,
                        .plural = xml.attributes().value(QLatin1String("numerus")) ==
                                  QLatin1String("yes")};
         } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
+            message.source = elementText(xml);
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             if (!message.plural) {
-                message.translations << xml.readElementText();
+                message.translations << elementText(xml);
                 ts.messages << message;
             }
         } else if (name == QLatin1String("numerusform")) {
-            message.translations << xml.readElementText();
+            message.translations << elementText(xml);
         }
         if (message.plural && xml.isEndElement() && xml.name() == QLatin1String("translation"))
             ts.messages << message;
