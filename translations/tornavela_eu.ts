@@ -742,6 +742,53 @@ Por favor, selecciona otra carpeta o crea una nueva.</source>
     </message>
 </context>
 <context>
+    <name>tornavela::Pictures</name>
+    <message>
+        <source>Añadir una carpeta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar imágenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar sonidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar textos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar imágenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar sonidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar textos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponerle otro nombre al paquete (recomendado)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar otra carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tornavela::PressLabel</name>
     <message>
         <source>Adelante</source>

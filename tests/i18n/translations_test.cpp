@@ -131,6 +131,7 @@ private slots:
     void eachTranslationIsBuiltIn_data();
     void eachTranslationIsBuiltIn();
     void everyCountWordIsTranslated();
+    void everyPaintedWordIsTranslated();
 };
 
 void TranslationsTest::desktopPreferencesChooseTheLanguage_data()
@@ -242,6 +243,36 @@ void TranslationsTest::everyCountWordIsTranslated()
         const QString word = QString::fromUtf8(row.word.data(), row.word.size());
         QVERIFY2(listed.contains(word), qPrintable(word));
     }
+}
+
+// The buttons' and arrows' words are painted in the wizard's language; a picture whose words
+// the translators never saw would stay Spanish. STOP is a road sign's word.
+void TranslationsTest::everyPaintedWordIsTranslated()
+{
+    const TsFile ts = readTs(tsPath(QStringLiteral("ca")));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QSet<QString> listed;
+    for (const Message &message : ts.messages) {
+        if (message.context == QLatin1String("tornavela::Pictures"))
+            listed << message.source;
+    }
+    const QDir pictures(QStringLiteral(TORNAVELA_PICTURES_DIR));
+    int painted = 0;
+    for (const QString &name : pictures.entryList({QStringLiteral("*.svg")})) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&file);
+        while (!svg.atEnd()) {
+            if (svg.readNext() != QXmlStreamReader::StartElement ||
+                svg.name() != QLatin1String("text"))
+                continue;
+            const QString words = svg.readElementText().simplified();
+            ++painted;
+            if (words != QLatin1String("STOP"))
+                QVERIFY2(listed.contains(words), qPrintable(name + QStringLiteral(": ") + words));
+        }
+    }
+    QVERIFY(painted > 0);
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)
