@@ -23,6 +23,19 @@ QStringList qtTranslationFolders()
             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
 }
 
+// Qt's base module's file where there is one; Debian has Galician only in the older whole file
+// of Qt's texts.
+bool loadQtTranslation(QTranslator &translator, const QString &language)
+{
+    for (const QString &file : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
+        for (const QString &folder : qtTranslationFolders()) {
+            if (translator.load(file + language, folder))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 const QStringList &supportedLanguages()
@@ -59,12 +72,8 @@ bool installTranslations(QCoreApplication &application, const QString &language)
         return false;
     // Owned by the application, so that they live as long as it does.
     auto *qtDialogs = new QTranslator(&application);
-    for (const QString &folder : qtTranslationFolders()) {
-        if (qtDialogs->load(QStringLiteral("qt_") + qtDialogsLanguage(language), folder)) {
-            QCoreApplication::installTranslator(qtDialogs);
-            break;
-        }
-    }
+    if (loadQtTranslation(*qtDialogs, qtDialogsLanguage(language)))
+        QCoreApplication::installTranslator(qtDialogs);
     auto *own = new QTranslator(&application);
     if (!own->load(QStringLiteral(":/i18n/tornavela_") + language))
         return false;
