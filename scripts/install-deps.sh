@@ -75,5 +75,16 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 echo "Instalando: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A fresh machine often has its unattended upgrades holding dpkg's lock: apt waits for it
+# (DPkg::Lock::Timeout) instead of failing at once. The environment goes through sudo by env.
+apt_get() {
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"
+}
+# apt-get update's lock on the package lists is not one the timeout waits for: tried again.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    apt_get update -qq && break
+    [ "$attempt" -eq 10 ] && exit 1
+    echo "apt-get update failed (attempt $attempt); trying again in 30 s" >&2
+    sleep 30
+done
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
