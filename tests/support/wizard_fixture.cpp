@@ -36,6 +36,14 @@ WizardFixture::~WizardFixture()
 {
     wizard.reset();
     settle();
+    // A question, prompt or dialog no test answered fails the test that raised it, whether or
+    // not that test looked.
+    if (!platform.unexpected.isEmpty() && QTest::currentTestFunction() &&
+        !QTest::currentTestFailed()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected: ") +
+                                platform.unexpected.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+    }
 }
 
 void WizardFixture::addRow(const QString &picture, const QString &sound, const QString &name)
