@@ -1,5 +1,6 @@
 #include "app/folders.h"
 
+#include "app/platform.h"
 #include "tornavela/build_error.h"
 #include "tornavela/package_reader.h"
 #include "tornavela/utf8_path.h"
@@ -91,11 +92,11 @@ QString defaultDestinationFolder()
 #endif
 }
 
-bool removeFolderMade(const QString &folder)
+bool removeFolderMade(Platform &platform, const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         return true;
-    return QFile::moveToTrash(folder) || QDir().rmdir(folder);
+    return platform.moveToTrash(folder) || QDir().rmdir(folder);
 }
 
 #if defined(Q_OS_WIN)

@@ -8,6 +8,7 @@
 
 namespace tornavela {
 
+class Platform;
 // How the file system compares names.
 #if defined(Q_OS_WIN)
 inline constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
@@ -30,7 +31,7 @@ QString defaultDestinationFolder();
 
 // Removes a folder the wizard made: to the desktop's trash where there is one, else only when
 // it is empty. False when it is still there.
-bool removeFolderMade(const QString &folder);
+bool removeFolderMade(Platform &platform, const QString &folder);
 
 // What tells a folder from one made later at the same path: its volume, its number there, and
 // when it was made (where the file system keeps that; else the last change of its entry, which

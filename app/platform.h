@@ -62,6 +62,9 @@ public:
     // Shows a folder selected inside its parent in the file manager, without waiting.
     // False when no file manager could be started.
     virtual bool showFolder(const QString &path) = 0;
+    // Moves a file or folder to the desktop's trash. False where there is none, or when the
+    // move failed.
+    virtual bool moveToTrash(const QString &path) = 0;
     // The roots of the mounted volumes, in native form: the drives of the folder picker.
     // A root that cannot be read is a drive that is not ready.
     virtual QStringList volumes() = 0;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -546,6 +547,11 @@ bool QtPlatform::openDocumentOfType(const QString &path, const QString &mimeType
     Q_UNUSED(mimeType);
     return openDocument(path);
 #endif
+}
+
+bool QtPlatform::moveToTrash(const QString &path)
+{
+    return QFile::moveToTrash(path);
 }
 
 bool QtPlatform::showFolder(const QString &path)

@@ -29,6 +29,7 @@ public:
     bool openDocument(const QString &path) override;
     bool openDocumentOfType(const QString &path, const QString &mimeType) override;
     bool showFolder(const QString &path) override;
+    bool moveToTrash(const QString &path) override;
     QStringList volumes() override;
     bool recordVoice(QWidget *parent, const QString &path) override;
 

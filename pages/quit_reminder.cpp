@@ -158,7 +158,7 @@ void QuitReminder::deleteFolder()
     const QString folder = wizard().state().destinationFolder;
     if (!wizard().state().foldersMade.contains(folder))
         return;
-    if (!removeFolderMade(folder))
+    if (!removeFolderMade(wizard().platform(), folder))
         wizard().platform().message(this,
                                     tr("No se ha podido borrar la carpeta. Puedes borrarla a "
                                        "mano; está en:\r\n\r\n%1")

@@ -49,17 +49,6 @@ QStringList entriesOf(const QString &folder)
                                   QDir::NoDotAndDotDot);
 }
 
-// Whether a folder with a file in it can be moved to the recycle bin here.
-bool recycleBinTakesFolders(const QString &parent)
-{
-    const QString probe = QDir(parent).filePath(QStringLiteral("papelera-prueba"));
-    if (!writeFile(probe + QStringLiteral("/a.txt")))
-        return false;
-    const bool taken = QFile::moveToTrash(probe);
-    QDir(probe).removeRecursively();
-    return taken;
-}
-
 } // namespace
 
 class FolderPagesTest : public QObject
@@ -502,27 +491,31 @@ void FolderPagesTest::reminderChoices_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("filled");  // something went into the folder meanwhile
+    QTest::addColumn<bool>("trash");   // the desktop has a trash that takes the folder
     QTest::addColumn<bool>("remains"); // the folder after the wizard ended
-    QTest::newRow("keep, empty") << "keepChoice" << false << true;
-    QTest::newRow("keep, filled") << "keepChoice" << true << true;
-    QTest::newRow("delete, empty") << "deleteChoice" << false << false;
-    QTest::newRow("delete, filled") << "deleteChoice" << true << false;
+    QTest::newRow("keep, empty") << "keepChoice" << false << true << true;
+    QTest::newRow("keep, filled") << "keepChoice" << true << true << true;
+    QTest::newRow("delete, empty") << "deleteChoice" << false << true << false;
+    QTest::newRow("delete, filled") << "deleteChoice" << true << true << false;
+    QTest::newRow("delete, empty, no trash") << "deleteChoice" << false << false << false;
+    QTest::newRow("delete, filled, no trash: left, and she is told")
+        << "deleteChoice" << true << false << true;
 }
 
-// A folder the wizard made: kept as it is, or deleted for real after the choice.
+// A folder the wizard made: kept as it is, or deleted after the choice, to the trash where
+// there is one; without one only an empty folder goes, and she is told where the other is.
 void FolderPagesTest::reminderChoices()
 {
     QFETCH(QString, choice);
     QFETCH(bool, filled);
+    QFETCH(bool, trash);
     QFETCH(bool, remains);
     const QString folder = base() + "03";
     QVERIFY(QDir().mkpath(folder));
     if (filled)
         QVERIFY(writeFile(folder + "/notas.txt", "mis notas"));
-    if (filled && !remains && !recycleBinTakesFolders(home()))
-        QSKIP("a folder with something in it goes to the recycle bin, and this system has none "
-              "that takes folders (Wine)");
     WizardFixture f;
+    f.platform.trashWorks = trash;
     f.state.destinationFolder = folder;
     f.state.foldersMade << folder;
     f.openAt(PageId::QuitReminder);
@@ -532,7 +525,11 @@ void FolderPagesTest::reminderChoices()
     WizardFixture::press(f.control<QLabel>(PageId::QuitReminder, qPrintable(choice)));
     WizardFixture::settle();
 
-    QVERIFY(f.platform.messages.isEmpty());
+    const bool deleting = choice == QLatin1String("deleteChoice");
+    QCOMPARE(f.platform.trashed, deleting ? QStringList{folder} : QStringList{});
+    QCOMPARE(f.platform.messages.size(), deleting && remains ? 1 : 0);
+    if (!f.platform.messages.isEmpty())
+        QVERIFY(f.platform.messages.first().text.contains(folder));
     QVERIFY(f.lastCueIs(Cue::Back));
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());

@@ -51,6 +51,10 @@ public:
     // takes it away.
     QMap<QString, QString> programs{{PackageMimeType, QStringLiteral("reproductor.desktop")}};
     bool showFolderResult = true;
+    // Whether the trash takes what is moved to it (it goes from its place as the real one
+    // takes it there), and what was moved.
+    bool trashWorks = true;
+    QStringList trashed;
     QQueue<QByteArray> recordingAnswers; // the WAV bytes of each kept recording
     QStringList recordings;              // where each recording was asked to go
     // The drives of the folder picker; a root that does not exist is a drive not ready.
@@ -140,6 +144,11 @@ public:
     {
         shownFolders << path;
         return showFolderResult;
+    }
+    bool moveToTrash(const QString &path) override
+    {
+        trashed << path;
+        return trashWorks && QDir(path).removeRecursively();
     }
     QStringList volumes() override { return volumeRoots; }
     // A kept recording is this WAV; nothing queued means the teacher discarded it.
