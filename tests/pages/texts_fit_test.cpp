@@ -7,13 +7,16 @@
 #include "pages/all_pages.h"
 #include "wizard_fixture.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace tornavela;
 using test::WizardFixture;
@@ -96,6 +99,38 @@ QRect wordsOnPage(const QLabel &label, const QWidget &page)
     return words.translated(label.mapTo(&page, QPoint(0, 0)));
 }
 
+// The runs of three blanks or more in a label's text, where it lays them out on the page: room
+// left for a word laid over them (a package's name in "El paquete de actividades … ha sido
+// creado").
+QList<QRect> blankRunsOnPage(const QLabel &label, const QWidget &page)
+{
+    const QString text = plainText(label);
+    static const QRegularExpression blanks(QStringLiteral(" {3,}"));
+    QList<QRect> runs;
+    if (!text.contains(blanks))
+        return runs;
+    QTextLayout layout(text, label.font());
+    QTextOption option(label.alignment());
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QRect room = label.contentsRect();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(room.width());
+    layout.endLayout();
+    const QPoint origin = label.mapTo(&page, room.topLeft());
+    for (const QRegularExpressionMatch &run : blanks.globalMatch(text)) {
+        const QTextLine line = layout.lineForTextPosition(int(run.capturedStart()));
+        const int end = std::min(int(run.capturedEnd()), line.textStart() + line.textLength());
+        const qreal left = line.cursorToX(int(run.capturedStart()));
+        const qreal right = line.cursorToX(end);
+        runs << QRectF(left, line.y(), right - left, line.height())
+                    .toAlignedRect()
+                    .translated(origin);
+    }
+    return runs;
+}
+
 QString overflowOf(const QAbstractButton &button)
 {
     const QString text = button.text().remove(QLatin1Char('&'));
@@ -164,6 +199,37 @@ void TextsFitTest::everyTextFits()
             continue;
         if (const QString fault = overflowOf(*button); !fault.isEmpty())
             faults << nameOf(*button) + QStringLiteral(": ") + fault;
+    }
+    // Words of one label never fall on another's: a label that grows to its text must not run
+    // into the next one. A word laid over a title's gap or a run of blanks is meant to lie
+    // there; the help sign stands in the corner above a title's end.
+    QList<const QLabel *> texts;
+    for (const QLabel *label : shown->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(shown) && !plainText(*label).trimmed().isEmpty())
+            texts << label;
+    }
+    QSet<QString> overTitles;
+    for (const ControlPlace &place : pageLayout(page)) {
+        if (place.placing == Placing::InTitleGap)
+            overTitles << QLatin1String(place.name);
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QLabel &one = *texts[i];
+            const QLabel &other = *texts[j];
+            if (overTitles.contains(one.objectName()) || overTitles.contains(other.objectName()) ||
+                one.objectName() == QLatin1String("helpSign") ||
+                other.objectName() == QLatin1String("helpSign"))
+                continue;
+            const QRect both = wordsOnPage(one, *shown).intersected(wordsOnPage(other, *shown));
+            if (both.isEmpty())
+                continue;
+            const QList<QRect> room = blankRunsOnPage(one, *shown) + blankRunsOnPage(other, *shown);
+            if (std::none_of(room.begin(), room.end(),
+                             [&](const QRect &run) { return run.contains(both); }))
+                faults << nameOf(one) + QStringLiteral(" and ") + nameOf(other) +
+                              QStringLiteral(": their words overlap");
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
