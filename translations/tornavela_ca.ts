@@ -1039,7 +1039,7 @@ Si us plau, selecciona una altra carpeta o crea&apos;n una de nova.</translation
     <name>tornavela::RequirementsPage</name>
     <message>
         <source>Para esta actividad necesitas:</source>
-        <translation>Per a aquesta activitat necessites:</translation>
+        <translation>Materials necessaris:</translation>
     </message>
     <message>
         <source>fotos o dibujos de esos objetos.</source>

@@ -647,7 +647,7 @@ Please choose another folder or create a new one.</translation>
     </message>
     <message>
         <source>Advertencia:</source>
-        <translation>Warning:</translation>
+        <translation>Attention:</translation>
     </message>
     <message>
         <source>El programa creará un paquete de actividades para Zuvo 3.0. Si aún no tienes instalado este programa, pulsa &quot;Stop&quot; e instálalo antes de continuar.</source>

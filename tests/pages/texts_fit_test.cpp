@@ -87,6 +87,15 @@ QString overflowOf(const QLabel &label)
             .arg(lines.size())
             .arg(height)
             .arg(room.height());
+    if (lines.size() == 1) {
+        // The letters themselves, tails below the line included, stay inside the label.
+        const QRect line = metrics.boundingRect(room, int(label.alignment()), text);
+        const QRect ink =
+            metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+        if (ink.top() < 0 || ink.bottom() >= label.height())
+            return QStringLiteral("the letters of «%1» reach past the label's top or bottom")
+                .arg(text);
+    }
     return {};
 }
 
