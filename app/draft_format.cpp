@@ -173,6 +173,9 @@ QByteArray draftBytes(const WizardState &state)
     };
     if (const QString page = pageWord(state.lastPage); !page.isEmpty())
         draft.insert(QStringLiteral("page"), page);
+    if (state.activityLanguage)
+        draft.insert(QStringLiteral("activityLanguage"),
+                     QString::fromLatin1(languageCode(*state.activityLanguage)));
     return QJsonDocument(draft).toJson();
 }
 
@@ -192,6 +195,8 @@ std::optional<ParsedDraft> parseDraft(const QByteArray &bytes)
         state.namesCount = count->count;
     }
     state.packageName = draft.value(QStringLiteral("packageName")).toString();
+    state.activityLanguage = activityLanguageFromCode(
+        draft.value(QStringLiteral("activityLanguage")).toString().toStdString());
     state.openedIndexPath = draft.value(QStringLiteral("openedIndex")).toString();
     foldersFromJson(draft.value(QStringLiteral("foldersMade")), state, parsed.foreign);
     state.lastPage = pageOfWord(draft.value(QStringLiteral("page")).toString());

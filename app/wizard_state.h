@@ -3,6 +3,7 @@
 #include "app/draft_rows.h"
 #include "app/folders.h"
 #include "app/page_id.h"
+#include "tornavela/activity_language.h"
 
 #include <optional>
 #include <QMap>
@@ -20,6 +21,9 @@ struct WizardState
     QString namesCountWord;    // "dos" ... "doce"; empty until chosen
     int namesCount = 0;        // the number namesCountWord names
     QString packageName;       // as the teacher gave it; empty until asked for
+    // The language of the package's activities: chosen on the names-count page or read from
+    // the package being modified; until then, the wizard's own (activityLanguageOf).
+    std::optional<ActivityLanguage> activityLanguage;
 
     // One row per name, in the package's order. Rows past namesCount are kept aside: shown,
     // not built.
@@ -45,5 +49,8 @@ struct WizardState
     // of the draft's, which the build discarded, kept for this run's web versions.
     QMap<QString, QString> builtWebPictures;
 };
+
+// The state's activity language, or the wizard's own when none was chosen yet.
+ActivityLanguage activityLanguageOf(const WizardState &state);
 
 } // namespace tornavela

@@ -6,8 +6,9 @@ class QComboBox;
 
 namespace tornavela {
 
-// The names-count page: the teacher picks how many names the package works on, and the
-// forward step stores the word and its number for every later page and the builder.
+// The names-count page: the teacher picks how many names the package works on and the
+// language its activities speak, and the forward step stores them for every later page and
+// the builder.
 class NamesCountPage : public Page
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ private:
     void forward();
 
     QComboBox *const countList_;
+    QComboBox *const languageList_;
 };
 
 } // namespace tornavela

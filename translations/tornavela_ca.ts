@@ -682,6 +682,18 @@ Si us plau, selecciona una altra carpeta o crea&apos;n una de nova.</translation
         <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
         <translation>Has de triar quants noms vols treballar en aquest paquet</translation>
     </message>
+    <message>
+        <source>Idioma de las actividades</source>
+        <translation>Idioma de les activitats</translation>
+    </message>
+    <message>
+        <source>En qué idioma leen y oyen los niños las actividades.</source>
+        <translation>En quina llengua llegeixen i senten els infants les activitats.</translation>
+    </message>
+    <message>
+        <source>Idioma de las actividades:</source>
+        <translation>Idioma de les activitats:</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Page</name>

@@ -682,6 +682,18 @@ Please choose another folder or create a new one.</translation>
         <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
         <translation>You need to choose how many names you want this package to work on</translation>
     </message>
+    <message>
+        <source>Idioma de las actividades</source>
+        <translation>Language of the activities</translation>
+    </message>
+    <message>
+        <source>En qué idioma leen y oyen los niños las actividades.</source>
+        <translation>The language in which the children read and hear the activities.</translation>
+    </message>
+    <message>
+        <source>Idioma de las actividades:</source>
+        <translation>Language of the activities:</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Page</name>

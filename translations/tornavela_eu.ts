@@ -682,6 +682,18 @@ Mesedez, hautatu beste karpeta bat edo sortu berri bat.</translation>
         <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
         <translation>Pakete honetan zenbat izen landu nahi dituzun aukeratu behar duzu</translation>
     </message>
+    <message>
+        <source>Idioma de las actividades</source>
+        <translation>Jardueren hizkuntza</translation>
+    </message>
+    <message>
+        <source>En qué idioma leen y oyen los niños las actividades.</source>
+        <translation>Zein hizkuntzatan irakurri eta entzuten dituzten haurrek jarduerak.</translation>
+    </message>
+    <message>
+        <source>Idioma de las actividades:</source>
+        <translation>Jardueren hizkuntza:</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Page</name>

@@ -682,6 +682,18 @@ Por favor, selecciona outro cartafol ou crea un novo.</translation>
         <source>Tienes que elegir el número de nombres que quieres que se trabajen en este paquete</source>
         <translation>Tes que escoller o número de nomes que queres que se traballen neste paquete</translation>
     </message>
+    <message>
+        <source>Idioma de las actividades</source>
+        <translation>Lingua das actividades</translation>
+    </message>
+    <message>
+        <source>En qué idioma leen y oyen los niños las actividades.</source>
+        <translation>En que lingua len e escoitan os nenos e nenas as actividades.</translation>
+    </message>
+    <message>
+        <source>Idioma de las actividades:</source>
+        <translation>Lingua das actividades:</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Page</name>

@@ -10,6 +10,12 @@ namespace tornavela {
 
 namespace {
 
+QString &installed()
+{
+    static QString language = QStringLiteral("es");
+    return language;
+}
+
 // Qt has no translation of its dialogs into Basque; Basque schools teach in Spanish too.
 QString qtDialogsLanguage(const QString &language)
 {
@@ -78,7 +84,13 @@ bool installTranslations(QCoreApplication &application, const QString &language)
     if (!own->load(QStringLiteral(":/i18n/tornavela_") + language))
         return false;
     QCoreApplication::installTranslator(own);
+    installed() = language;
     return true;
+}
+
+QString installedLanguage()
+{
+    return installed();
 }
 
 } // namespace tornavela

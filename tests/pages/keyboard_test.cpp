@@ -323,8 +323,8 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
                                                 "forwardHotspot", "backHotspot", "stopHotspot"};
     // The count's list opens with the focus, so Tab starts after it.
     QTest::newRow("names count") << PageList{NamesCount}
-                                 << QStringList{"forwardHotspot", "backHotspot", "stopHotspot",
-                                                "countList"};
+                                 << QStringList{"activityLanguageList", "forwardHotspot",
+                                                "backHotspot", "stopHotspot", "countList"};
     QTest::newRow("requirements") << PageList{Requirements}
                                   << QStringList{"infoLink", "forwardHotspot", "backHotspot",
                                                  "stopHotspot", "helpSign"};
@@ -342,8 +342,8 @@ void KeyboardTest::tabGoesThroughTheControlsWithAFrame_data()
                            << QStringList{"renameButton", "forwardHotspot", "backHotspot",
                                           "stopHotspot"};
     QTest::newRow("completion") << PageList{Completion}
-                                << QStringList{"tryWebVersion",  "saveWebFolder", "saveScorm",
-                                               "saveWebFile",    "forwardHotspot", "backHotspot",
+                                << QStringList{"tryWebVersion", "saveWebFolder",  "saveScorm",
+                                               "saveWebFile",   "forwardHotspot", "backHotspot",
                                                "stopHotspot"};
     QTest::newRow("information") << PageList{Information}
                                  << QStringList{"playerLink", "programLink", "forwardHotspot",

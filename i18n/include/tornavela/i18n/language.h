@@ -24,4 +24,7 @@ QString desktopLanguage();
 // Returns false when Tornavela's own could not be installed (a language it does not speak).
 bool installTranslations(QCoreApplication &application, const QString &language);
 
+// The language installTranslations last installed: the one the wizard speaks; Spanish before.
+QString installedLanguage();
+
 } // namespace tornavela
