@@ -55,7 +55,7 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
                      "de Tornavela no convierte sonidos.");
 }
 
-std::string synthesizeName(std::string_view utf8Name)
+SpokenName sayName(std::string_view utf8Name, ActivityLanguage)
 {
     throw BuildError("Esta versión de Tornavela no puede decir " + inQuotes(utf8Name) +
                      " con la voz del ordenador: graba el nombre o da un sonido WAV PCM o MIDI.");

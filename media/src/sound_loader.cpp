@@ -36,9 +36,9 @@ PreparedMedia prepareSound(const std::filesystem::path &source)
     return soundModule().convertSound(source);
 }
 
-std::string synthesizeName(std::string_view utf8Name)
+SpokenName sayName(std::string_view utf8Name, ActivityLanguage language)
 {
-    return soundModule().speakName(utf8Name);
+    return soundModule().speakName(utf8Name, language);
 }
 
 std::optional<std::string> renderMidi(const std::filesystem::path &midiFile,

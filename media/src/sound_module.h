@@ -7,6 +7,7 @@
 // keeps the functions of tornavela/media_intake.h and tornavela/spoken_name.h as they were.
 
 #include "tornavela/media_intake.h"
+#include "tornavela/spoken_name.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,8 +19,8 @@ namespace tornavela::media {
 // Any sound libsndfile reads, made a 16-bit mono PCM WAV at 22,050 Hz (prepareSound without its
 // check for a sound the player plays as it is).
 PreparedMedia convertSound(const std::filesystem::path &source);
-// synthesizeName's work.
-std::string speakName(std::string_view utf8Name);
+// sayName's work.
+SpokenName speakName(std::string_view utf8Name, ActivityLanguage language);
 // renderMidi's work.
 std::optional<std::string> renderMidiFile(const std::filesystem::path &midiFile,
                                           const std::filesystem::path &soundFont);
@@ -28,7 +29,7 @@ std::optional<std::string> renderMidiFile(const std::filesystem::path &midiFile,
 struct SoundModule
 {
     PreparedMedia (*convertSound)(const std::filesystem::path &source);
-    std::string (*speakName)(std::string_view utf8Name);
+    SpokenName (*speakName)(std::string_view utf8Name, ActivityLanguage language);
     std::optional<std::string> (*renderMidi)(const std::filesystem::path &midiFile,
                                              const std::filesystem::path &soundFont);
 };

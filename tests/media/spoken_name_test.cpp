@@ -7,9 +7,10 @@
 namespace tornavela::test {
 namespace {
 
-TEST(SpokenName, SaysANameAsAPcmWave)
+// A name said in the player's format: PCM it plays as it is, of a name's length, and loud
+// enough to be a voice.
+void expectSpokenName(const std::string &bytes)
 {
-    const std::string bytes = synthesizeName("árbol");
     EXPECT_TRUE(playerPlays(readSoundInfo(
         std::span(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()))));
     const Wave wave = readWave(bytes);
@@ -24,6 +25,41 @@ TEST(SpokenName, SaysANameAsAPcmWave)
     EXPECT_GT(std::abs(*loudest), 3000) << "silence instead of a voice";
 }
 
+TEST(SpokenName, SaysANameAsAPcmWave)
+{
+    expectSpokenName(synthesizeName("árbol"));
+}
+
+struct VoiceCase
+{
+    ActivityLanguage language;
+    const char *name;
+    const char *voiceLanguage; // what the voice that says it speaks
+};
+
+class SpokenInLanguage : public testing::TestWithParam<VoiceCase>
+{
+};
+
+TEST_P(SpokenInLanguage, SaysTheNameWithAVoiceOfTheLanguage)
+{
+    const VoiceCase &test = GetParam();
+    const SpokenName spoken = sayName(test.name, test.language);
+    EXPECT_EQ(spoken.voiceLanguage, test.voiceLanguage);
+    expectSpokenName(spoken.wave);
+}
+
+// Galician has no voice of its own: the Portuguese one reads its spelling.
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenInLanguage,
+                         testing::Values(VoiceCase{ActivityLanguage::Spanish, "Ñandú", "es"},
+                                         VoiceCase{ActivityLanguage::Catalan, "Jordi Puig", "ca"},
+                                         VoiceCase{ActivityLanguage::Galician, "Xoán", "pt"},
+                                         VoiceCase{ActivityLanguage::Basque, "Itziar", "eu"},
+                                         VoiceCase{ActivityLanguage::English, "Matthew", "en"}),
+                         [](const auto &info) {
+                             return std::string(languageCode(info.param.language));
+                         });
+
 TEST(SpokenName, LongerNamesTakeLonger)
 {
     const double shortName = readWave(synthesizeName("Ana")).seconds();
@@ -31,17 +67,31 @@ TEST(SpokenName, LongerNamesTakeLonger)
     EXPECT_GT(longName, 2 * shortName);
 }
 
-// eSpeak NG keeps global state; calls from several threads at once must still each get
-// their own whole sound. Its voice varies a little from call to call, so lengths are
-// compared, not bytes.
+// eSpeak NG keeps its voice and state in globals; calls from several threads at once, each in
+// a language of its own, must still each get their own whole sound in their own voice. The
+// voice varies a little from call to call, so lengths are compared, not bytes.
 TEST(SpokenName, ThreadsTakeTurns)
 {
-    const double expected = readWave(synthesizeName("Ñandú")).seconds();
-    std::vector<std::future<std::string>> results;
-    for (int k = 0; k < 4; ++k)
-        results.push_back(std::async(std::launch::async, [] { return synthesizeName("Ñandú"); }));
-    for (auto &result : results)
-        EXPECT_NEAR(readWave(result.get()).seconds(), expected, 0.05 * expected);
+    constexpr const char *Name = "Ñandú";
+    std::vector<double> expected;
+    for (ActivityLanguage language : ActivityLanguages)
+        expected.push_back(readWave(synthesizeName(Name, language)).seconds());
+    std::vector<std::future<SpokenName>> results;
+    for (int round = 0; round < 2; ++round) {
+        for (ActivityLanguage language : ActivityLanguages)
+            results.push_back(
+                std::async(std::launch::async, [language] { return sayName(Name, language); }));
+    }
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const ActivityLanguage language = ActivityLanguages[k % ActivityLanguages.size()];
+        const SpokenName spoken = results[k].get();
+        EXPECT_EQ(spoken.voiceLanguage, language == ActivityLanguage::Galician
+                                            ? std::string_view("pt")
+                                            : languageCode(language));
+        const double seconds = expected[k % ActivityLanguages.size()];
+        EXPECT_NEAR(readWave(spoken.wave).seconds(), seconds, 0.05 * seconds)
+            << languageCode(language);
+    }
 }
 
 TEST(SpokenName, BlankNameIsRefused)

@@ -189,69 +189,141 @@ INSTANTIATE_TEST_SUITE_P(
         return testName(info.param.file.name);
     });
 
-struct RankCase
+struct FitCase
 {
+    ActivityLanguage language;
     const wchar_t *languages;
     const wchar_t *tokenId;
     int rank;
+    const char *voiceLanguage; // of a voice that ranks
 };
 
-class SpanishVoiceRank : public testing::TestWithParam<RankCase>
+class VoiceFitting : public testing::TestWithParam<FitCase>
 {
 };
 
-TEST_P(SpanishVoiceRank, PrefersSpanishOfSpain)
+TEST_P(VoiceFitting, RanksTheVoicesOfTheLanguageFirst)
 {
-    const RankCase &test = GetParam();
-    EXPECT_EQ(media::spanishVoiceRank(test.languages, test.tokenId), test.rank);
+    const FitCase &test = GetParam();
+    const media::VoiceFit fit = media::voiceFit(test.language, test.languages, test.tokenId);
+    EXPECT_EQ(fit.rank, test.rank);
+    if (test.rank > 0) {
+        EXPECT_EQ(fit.language, test.voiceLanguage);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, SpanishVoiceRank,
-    testing::Values(
-        RankCase{L"C0A", L"", 2}, RankCase{L"40A", L"", 2}, RankCase{L"80A", L"", 1}, // Mexico
-        RankCase{L"409;C0A", L"", 2}, // a voice of several languages
-        RankCase{L"409; 80A", L"", 1}, RankCase{L"409", L"TTS_MS_ES-ES_X", 0},
-        RankCase{L"40C", L"", 0},   // French
-        RankCase{L"10C0A", L"", 0}, // no language id
-        RankCase{L"zz", L"", 0}, RankCase{L"", L"TTS_MS_ES-ES_HELENA_11.0", 2},
-        RankCase{L"", L"MSTTS_V110_esMX_SabinaM", 0}, RankCase{L"", L"TTS_MS_es-MX_SABINA_11.0", 1},
-        RankCase{L"", L"TTS_MS_EN-US_ZIRA_11.0", 0}, RankCase{L"", L"VOICES-ESTONIAN", 0}));
+constexpr auto Spanish = ActivityLanguage::Spanish;
+constexpr auto Catalan = ActivityLanguage::Catalan;
+constexpr auto Galician = ActivityLanguage::Galician;
+constexpr auto Basque = ActivityLanguage::Basque;
+constexpr auto English = ActivityLanguage::English;
 
-std::optional<std::string> spokenOrSkipped(std::string_view name, std::string &refusal)
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, VoiceFitting,
+    testing::Values(
+        FitCase{Spanish, L"C0A", L"", 2, "es"}, FitCase{Spanish, L"40A", L"", 2, "es"},
+        FitCase{Spanish, L"80A", L"", 1, "es"},     // Mexico
+        FitCase{Spanish, L"409;C0A", L"", 2, "es"}, // a voice of several languages
+        FitCase{Spanish, L"409; 80A", L"", 1, "es"},
+        FitCase{Spanish, L"409", L"TTS_MS_ES-ES_X", 0, ""},
+        FitCase{Spanish, L"40C", L"", 0, ""},   // French
+        FitCase{Spanish, L"10C0A", L"", 0, ""}, // no language id
+        FitCase{Spanish, L"zz", L"", 0, ""},
+        FitCase{Spanish, L"", L"TTS_MS_ES-ES_HELENA_11.0", 2, "es"},
+        FitCase{Spanish, L"", L"MSTTS_V110_esMX_SabinaM", 0, ""},
+        FitCase{Spanish, L"", L"TTS_MS_es-MX_SABINA_11.0", 1, "es"},
+        FitCase{Spanish, L"", L"TTS_MS_EN-US_ZIRA_11.0", 0, ""},
+        FitCase{Spanish, L"", L"VOICES-ESTONIAN", 0, ""},
+        FitCase{Spanish, L"403", L"", 0, ""}, // Catalan is not said by Spanish voices
+        FitCase{Catalan, L"403", L"", 2, "ca"}, FitCase{Catalan, L"803", L"", 1, "ca"}, // Valencian
+        FitCase{Catalan, L"C0A", L"", 0, ""},
+        FitCase{Catalan, L"", L"TTS_MS_CA-ES_HERENA_11.0", 2, "ca"},
+        // Galician: its own voice, else Portuguese (Portugal's first), else Spanish.
+        FitCase{Galician, L"456", L"", 6, "gl"}, FitCase{Galician, L"816", L"", 4, "pt"},
+        FitCase{Galician, L"416", L"", 3, "pt"}, FitCase{Galician, L"C0A", L"", 2, "es"},
+        FitCase{Galician, L"80A", L"", 1, "es"}, FitCase{Galician, L"C0A;416", L"", 3, "pt"},
+        FitCase{Galician, L"816;456", L"", 6, "gl"}, FitCase{Galician, L"409", L"", 0, ""},
+        FitCase{Galician, L"", L"TTS_MS_PT-PT_HELIA_11.0", 4, "pt"},
+        FitCase{Galician, L"", L"TTS_MS_PT-BR_MARIA_11.0", 3, "pt"},
+        FitCase{Galician, L"", L"TTS_MS_ES-ES_HELENA_11.0", 2, "es"},
+        FitCase{Basque, L"42D", L"", 2, "eu"}, FitCase{Basque, L"C0A", L"", 0, ""},
+        FitCase{Basque, L"", L"TTS_EU-ES_X", 2, "eu"}, FitCase{English, L"809", L"", 2, "en"},
+        FitCase{English, L"409", L"", 1, "en"}, FitCase{English, L"409;809", L"", 2, "en"},
+        FitCase{English, L"C0A", L"", 0, ""},
+        FitCase{English, L"", L"TTS_MS_EN-US_ZIRA_11.0", 1, "en"},
+        FitCase{English, L"", L"TTS_MS_EN-GB_HAZEL_11.0", 2, "en"}),
+    [](const auto &info) {
+        return std::string(languageCode(info.param.language)) + std::to_string(info.index);
+    });
+
+std::optional<SpokenName> spokenOrSkipped(std::string_view name, ActivityLanguage language,
+                                          std::string &refusal)
 {
     try {
-        return synthesizeName(name);
+        return sayName(name, language);
     } catch (const BuildError &error) {
         refusal = error.what();
         return std::nullopt;
     }
 }
 
-// With a Spanish voice installed the name is said in the player's format; without one, the
-// teacher is told so and how to add one.
-TEST(WindowsVoice, SaysTheNameOrTellsHowToAddAVoice)
+struct VoiceCase
 {
+    ActivityLanguage language;
+    const char *name;
+    const char *missing;        // what the refusal says is missing
+    const char *addedVoice;     // what it says to add
+    const char *voiceLanguages; // those a voice that says it may speak, separated by blanks
+};
+
+class WindowsVoiceIn : public testing::TestWithParam<VoiceCase>
+{
+};
+
+// With a voice of the language installed the name is said in the player's format; without one,
+// the teacher is told so and how to add one. Only a Spanish voice is expected on every Windows.
+TEST_P(WindowsVoiceIn, SaysTheNameOrTellsHowToAddAVoice)
+{
+    const VoiceCase &test = GetParam();
     std::string refusal;
-    const std::optional<std::string> spoken = spokenOrSkipped("Ñandú", refusal);
+    const std::optional<SpokenName> spoken = spokenOrSkipped(test.name, test.language, refusal);
     if (!spoken) {
-        EXPECT_NE(refusal.find("Windows no tiene ninguna voz en español"), std::string::npos)
-            << refusal;
-        EXPECT_NE(refusal.find("«Ñandú»"), std::string::npos) << refusal;
-        EXPECT_NE(refusal.find("Agregar voces"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(test.missing), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(inQuotes(test.name)), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(test.addedVoice), std::string::npos) << refusal;
         EXPECT_NE(refusal.find("graba el nombre"), std::string::npos) << refusal;
         if (underWine())
-            GTEST_SKIP() << "Wine: no Spanish SAPI voice installed, so only the message for "
-                            "its absence was checked";
-        FAIL() << "no Spanish voice on this Windows: " << refusal;
+            GTEST_SKIP() << "Wine: no SAPI voice installed, so only the message for its absence "
+                            "was checked";
+        if (test.language == ActivityLanguage::Spanish)
+            FAIL() << "no Spanish voice on this Windows: " << refusal;
+        GTEST_SKIP() << "no voice for " << languageCode(test.language) << " on this Windows";
     }
-    const Wave wave = readWave(*spoken);
+    const std::string voices = std::string(" ") + test.voiceLanguages + " ";
+    EXPECT_NE(voices.find(" " + spoken->voiceLanguage + " "), std::string::npos)
+        << spoken->voiceLanguage;
+    const Wave wave = readWave(spoken->wave);
     EXPECT_EQ(wave.channels, 1);
     EXPECT_EQ(wave.rate, 22050u);
     EXPECT_EQ(wave.bits, 16);
     EXPECT_GT(wave.seconds(), 0.2);
     EXPECT_GT(rootMeanSquare(wave.samples), 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WindowsVoiceIn,
+    testing::Values(VoiceCase{Spanish, "Ñandú", "Windows no tiene ninguna voz en español",
+                              "Agregar voces (Español)", "es"},
+                    VoiceCase{Catalan, "Jordi Puig", "Windows no tiene ninguna voz en catalán",
+                              "Agregar voces (Catalán)", "ca"},
+                    VoiceCase{Galician, "Xoán",
+                              "Windows no tiene ninguna voz en gallego, portugués ni español",
+                              "Agregar voces (Portugués de Portugal", "gl pt es"},
+                    VoiceCase{Basque, "Itziar", "Windows no tiene ninguna voz en euskera",
+                              "Agregar voces (Euskera)", "eu"},
+                    VoiceCase{English, "Matthew", "Windows no tiene ninguna voz en inglés",
+                              "Agregar voces (Inglés)", "en"}),
+    [](const auto &info) { return std::string(languageCode(info.param.language)); });
 
 // A voice listed in the registry the way a voice's installer lists it, for as long as this
 // lives. Its engine does not exist, so that speaking with it fails in its own way.
@@ -292,21 +364,32 @@ private:
     bool listed_ = false;
 };
 
-// The voices are found by their language: a Spanish one is taken (and its missing engine
-// told), an English one is not.
+// The voices are found by their language: one that says it is taken (and its missing engine
+// told), one that does not is not.
 TEST(WindowsVoice, ChoosesTheVoiceByItsLanguage)
 {
     // The machine's registry is written: only in Wine's prefix, which the build tree owns.
     if (!underWine())
         GTEST_SKIP() << "lists a voice in the machine's registry; done only under Wine";
-    for (const auto &[language, says] :
-         {std::pair{L"409;C0A", "No se ha podido generar la voz para «Ana»."},
-          std::pair{L"409", "Windows no tiene ninguna voz en español"}}) {
-        const ListedVoice voice(language);
+    constexpr const char *Taken = "No se ha podido generar la voz para «Ana».";
+    const struct
+    {
+        const wchar_t *listed;
+        ActivityLanguage language;
+        const char *says;
+    } cases[] = {
+        {L"409;C0A", Spanish, Taken},
+        {L"409", Spanish, "Windows no tiene ninguna voz en español"},
+        {L"816", Galician, Taken},
+        {L"816", Basque, "Windows no tiene ninguna voz en euskera"},
+        {L"C0A", Catalan, "Windows no tiene ninguna voz en catalán"},
+    };
+    for (const auto &test : cases) {
+        const ListedVoice voice(test.listed);
         ASSERT_TRUE(voice.listed());
         std::string refusal;
-        EXPECT_FALSE(spokenOrSkipped("Ana", refusal));
-        EXPECT_NE(refusal.find(says), std::string::npos) << refusal;
+        EXPECT_FALSE(spokenOrSkipped("Ana", test.language, refusal));
+        EXPECT_NE(refusal.find(test.says), std::string::npos) << refusal;
     }
 }
 
