@@ -1,6 +1,7 @@
 // The teacher's draft: the edits of its rows, keeping it on disk, taking it up again at the
 // next start, and what is left of it when the program is killed in the middle of a pick.
 
+#include "app/draft_format.h"
 #include "app/draft_rows.h"
 #include "app/draft_store.h"
 #include "app/folders.h"
@@ -267,6 +268,7 @@ void DraftTest::savedAndLoaded()
     state.namesCountWord = QStringLiteral("seis");
     state.namesCount = 6;
     state.packageName = QStringLiteral("Canción");
+    state.activityLanguage = ActivityLanguage::Basque;
     const QString made = teacher.filePath(QStringLiteral("Tornavela"));
     QVERIFY(QDir().mkpath(made));
     state.foldersMade = {QDir::toNativeSeparators(made)};
@@ -285,10 +287,22 @@ void DraftTest::savedAndLoaded()
     QCOMPARE(loaded->namesCountWord, state.namesCountWord);
     QCOMPARE(loaded->namesCount, 6);
     QCOMPARE(loaded->packageName, state.packageName);
+    QCOMPARE(loaded->activityLanguage, state.activityLanguage);
     QCOMPARE(loaded->foldersMade, state.foldersMade);
     QCOMPARE(loaded->foldersMadeIdentity, state.foldersMadeIdentity);
     QCOMPARE(loaded->lastPage, state.lastPage);
     QCOMPARE(loaded->rows, state.rows);
+
+    // A draft from before the choice, or with a language it does not know, leaves it unchosen.
+    for (const QByteArray &language : {QByteArray(), QByteArray("fr"), QByteArray("EU")}) {
+        state.activityLanguage.reset();
+        QByteArray bytes = draftBytes(state);
+        if (!language.isEmpty())
+            bytes.insert(bytes.indexOf('{') + 1, "\"activityLanguage\": \"" + language + "\",");
+        const std::optional<ParsedDraft> parsed = parseDraft(bytes);
+        QVERIFY(parsed);
+        QVERIFY2(!parsed->state.activityLanguage, language.constData());
+    }
 
     // Files no row names any more go; the draft itself goes when discarded.
     state.rows[0].sound = {};
