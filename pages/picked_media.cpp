@@ -200,21 +200,55 @@ QString recordingFileName(const QString &name)
     return QString::fromStdString(spokenFileName(name.toStdString()));
 }
 
-PreparedPick speakName(QWidget *parent, const QString &name)
+namespace {
+
+// A language's name inside a sentence: "en gallego".
+QString languageInSentence(std::string_view code)
 {
-    PreparedPick pick{.source = {},
-                      .fileName = recordingFileName(name),
-                      .bytes = {},
-                      .note = QString::fromUtf8(SpokenNote.data(), SpokenNote.size()),
-                      .refusal = {}};
+    if (code == "es")
+        return QCoreApplication::translate("tornavela::PickedMedia", "castellano");
+    if (code == "ca")
+        return QCoreApplication::translate("tornavela::PickedMedia", "catalán");
+    if (code == "gl")
+        return QCoreApplication::translate("tornavela::PickedMedia", "gallego");
+    if (code == "eu")
+        return QCoreApplication::translate("tornavela::PickedMedia", "euskera");
+    if (code == "en")
+        return QCoreApplication::translate("tornavela::PickedMedia", "inglés");
+    if (code == "pt")
+        return QCoreApplication::translate("tornavela::PickedMedia", "portugués");
+    return QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+} // namespace
+
+PreparedPick speakName(QWidget *parent, const QString &name, ActivityLanguage language)
+{
+    PreparedPick pick{
+        .source = {}, .fileName = recordingFileName(name), .bytes = {}, .note = {}, .refusal = {}};
     const std::string utf8Name = name.toStdString();
+    std::string voiceLanguage;
     runOffInterface(parent, 1, [&](int) {
         try {
-            pick.bytes = synthesizeName(utf8Name);
+            SpokenName spoken = sayName(utf8Name, language);
+            pick.bytes = std::move(spoken.wave);
+            voiceLanguage = std::move(spoken.voiceLanguage);
         } catch (const BuildError &error) {
             pick.refusal = QString::fromStdString(error.what());
         }
     });
+    //: How a row's sound was made, after the name: "ÁRBOL: dicho con la voz del ordenador."
+    pick.note =
+        QCoreApplication::translate("tornavela::PickedMedia", "dicho con la voz del ordenador");
+    if (pick.refusal.isEmpty() && voiceLanguage != languageCode(language)) {
+        //: %1 is the language of the voice that spoke, %2 the activities' language, which
+        //: this computer has no voice for: "…en portugués, a falta de una voz en gallego".
+        pick.note =
+            QCoreApplication::translate("tornavela::PickedMedia",
+                                        "dicho con la voz del ordenador en %1, a falta "
+                                        "de una voz en %2")
+                .arg(languageInSentence(voiceLanguage), languageInSentence(languageCode(language)));
+    }
     return pick;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tornavela/activity_language.h"
+
 #include <functional>
 #include <optional>
 #include <QList>
@@ -80,9 +82,10 @@ DroppedFiles sortDropped(const QStringList &paths);
 // gives "PERRO PEQUEÑO".
 QString nameFromFileName(const QString &fileName);
 
-// A recording of the name said by the computer's Spanish voice, named after the name in plain
-// letters ("árbol" gives "arbol.wav").
-PreparedPick speakName(QWidget *parent, const QString &name);
+// A recording of the name said by the computer's voice in the activities' language (or the
+// nearest one there is, which the note then names), named after the name in plain letters
+// ("árbol" gives "arbol.wav").
+PreparedPick speakName(QWidget *parent, const QString &name, ActivityLanguage language);
 
 // The file name a recording of the name is kept under.
 QString recordingFileName(const QString &name);

@@ -694,7 +694,8 @@ void ResourcesPage::speakName(int row)
     if (row < 0 || row >= rows().size() || rows()[row].name.isEmpty())
         return;
     const QString name = rows()[row].name;
-    const PreparedPick spoken = tornavela::speakName(this, name);
+    const PreparedPick spoken =
+        tornavela::speakName(this, name, activityLanguageOf(wizard().state()));
     if (!spoken.refusal.isEmpty()) {
         wizard().platform().message(this, spoken.refusal, QStringLiteral("Tornavela"),
                                     Platform::Icon::Warning);

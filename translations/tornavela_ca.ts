@@ -788,6 +788,40 @@ Si us plau, selecciona una altra carpeta o crea&apos;n una de nova.</translation
         <source>Preparando los archivos…</source>
         <translation>S&apos;estan preparant els fitxers…</translation>
     </message>
+    <message>
+        <source>castellano</source>
+        <translation>castellà</translation>
+    </message>
+    <message>
+        <source>catalán</source>
+        <translation>català</translation>
+    </message>
+    <message>
+        <source>gallego</source>
+        <translation>gallec</translation>
+    </message>
+    <message>
+        <source>euskera</source>
+        <translation>basc</translation>
+    </message>
+    <message>
+        <source>inglés</source>
+        <translation>anglès</translation>
+    </message>
+    <message>
+        <source>portugués</source>
+        <translation>portuguès</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador</source>
+        <extracomment>How a row&apos;s sound was made, after the name: &quot;ÁRBOL: dicho con la voz del ordenador.&quot;</extracomment>
+        <translation>dit amb la veu de l&apos;ordinador</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador en %1, a falta de una voz en %2</source>
+        <extracomment>%1 is the language of the voice that spoke, %2 the activities&apos; language, which this computer has no voice for: &quot;…en portugués, a falta de una voz en gallego&quot;.</extracomment>
+        <translation>dit amb la veu de l&apos;ordinador en %1, a falta d&apos;una veu en %2</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Pictures</name>

@@ -788,6 +788,40 @@ Please choose another folder or create a new one.</translation>
         <source>Preparando los archivos…</source>
         <translation>Preparing the files…</translation>
     </message>
+    <message>
+        <source>castellano</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>catalán</source>
+        <translation>Catalan</translation>
+    </message>
+    <message>
+        <source>gallego</source>
+        <translation>Galician</translation>
+    </message>
+    <message>
+        <source>euskera</source>
+        <translation>Basque</translation>
+    </message>
+    <message>
+        <source>inglés</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>portugués</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador</source>
+        <extracomment>How a row&apos;s sound was made, after the name: &quot;ÁRBOL: dicho con la voz del ordenador.&quot;</extracomment>
+        <translation>said by the computer&apos;s voice</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador en %1, a falta de una voz en %2</source>
+        <extracomment>%1 is the language of the voice that spoke, %2 the activities&apos; language, which this computer has no voice for: &quot;…en portugués, a falta de una voz en gallego&quot;.</extracomment>
+        <translation>said by the computer&apos;s voice in %1, as there is no %2 voice</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Pictures</name>

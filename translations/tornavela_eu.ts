@@ -788,6 +788,40 @@ Mesedez, hautatu beste karpeta bat edo sortu berri bat.</translation>
         <source>Preparando los archivos…</source>
         <translation>Fitxategiak prestatzen…</translation>
     </message>
+    <message>
+        <source>castellano</source>
+        <translation>gaztelania</translation>
+    </message>
+    <message>
+        <source>catalán</source>
+        <translation>katalana</translation>
+    </message>
+    <message>
+        <source>gallego</source>
+        <translation>galegoa</translation>
+    </message>
+    <message>
+        <source>euskera</source>
+        <translation>euskara</translation>
+    </message>
+    <message>
+        <source>inglés</source>
+        <translation>ingelesa</translation>
+    </message>
+    <message>
+        <source>portugués</source>
+        <translation>portugesa</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador</source>
+        <extracomment>How a row&apos;s sound was made, after the name: &quot;ÁRBOL: dicho con la voz del ordenador.&quot;</extracomment>
+        <translation>ordenagailuaren ahotsarekin esana</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador en %1, a falta de una voz en %2</source>
+        <extracomment>%1 is the language of the voice that spoke, %2 the activities&apos; language, which this computer has no voice for: &quot;…en portugués, a falta de una voz en gallego&quot;.</extracomment>
+        <translation>ordenagailuaren ahotsarekin esana (ahotsaren hizkuntza: %1; ez dago ahotsik hizkuntza honetan: %2)</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Pictures</name>

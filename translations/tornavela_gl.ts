@@ -788,6 +788,40 @@ Por favor, selecciona outro cartafol ou crea un novo.</translation>
         <source>Preparando los archivos…</source>
         <translation>Preparando os ficheiros…</translation>
     </message>
+    <message>
+        <source>castellano</source>
+        <translation>castelán</translation>
+    </message>
+    <message>
+        <source>catalán</source>
+        <translation>catalán</translation>
+    </message>
+    <message>
+        <source>gallego</source>
+        <translation>galego</translation>
+    </message>
+    <message>
+        <source>euskera</source>
+        <translation>éuscaro</translation>
+    </message>
+    <message>
+        <source>inglés</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>portugués</source>
+        <translation>portugués</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador</source>
+        <extracomment>How a row&apos;s sound was made, after the name: &quot;ÁRBOL: dicho con la voz del ordenador.&quot;</extracomment>
+        <translation>dito coa voz do ordenador</translation>
+    </message>
+    <message>
+        <source>dicho con la voz del ordenador en %1, a falta de una voz en %2</source>
+        <extracomment>%1 is the language of the voice that spoke, %2 the activities&apos; language, which this computer has no voice for: &quot;…en portugués, a falta de una voz en gallego&quot;.</extracomment>
+        <translation>dito coa voz do ordenador en %1, a falta dunha voz en %2</translation>
+    </message>
 </context>
 <context>
     <name>tornavela::Pictures</name>

@@ -339,6 +339,8 @@ QString unstarred(const QString &rows)
 
 } // namespace
 
+Q_DECLARE_METATYPE(tornavela::ActivityLanguage)
+
 class ResourcesPageTest : public QObject
 {
     Q_OBJECT
@@ -386,6 +388,8 @@ private slots:
     void aFolderGivesRowsPairedByName();
     void theMenusVoiceReplacesASound_data();
     void theMenusVoiceReplacesASound();
+    void theVoiceSpeaksTheActivitiesLanguage_data();
+    void theVoiceSpeaksTheActivitiesLanguage();
 };
 
 void ResourcesPageTest::fileNameOf_data()
@@ -1829,6 +1833,36 @@ void ResourcesPageTest::theMenusVoiceReplacesASound()
     QCOMPARE(r.f.state.rows[1].picture, before[1].picture);
     QCOMPARE(r.f.state.rows[0], before[0]);
     QVERIFY(r.f.platform.messages.isEmpty());
+}
+
+// The computer's voice speaks the activities' language; where there is none for it, the row's
+// note says which language the voice spoke.
+void ResourcesPageTest::theVoiceSpeaksTheActivitiesLanguage_data()
+{
+    QTest::addColumn<ActivityLanguage>("language");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("Spanish") << ActivityLanguage::Spanish << "R2: dicho con la voz del ordenador.";
+    QTest::newRow("Catalan") << ActivityLanguage::Catalan << "R2: dicho con la voz del ordenador.";
+    QTest::newRow("Galician, in Portuguese")
+        << ActivityLanguage::Galician
+        << "R2: dicho con la voz del ordenador en portugués, a falta de una voz en gallego.";
+}
+
+void ResourcesPageTest::theVoiceSpeaksTheActivitiesLanguage()
+{
+    QFETCH(ActivityLanguage, language);
+    QFETCH(QString, note);
+#ifdef Q_OS_WIN
+    QSKIP("the voices depend on what Windows has installed (Wine has none)");
+#endif
+    Resources r(4, QStringLiteral("PS PSN"));
+    r.f.state.activityLanguage = language;
+    r.select({1});
+    r.action("speakName")->trigger();
+    WizardFixture::settle();
+    QVERIFY2(r.f.platform.messages.isEmpty(), qPrintable(r.f.platform.messages.value(0).text));
+    QCOMPARE(r.f.state.rows[1].sound.note, note);
+    QVERIFY(playerPlays(soundIn(r, r.f.state.rows[1].sound)));
 }
 
 QTEST_MAIN(ResourcesPageTest)
