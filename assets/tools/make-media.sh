@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make-media.sh - regenerates every media file that Tornavela ships:
 #
-#   assets/stock/Bien3.wav, Estupend.wav   spoken praise, copied into every package
+#   assets/stock/Bien3.wav, Estupend.wav   spoken praise, copied into every Spanish package
+#   assets/stock/<code>/Bien3.wav, ...     the same in Catalan (ca), Galician (gl), Basque (eu)
+#                                          and English (en), for packages in those languages
 #   assets/stock/Clipbrd.gif, Blkbrd.gif   the intro and farewell pictures (148 x 84),
 #                                          drawn from assets/stock/src/*.svg
 #   assets/sounds/IR_NEW.WAV               forward cue: bright rising two-note chime
@@ -20,7 +22,9 @@
 # speech at 22050 Hz, cues at 44100 Hz. Dithering is switched off and nothing
 # random is used, so the same tools produce the same files byte for byte.
 #
-# Usage: assets/tools/make-media.sh        (from any folder)
+# Usage: assets/tools/make-media.sh          (from any folder)
+#        assets/tools/make-media.sh praise   only the spoken praise of every language
+#                                            (needs only espeak-ng and sox)
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -30,7 +34,14 @@ stock="$root/assets/stock"
 sounds="$root/assets/sounds"
 examples="$root/examples"
 
-for tool in espeak-ng sox rsvg-convert convert; do
+only=${1:-}
+if [ -n "$only" ] && [ "$only" != praise ]; then
+    echo "make-media.sh: unknown argument '$only' (the only one is 'praise')" >&2
+    exit 2
+fi
+tools="espeak-ng sox rsvg-convert convert"
+[ "$only" = praise ] && tools="espeak-ng sox"
+for tool in $tools; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "make-media.sh: '$tool' not found; install: espeak-ng sox imagemagick librsvg2-bin" >&2
         exit 1
@@ -48,12 +59,12 @@ VOICE="es+f3"
 SPEED=125
 PITCH=55
 
-# speak TEXT OUT.wav
-# Speaks TEXT, trims the silence at both ends, adds short fades and a little air
+# speak TEXT OUT.wav [VOICE]
+# Speaks TEXT (with VOICE, else the Spanish one), trims the silence at both ends, adds short fades and a little air
 # around the word, normalises the peak to -3 dBFS; PCM 16-bit mono 22050 Hz.
 speak() {
-    local text=$1 out=$2
-    espeak-ng -v "$VOICE" -s "$SPEED" -p "$PITCH" -w "$work/speech.wav" "$text"
+    local text=$1 out=$2 voice=${3:-$VOICE}
+    espeak-ng -v "$voice" -s "$SPEED" -p "$PITCH" -w "$work/speech.wav" "$text"
     "${SOX[@]}" "$work/speech.wav" -b 32 -e floating-point "$work/trimmed.wav" \
         highpass 70 \
         silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse
@@ -106,11 +117,32 @@ cue() {
         norm -6
 }
 
+# --- spoken praise, in every language a package can speak ----------------
+# code : voice : what Bien3.wav says : what Estupend.wav says. The activities show the same
+# words (builder/src/activity_texts.cpp); Spanish, without a code, stays in assets/stock.
+# eSpeak NG has no Galician voice. The Portuguese one, closest in spelling, reduces the vowels
+# ("Estupendo" as "Stupeindu") and nasalises "ben"; Galician keeps its vowels whole, as
+# Spanish does, and these two words sound as Galician in the Spanish voice.
+while IFS=: read -r code voice good great; do
+    folder="$stock${code:+/$code}"
+    mkdir -p "$folder"
+    speak "$good" "$folder/Bien3.wav" "$voice"
+    speak "$great" "$folder/Estupend.wav" "$voice"
+done <<'EOF'
+:es+f3:¡Bien!:¡Estupendo!
+ca:ca+f3:Molt bé!:Fantàstic!
+gl:es+f3:Moi ben!:Estupendo!
+eu:eu+f3:Oso ondo!:Bikain!
+en:en-gb+f3:Well done!:Great!
+EOF
+if [ "$only" = praise ]; then
+    echo "make-media.sh: spoken praise written to assets/stock"
+    exit 0
+fi
+
 mkdir -p "$stock" "$sounds" "$examples"
 
 # --- stock files ---------------------------------------------------------
-speak "¡Bien!" "$stock/Bien3.wav"
-speak "¡Estupendo!" "$stock/Estupend.wav"
 picture "$stock/src/Clipbrd.svg" "$stock/Clipbrd.gif"
 picture "$stock/src/Blkbrd.svg" "$stock/Blkbrd.gif"
 

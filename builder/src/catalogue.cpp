@@ -1,13 +1,15 @@
 #include "catalogue.h"
 
+#include "activity_texts.h"
+
 namespace tornavela {
 namespace {
 
-ActivityValues presentation(std::string_view countWord)
+ActivityValues presentation(const ActivityTexts &texts, std::string_view countWord)
 {
     ActivityValues values;
-    values.title = "Presentación";
-    values.firstMessage = "Conoce " + std::string(countWord) + " nombres";
+    values.title = texts.presentationTitle;
+    values.firstMessage = withCount(texts.presentationText, countWord);
     values.frame = "2946";
     values.firstSize = "148;148";
     values.secondSize = "84;84";
@@ -27,22 +29,22 @@ ActivityValues exploration(GridShape grid, int count)
     return values;
 }
 
-ActivityValues exploreNamesOfThings(GridShape grid, int count)
+ActivityValues exploreNamesOfThings(const ActivityTexts &texts, GridShape grid, int count)
 {
     ActivityValues values = exploration(grid, count);
-    values.title = "Investiga el nombre de las cosas";
-    values.firstMessage = "PULSAMÉ Y SABRÁS MI NOMBRE";
+    values.title = texts.hearTitle;
+    values.firstMessage = texts.hearCaption;
     values.firstSize = "148;148";
     values.secondSize = "84;84";
     values.secondContent = "sonitxt.txt";
     return values;
 }
 
-ActivityValues exploreWrittenNames(GridShape grid, int count)
+ActivityValues exploreWrittenNames(const ActivityTexts &texts, GridShape grid, int count)
 {
     ActivityValues values = exploration(grid, count);
-    values.title = "Investiga el nombre escrito de las cosas";
-    values.firstMessage = "PÚLSAME Y LEERÁS MI NOMBRE";
+    values.title = texts.readTitle;
+    values.firstMessage = texts.readCaption;
     values.firstSize = "148;120";
     values.secondSize = "84;84";
     values.secondContent = "nombrtxt.txt";
@@ -61,30 +63,33 @@ ActivityValues perName(GridShape grid, int count, int name)
     return values;
 }
 
-ActivityValues pointAtWhatIsHeard(GridShape grid, int count, int name, std::string_view sound)
+ActivityValues pointAtWhatIsHeard(const ActivityTexts &texts, GridShape grid, int count, int name,
+                                  std::string_view sound)
 {
     ActivityValues values = perName(grid, count, name);
-    values.title = "Señala lo que oyes";
-    values.firstMessage = "PULSA{" + std::string(sound) + "}";
+    values.title = texts.pointAtHeardTitle;
+    values.firstMessage = std::string(texts.press) + "{" + std::string(sound) + "}";
     values.firstContent = "imagtxt.txt";
     values.perNameTailStart = "0";
     return values;
 }
 
-ActivityValues pointAtWhatIsWritten(GridShape grid, int count, int name, std::string_view text)
+ActivityValues pointAtWhatIsWritten(const ActivityTexts &texts, GridShape grid, int count, int name,
+                                    std::string_view text)
 {
     ActivityValues values = perName(grid, count, name);
-    values.title = "Señala los objetos que aparecen escritos";
-    values.firstMessage = "PULSA    " + std::string(text);
+    values.title = texts.pointAtWrittenTitle;
+    // The player lays the name out after the word: the blanks are its place, in every language.
+    values.firstMessage = std::string(texts.press) + "    " + std::string(text);
     values.firstContent = "imasotxt.txt";
     values.perNameTailStart = "1";
     return values;
 }
 
-ActivityValues matching(GridShape grid)
+ActivityValues matching(const ActivityTexts &texts, GridShape grid)
 {
     ActivityValues values;
-    values.firstMessage = "RELACIONA";
+    values.firstMessage = texts.match;
     values.frame = "2963";
     values.firstSize = "148;148";
     values.kind = ActivityKind::Matching;
@@ -93,30 +98,31 @@ ActivityValues matching(GridShape grid)
     return values;
 }
 
-ActivityValues matchNamesWithPictures(GridShape grid)
+// The praise sounds keep their names in every language: only their content speaks it.
+ActivityValues matchNamesWithPictures(const ActivityTexts &texts, GridShape grid)
 {
-    ActivityValues values = matching(grid);
-    values.title = "Relaciona nombres con imágenes";
-    values.secondMessage = "¡BIEN!{Bien3.wav}";
+    ActivityValues values = matching(texts, grid);
+    values.title = texts.matchPicturesTitle;
+    values.secondMessage = std::string(texts.good) + "{Bien3.wav}";
     values.secondSize = "84;50";
     values.secondContent = "sonitxt.txt";
     return values;
 }
 
-ActivityValues matchWrittenNameWithDrawing(GridShape grid)
+ActivityValues matchWrittenNameWithDrawing(const ActivityTexts &texts, GridShape grid)
 {
-    ActivityValues values = matching(grid);
-    values.title = "Relaciona el nombre escrito con el dibujo";
-    values.secondMessage = "ESTUPENDO{Estupend.wav}";
+    ActivityValues values = matching(texts, grid);
+    values.title = texts.matchDrawingTitle;
+    values.secondMessage = std::string(texts.great) + "{Estupend.wav}";
     values.secondSize = "84;45";
     values.secondContent = "nombrtxt.txt";
     return values;
 }
 
-ActivityValues farewell()
+ActivityValues farewell(const ActivityTexts &texts)
 {
     ActivityValues values;
-    values.title = "Despedida";
+    values.title = texts.farewellTitle;
     values.frame = "2946";
     values.firstSize = "148;148";
     values.secondSize = "84;84";
@@ -155,29 +161,31 @@ char perNameLetter(int name)
     return static_cast<char>('a' + name - 1);
 }
 
-std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists)
+std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists,
+                                               ActivityLanguage language)
 {
+    const ActivityTexts &texts = activityTexts(language);
     const int count = row.count;
     const GridShape grid = row.grid;
     std::vector<PackageActivity> activities;
     activities.reserve(static_cast<std::size_t>(2 * count + 6));
 
-    activities.push_back({"Presen.ass", presentation(row.word)});
-    activities.push_back({"Acti1.ass", exploreNamesOfThings(grid, count)});
+    activities.push_back({"Presen.ass", presentation(texts, countWord(texts, row))});
+    activities.push_back({"Acti1.ass", exploreNamesOfThings(texts, grid, count)});
     for (int name = 1; name <= count; ++name) {
         const std::string &sound = lists.soundFiles[static_cast<std::size_t>(name - 1)];
         activities.push_back(
-            {perNameFileName("Acti2", name), pointAtWhatIsHeard(grid, count, name, sound)});
+            {perNameFileName("Acti2", name), pointAtWhatIsHeard(texts, grid, count, name, sound)});
     }
-    activities.push_back({"Acti3.ass", matchNamesWithPictures(grid)});
-    activities.push_back({"Acti4.ass", exploreWrittenNames(grid, count)});
+    activities.push_back({"Acti3.ass", matchNamesWithPictures(texts, grid)});
+    activities.push_back({"Acti4.ass", exploreWrittenNames(texts, grid, count)});
     for (int name = 1; name <= count; ++name) {
         const std::string &text = lists.names[static_cast<std::size_t>(name - 1)];
         activities.push_back(
-            {perNameFileName("Acti5", name), pointAtWhatIsWritten(grid, count, name, text)});
+            {perNameFileName("Acti5", name), pointAtWhatIsWritten(texts, grid, count, name, text)});
     }
-    activities.push_back({"Acti6.ass", matchWrittenNameWithDrawing(grid)});
-    activities.push_back({"Fin.ass", farewell()});
+    activities.push_back({"Acti6.ass", matchWrittenNameWithDrawing(texts, grid)});
+    activities.push_back({"Fin.ass", farewell(texts)});
     return activities;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity_format.h"
+#include "tornavela/activity_language.h"
 #include "tornavela/names_count.h"
 #include "tornavela/package_builder.h"
 
@@ -25,8 +26,10 @@ struct PackageActivity
     ActivityValues values;
 };
 
-// The 2N + 6 activity files of a package, in the order they are written and indexed.
-// The lists must hold at least row.count entries each.
-std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists);
+// The 2N + 6 activity files of a package, in the order they are written and indexed, their
+// texts in the language. The lists must hold at least row.count entries each. Their names are
+// the same in every language.
+std::vector<PackageActivity> activityCatalogue(const NamesCountRow &row, const PackageLists &lists,
+                                               ActivityLanguage language);
 
 } // namespace tornavela

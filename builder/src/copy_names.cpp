@@ -74,7 +74,8 @@ bool isPackageFileName(std::string_view name, std::string_view indexName)
         const NamesCountRow &largest = NamesCountTable.back();
         const std::vector<std::string> entries(static_cast<std::size_t>(largest.count), "x");
         const PackageLists lists{entries, entries, entries};
-        for (const PackageActivity &activity : activityCatalogue(largest, lists))
+        for (const PackageActivity &activity :
+             activityCatalogue(largest, lists, ActivityLanguage::Spanish))
             keys.insert(caseFoldedKey(activity.fileName));
         for (const WordList &list : wordLists(lists, largest.count))
             keys.insert(caseFoldedKey(list.fileName));

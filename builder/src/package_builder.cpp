@@ -168,6 +168,19 @@ OtherPackageError::OtherPackageError(std::vector<std::string> indexNames)
       indexNames_(std::move(indexNames))
 {}
 
+fs::path stockFileFolder(const PackageRequest &request, std::string_view name)
+{
+    const bool praise =
+        std::find(std::begin(PraiseSounds), std::end(PraiseSounds), name) != std::end(PraiseSounds);
+    if (!praise)
+        return request.stockFolder;
+    if (!request.praiseFolder.empty())
+        return request.praiseFolder;
+    if (request.language == ActivityLanguage::Spanish)
+        return request.stockFolder;
+    return request.stockFolder / languageCode(request.language);
+}
+
 std::string effectivePackageName(std::string_view requested)
 {
     const std::string name = packageBaseName(requested);
@@ -230,8 +243,8 @@ PackageResult buildPackage(const PackageRequest &request)
     const NamesCountRow &row = request.count;
     const ActivityFormat format;
     std::vector<PackageFile> files;
-    std::string indexText = packageHeader(row.word);
-    for (const PackageActivity &activity : activityCatalogue(row, lists)) {
+    std::string indexText = packageHeader(row, request.language);
+    for (const PackageActivity &activity : activityCatalogue(row, lists, request.language)) {
         files.push_back({activity.fileName, format.assemble(activity.values)});
         indexText += activity.fileName + "\r\n";
     }
@@ -257,7 +270,7 @@ PackageResult buildPackage(const PackageRequest &request)
     for (const PackageFile &file : files)
         write.stageBytes(file.name, file.bytes);
     for (const char *name : StockFiles)
-        write.stageCopy(request.stockFolder / name, name);
+        write.stageCopy(stockFileFolder(request, name) / name, name);
     for (const std::string &name : indexes.sameUnderOtherCase)
         write.removeOnCommit(name);
     for (const std::string &name : indexes.otherPackages)

@@ -204,9 +204,10 @@ const NamesCountRow &checkNamesCount(const NamesCountRow &count)
     return *row;
 }
 
-void checkStockFiles(const fs::path &stockFolder)
+void checkStockFiles(const PackageRequest &request)
 {
     for (const char *name : StockFiles) {
+        const fs::path stockFolder = stockFileFolder(request, name);
         const fs::path file = stockFolder / name;
         std::error_code error;
         if (!fs::is_regular_file(file, error))
@@ -353,7 +354,7 @@ void checkPackageContents(const PackageRequest &request)
         }
         checkName("El nombre " + number, lists.names[k]);
     }
-    checkStockFiles(request.stockFolder);
+    checkStockFiles(request);
 }
 
 void checkCopiesInFolder(const fs::path &folder, const PackageLists &lists)

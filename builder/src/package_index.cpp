@@ -1,5 +1,7 @@
 #include "package_index.h"
 
+#include "activity_texts.h"
+
 namespace tornavela {
 namespace {
 
@@ -15,12 +17,10 @@ std::string braced(std::string_view text)
 
 } // namespace
 
-std::string packageHeader(std::string_view countWord)
+std::string packageHeader(const NamesCountRow &row, ActivityLanguage language)
 {
-    return "120\r\n"
-           "Asociación de " +
-           std::string(countWord) +
-           " imágenes con su nombre oral y escrito\r\n"
+    return "120\r\n" + indexTitle(activityTexts(language), row) +
+           "\r\n"
            "‡\r\n"
            "0\r\n"
            "3\r\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tornavela/activity_language.h"
 #include "tornavela/package_builder.h"
 
 #include <array>
@@ -8,8 +9,9 @@
 
 namespace tornavela {
 
-// The thirteen lines that open the package index, each with its CR LF. UTF-8.
-std::string packageHeader(std::string_view countWord);
+// The thirteen lines that open the package index, each with its CR LF, its title in the
+// language. UTF-8.
+std::string packageHeader(const NamesCountRow &row, ActivityLanguage language);
 
 struct WordList
 {

@@ -1,6 +1,7 @@
 #include "tornavela/package_reader.h"
 
 #include "activity_format.h"
+#include "activity_texts.h"
 #include "catalogue.h"
 #include "encoding.h"
 #include "package_checks.h"
@@ -114,15 +115,20 @@ std::optional<PictureAndSound> bracedPair(std::string_view line)
     return PictureAndSound{inner->substr(0, split), inner->substr(split + 2)};
 }
 
-const NamesCountRow *countFromTitle(std::string_view title)
+struct TitleMeaning
 {
-    constexpr std::string_view TitleStart = "Asociación de ";
-    constexpr std::string_view TitleEnd = " imágenes con su nombre oral y escrito";
-    if (!title.starts_with(TitleStart) || !title.ends_with(TitleEnd) ||
-        title.size() < TitleStart.size() + TitleEnd.size())
-        return nullptr;
-    return findNamesCount(
-        title.substr(TitleStart.size(), title.size() - TitleStart.size() - TitleEnd.size()));
+    const NamesCountRow *row;
+    ActivityLanguage language;
+};
+
+// The index title says the count in words, in the package's language.
+std::optional<TitleMeaning> meaningOfTitle(std::string_view title)
+{
+    for (const ActivityLanguage language : ActivityLanguages)
+        for (const NamesCountRow &row : NamesCountTable)
+            if (indexTitle(activityTexts(language), row) == title)
+                return TitleMeaning{&row, language};
+    return std::nullopt;
 }
 
 // The names in the package's folder, read once. Every file the package names is looked up
@@ -314,6 +320,8 @@ private:
         if (!readActivityNames(*index, indexName))
             return;
         findCount(*index, indexName);
+        if (row_ != nullptr && !languageFromTitle_)
+            language_ = languageOfActivities();
         if (row_ != nullptr && index->windows1252)
             compareIndex(*index);
 
@@ -343,7 +351,9 @@ private:
                                   .count = *row_,
                                   .packageName = pathToUtf8(indexPath_.stem()),
                                   .lists = entries_,
-                                  .stockFolder = folder_};
+                                  .stockFolder = folder_,
+                                  .language = language_,
+                                  .praiseFolder = folder_};
         // What the builder itself refuses, for a package that passed everything else.
         if (problems_.empty()) {
             try {
@@ -374,7 +384,11 @@ private:
     // number of activities it names.
     void findCount(const TextFile &index, const std::string &indexName)
     {
-        row_ = countFromTitle(index.lines[1]);
+        if (const auto meaning = meaningOfTitle(index.lines[1])) {
+            row_ = meaning->row;
+            language_ = meaning->language;
+            languageFromTitle_ = true;
+        }
         if (row_ == nullptr && activityNames_.size() % 2 == 0 && activityNames_.size() > 6)
             row_ = findNamesCount(static_cast<int>((activityNames_.size() - 6) / 2));
         if (row_ == nullptr)
@@ -383,10 +397,47 @@ private:
                     shown(index.lines[1]) + ".");
     }
 
+    // For an index whose title is damaged: the language whose titles the activity files that
+    // hold no entry show most, Spanish when none does. Read quietly, as they are read again
+    // and reported on later.
+    ActivityLanguage languageOfActivities() const
+    {
+        std::vector<std::pair<std::size_t, std::string>> titles; // activity, its title line
+        const std::vector<PackageActivity> spanish =
+            activityCatalogue(*row_, placeholderLists(), ActivityLanguage::Spanish);
+        for (std::size_t k = 0; k < spanish.size(); ++k) {
+            const FolderListing::Entry *entry = listing_.find(spanish[k].fileName);
+            if (spanish[k].values.kind == ActivityKind::PerName || entry == nullptr ||
+                !entry->regular)
+                continue;
+            const FileBytes file =
+                readFileBytes(folder_ / pathFromUtf8(entry->name), LargestTextFile);
+            const std::vector<std::string> lines = splitLines(fromWindows1252(file.bytes));
+            if (!file.error && !file.tooLarge && lines.size() > 1)
+                titles.emplace_back(k, lines[1]);
+        }
+        ActivityLanguage best = ActivityLanguage::Spanish;
+        std::size_t bestMatches = 0;
+        for (const ActivityLanguage language : ActivityLanguages) {
+            const std::vector<PackageActivity> catalogue =
+                activityCatalogue(*row_, placeholderLists(), language);
+            const auto matches = static_cast<std::size_t>(
+                std::count_if(titles.begin(), titles.end(), [&catalogue](const auto &title) {
+                    return catalogue[title.first].values.title == title.second;
+                }));
+            if (matches > bestMatches) {
+                best = language;
+                bestMatches = matches;
+            }
+        }
+        return best;
+    }
+
     void compareIndex(const TextFile &index)
     {
-        std::vector<std::string> expected = splitLines(packageHeader(row_->word));
-        for (const PackageActivity &activity : activityCatalogue(*row_, placeholderLists()))
+        std::vector<std::string> expected = splitLines(packageHeader(*row_, language_));
+        for (const PackageActivity &activity :
+             activityCatalogue(*row_, placeholderLists(), language_))
             expected.push_back(activity.fileName);
         const auto line = firstDifference(index.lines, expected);
         if (!line)
@@ -417,7 +468,7 @@ private:
     {
         const ActivityFormat format;
         const std::vector<PackageActivity> catalogue =
-            activityCatalogue(*row_, entriesRead ? entries_ : placeholderLists());
+            activityCatalogue(*row_, entriesRead ? entries_ : placeholderLists(), language_);
         for (std::size_t k = 0; k < catalogue.size() && k < activities.size(); ++k) {
             const PackageActivity &activity = catalogue[k];
             if (activityNames_[k] != activity.fileName || !activities[k] ||
@@ -643,7 +694,7 @@ private:
             for (const MediaName &medium : *media)
                 named.push_back(medium.name);
         const std::vector<PackageActivity> catalogue =
-            row_ != nullptr ? activityCatalogue(*row_, placeholderLists())
+            row_ != nullptr ? activityCatalogue(*row_, placeholderLists(), language_)
                             : std::vector<PackageActivity>{};
         for (std::size_t k = 0; k < catalogue.size() && k < activities.size(); ++k) {
             const std::optional<TextFile> &activity = activities[k];
@@ -766,6 +817,8 @@ private:
     const FolderListing &listing_;
     const std::optional<std::string> &unfinishedWrite_;
     const NamesCountRow *row_ = nullptr;
+    ActivityLanguage language_ = ActivityLanguage::Spanish;
+    bool languageFromTitle_ = false;
     std::vector<std::string> activityNames_; // the index's lines after its header
     std::array<std::optional<TextFile>, 4> listFiles_;
     PackageLists entries_;

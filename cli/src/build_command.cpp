@@ -30,20 +30,50 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Uso: tornavela-build --out CARPETA --count CANTIDAD [--package NOMBRE] [--stock CARPETA]\n"
-    "                     [--replace] --entry IMAGEN SONIDO NOMBRE [--entry IMAGEN SONIDO NOMBRE "
-    "...]\n"
+    "                     [--language IDIOMA] [--replace] --entry IMAGEN SONIDO NOMBRE\n"
+    "                     [--entry IMAGEN SONIDO NOMBRE ...]\n"
     "     tornavela-build --out CARPETA [--count CANTIDAD] [--package NOMBRE] [--stock CARPETA]\n"
-    "                     [--replace] --entries ARCHIVO [--entry IMAGEN SONIDO NOMBRE ...]\n"
+    "                     [--language IDIOMA] [--replace] --entries ARCHIVO [--entry ...]\n"
     "     tornavela-build --from CARPETA [--out CARPETA] [--package NOMBRE] [--count CANTIDAD]\n"
-    "                     [--stock CARPETA] [--replace] [--entries ARCHIVO] [--entry ...]\n"
+    "                     [--stock CARPETA] [--language IDIOMA] [--replace] [--entries ARCHIVO]\n"
+    "                     [--entry ...]\n"
     "     tornavela-build --from CARPETA (--web CARPETA | --scorm ARCHIVO.zip |\n"
     "                     --web-file ARCHIVO.html) [--replace]\n"
     "     tornavela-build --check CARPETA\n"
     "     (--web, --scorm y --web-file también se añaden a una creación)\n";
 
-constexpr std::array<std::string_view, 14> OptionNames = {
-    "--out",     "--count", "--package", "--stock", "--entry",    "--entries", "--check",
-    "--replace", "--from",  "--web",     "--scorm", "--web-file", "--help",    "-h"};
+constexpr std::array<std::string_view, 15> OptionNames = {
+    "--out",     "--count", "--package", "--stock", "--language", "--entry", "--entries", "--check",
+    "--replace", "--from",  "--web",     "--scorm", "--web-file", "--help",  "-h"};
+
+// The languages the activities can speak, as messages name them.
+constexpr std::pair<ActivityLanguage, std::string_view> LanguageNames[] = {
+    {ActivityLanguage::Spanish, "castellano"},
+    {ActivityLanguage::Catalan, "catalán"},
+    {ActivityLanguage::Galician, "gallego"},
+    {ActivityLanguage::Basque, "euskera"},
+    {ActivityLanguage::English, "inglés"}};
+
+std::string_view languageName(ActivityLanguage language)
+{
+    for (const auto &[known, name] : LanguageNames)
+        if (known == language)
+            return name;
+    return {};
+}
+
+// "es (castellano), ca (catalán), … o en (inglés)".
+std::string languageChoices()
+{
+    std::string list;
+    for (std::size_t k = 0; k < std::size(LanguageNames); ++k) {
+        if (k > 0)
+            list += k + 1 == std::size(LanguageNames) ? " o " : ", ";
+        list += std::string(languageCode(LanguageNames[k].first)) + " (" +
+                std::string(LanguageNames[k].second) + ")";
+    }
+    return list;
+}
 
 // A usage mistake: the message goes out with the usage, and the command ends with ExitUsage.
 struct UsageError
@@ -69,6 +99,7 @@ struct Options
     std::vector<std::string> count;
     std::vector<std::string> package;
     std::vector<std::string> stock;
+    std::vector<std::string> language;
     std::vector<std::string> entryValues; // three per --entry
     bool replace = false;
     std::vector<std::string> entriesFile;
@@ -144,8 +175,20 @@ void addOptions(CLI::App &app, Options &options)
            "el índice es «Nombres.pac».");
     single("--stock", options.stock, "CARPETA",
            "Carpeta de Bien3.wav, Estupend.wav, Clipbrd.gif\n"
-           "y Blkbrd.gif. Sin esta opción, se toman los que\n"
-           "acompañan al programa.");
+           "y Blkbrd.gif; los dos sonidos en otro idioma,\n"
+           "en su subcarpeta («ca», «gl», «eu», «en»). Sin\n"
+           "esta opción, se toman los que acompañan al\n"
+           "programa.");
+    std::vector<std::string> codes;
+    for (const ActivityLanguage language : ActivityLanguages)
+        codes.emplace_back(languageCode(language));
+    single("--language", options.language, "IDIOMA",
+           "Idioma de las actividades (sus títulos,\n"
+           "instrucciones y felicitaciones): es, castellano;\n"
+           "ca, catalán; gl, gallego; eu, euskera; en,\n"
+           "inglés. Sin esta opción, castellano, o con\n"
+           "--from, el del paquete.");
+    app.get_option("--language")->check(CLI::IsMember(codes));
     app.add_flag("--replace", options.replace,
                  "Si la carpeta ya contiene otro paquete, lo\n"
                  "reemplaza (borra su índice) en vez de detenerse;\n"
@@ -239,15 +282,11 @@ const NamesCountRow &resolveCount(const std::string &count)
 void checkNoOptionTakenAsValue(const Options &options)
 {
     const std::pair<const char *, const std::vector<std::string> *> singles[] = {
-        {"--out", &options.out},
-        {"--count", &options.count},
-        {"--package", &options.package},
-        {"--stock", &options.stock},
-        {"--entries", &options.entriesFile},
-        {"--check", &options.check},
-        {"--from", &options.from},
-        {"--web", &options.web},
-        {"--scorm", &options.scorm},
+        {"--out", &options.out},           {"--count", &options.count},
+        {"--package", &options.package},   {"--stock", &options.stock},
+        {"--language", &options.language}, {"--entries", &options.entriesFile},
+        {"--check", &options.check},       {"--from", &options.from},
+        {"--web", &options.web},           {"--scorm", &options.scorm},
         {"--web-file", &options.webFile}};
     for (const auto &[name, values] : singles)
         if (std::any_of(values->begin(), values->end(), isOptionName))
@@ -282,6 +321,14 @@ const NamesCountRow &countOfEntries(const Options &options, std::size_t count)
         return *row;
     throw BuildError(entryCountText(count) + " (" + entrySources(options) +
                      "), y sin --count han de ser " + namesCountNumbers() + ".");
+}
+
+// CLI11 has taken only the five codes.
+std::optional<ActivityLanguage> givenLanguage(const Options &options)
+{
+    if (options.language.empty())
+        return std::nullopt;
+    return activityLanguageFromCode(single(options.language, "--language"));
 }
 
 // True when the folder had to be made.
@@ -520,7 +567,8 @@ BuiltPackage build(const Options &options, const fs::path &executableFolder, std
                            .packageName = packageName,
                            .lists = {},
                            .stockFolder = stockFolder,
-                           .replaceOtherPackages = options.replace};
+                           .replaceOtherPackages = options.replace,
+                           .language = givenLanguage(options).value_or(ActivityLanguage::Spanish)};
     // Converted before the folder is made: a file the player cannot take and that cannot be
     // converted refuses the build with nothing written.
     std::vector<EntryNotes> notes;
@@ -601,7 +649,8 @@ BuiltPackage rebuild(const Options &options, const fs::path &executableFolder, s
                                              : pathFromUtf8(single(options.stock, "--stock")),
         // In place, the only index in the folder is the package's own, which a new name
         // replaces.
-        .replaceOtherPackages = options.replace || inPlace};
+        .replaceOtherPackages = options.replace || inPlace,
+        .language = givenLanguage(options).value_or(package.language)};
     for (std::size_t k = 0; k < kept; ++k) {
         const std::string &picture = package.lists.pictureFiles[k];
         const std::string &sound = package.lists.soundFiles[k];
@@ -626,7 +675,8 @@ bool onlyWebFrom(const Options &options)
     return !options.from.empty() &&
            (!options.web.empty() || !options.scorm.empty() || !options.webFile.empty()) &&
            options.out.empty() && options.count.empty() && options.package.empty() &&
-           options.stock.empty() && options.entryValues.empty() && options.entriesFile.empty();
+           options.stock.empty() && options.language.empty() && options.entryValues.empty() &&
+           options.entriesFile.empty();
 }
 
 WebVersionOptions webOptions(const fs::path &executableFolder)
@@ -714,6 +764,7 @@ void checkNoBuildOptions(const Options &options)
                                                    {"--count", !options.count.empty()},
                                                    {"--package", !options.package.empty()},
                                                    {"--stock", !options.stock.empty()},
+                                                   {"--language", !options.language.empty()},
                                                    {"--entry", !options.entryValues.empty()},
                                                    {"--entries", !options.entriesFile.empty()},
                                                    {"--replace", options.replace},
@@ -741,7 +792,10 @@ int check(const Options &options, std::ostream &out)
             reports.size() > 1 ? shownPath(report.indexPath.filename()) + ": " : "";
         if (report.problems.empty() && report.request) {
             out << "El paquete «" << shownPath(report.indexPath.stem())
-                << "» está completo: " << report.request->count.word << " nombres.\n";
+                << "» está completo: " << report.request->count.word << " nombres";
+            if (report.request->language != ActivityLanguage::Spanish)
+                out << ", en " << languageName(report.request->language);
+            out << ".\n";
         } else {
             sound = false;
             for (const std::string &problem : report.problems)
@@ -784,6 +838,9 @@ int runBuildCommand(const std::vector<std::string> &arguments, const fs::path &e
         return ExitSuccess;
     } catch (const CLI::ArgumentMismatch &error) {
         return usageFailure(describeMismatch(error));
+    } catch (const CLI::ValidationError &) {
+        // Only --language has a validator.
+        return usageFailure("La opción --language ha de ser " + languageChoices() + ".");
     } catch (const CLI::ParseError &) {
         return usageFailure("No se entienden las opciones.");
     }

@@ -48,6 +48,22 @@ inline fs::path makeStockFolder(const fs::path &folder)
     return folder;
 }
 
+// makeStockFolder with the praise sounds of every other language in its subfolder ("ca"), each
+// with content of its own, so that a sound of the wrong language shows.
+inline fs::path makeStockFolderOfEveryLanguage(const fs::path &folder)
+{
+    makeStockFolder(folder);
+    for (const ActivityLanguage language : ActivityLanguages) {
+        if (language == ActivityLanguage::Spanish)
+            continue;
+        const std::string code(languageCode(language));
+        fs::create_directories(folder / code);
+        for (const std::string name : PraiseSounds)
+            writeBytes(folder / code / name, waveBytes(1, 1, 16, code + " " + name));
+    }
+    return folder;
+}
+
 // The copies the lists name, as the wizard leaves them in the folder, each with content of its
 // own.
 inline void placeCopies(const fs::path &folder, const PackageLists &lists)

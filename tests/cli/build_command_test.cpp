@@ -1,4 +1,5 @@
 #include "build_command.h"
+#include "encoding.h"
 #include "file_ops.h"
 #include "package_test_support.h"
 #include "tornavela/package_reader.h"
@@ -1077,6 +1078,96 @@ const std::string StandInPage =
 
 // --web, --scorm and --web-file, with a build or from a package: the page's files beside the
 // executable as the stock files are.
+// --language: the package speaks it, --check names it, and --from keeps it unless told another.
+TEST_F(BuildCommandTest, LanguageIsWrittenCheckedAndKeptByFrom)
+{
+    test::makeStockFolderOfEveryLanguage(executableFolder_);
+    struct Case
+    {
+        const char *code;
+        const char *title;    // the index's line 2
+        const char *complete; // what --check says
+    };
+    const Case cases[] = {
+        {"es", "Asociación de dos imágenes con su nombre oral y escrito",
+         "El paquete «Nombres» está completo: dos nombres.\n"},
+        {"ca", "Associació de dues imatges amb el seu nom oral i escrit",
+         "El paquete «Nombres» está completo: dos nombres, en catalán.\n"},
+        {"gl", "Asociación de dúas imaxes co seu nome oral e escrito",
+         "El paquete «Nombres» está completo: dos nombres, en gallego.\n"},
+        {"eu", "Lotu bi irudi beren ahozko eta idatzizko izenarekin",
+         "El paquete «Nombres» está completo: dos nombres, en euskera.\n"},
+        {"en", "Matching two pictures with their spoken and written names",
+         "El paquete «Nombres» está completo: dos nombres, en inglés.\n"},
+    };
+    const fs::path copy = work_ / "copia";
+    const auto title = [](const fs::path &folder) {
+        return fromWindows1252(readLines(folder / "Nombres.pac").at(1));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        fs::remove_all(destination_);
+        fs::remove_all(copy);
+        std::vector<std::string> options = twoNames("dos");
+        options.insert(options.end(), {"--language", c.code});
+        ASSERT_EQ(Run(options).exitCode, 0);
+        EXPECT_EQ(title(destination_), c.title);
+        const fs::path praise =
+            c.code == std::string("es") ? executableFolder_ : executableFolder_ / c.code;
+        EXPECT_EQ(readBytes(destination_ / "Bien3.wav"), readBytes(praise / "Bien3.wav"));
+        const auto built = snapshot(destination_);
+
+        Result result = Run({"--check", pathToUtf8(destination_)});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, c.complete);
+
+        result = Run({"--from", pathToUtf8(destination_)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(snapshot(destination_), built);
+        result = Run({"--from", pathToUtf8(destination_), "--out", pathToUtf8(copy)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(snapshot(copy), built);
+
+        // Told another language, the rebuild speaks it, praise included.
+        result = Run({"--from", pathToUtf8(destination_), "--language", "en"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(title(destination_), cases[4].title);
+        EXPECT_EQ(readBytes(destination_ / "Estupend.wav"),
+                  readBytes(executableFolder_ / "en" / "Estupend.wav"));
+    }
+}
+
+TEST_F(BuildCommandTest, LanguageRefusesWhatIsNotOneOfTheFiveCodes)
+{
+    const std::string choices = "La opción --language ha de ser es (castellano), ca (catalán), "
+                                "gl (gallego), eu (euskera) o en (inglés).";
+    const struct
+    {
+        std::vector<std::string> more;
+        std::string message;
+    } cases[] = {
+        {{"--language", "fr"}, choices},
+        {{"--language", "ES"}, choices},
+        {{"--language", "catalán"}, choices},
+        {{"--language=gl", "--language", "eu"}, "La opción --language se ha dado más de una vez."},
+        {{"--language"}, "La opción --language necesita un valor."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> options = twoNames("dos");
+        options.insert(options.end(), c.more.begin(), c.more.end());
+        const auto before = snapshot(work_);
+        const Result result = Run(options);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.starts_with(c.message + "\n\n" + Usage)) << result.err;
+        EXPECT_EQ(snapshot(work_), before);
+    }
+    const Result result = Run({"--check", pathToUtf8(destination_), "--language", "ca"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.starts_with("La opción --check no se combina con --language.\n"))
+        << result.err;
+}
+
 class WebCommandTest : public BuildCommandTest
 {
 protected:

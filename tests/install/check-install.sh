@@ -12,6 +12,8 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 for f in bin/tornavela bin/tornavela-build \
          share/tornavela/Bien3.wav share/tornavela/Estupend.wav \
+         share/tornavela/ca/Bien3.wav share/tornavela/gl/Estupend.wav \
+         share/tornavela/eu/Bien3.wav share/tornavela/en/Estupend.wav \
          share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif \
          share/tornavela/IR_NEW.WAV share/tornavela/IR_END.WAV share/tornavela/IR_begin.WAV \
          share/tornavela/LICENSE \
@@ -41,6 +43,15 @@ index=$("$prefix/bin/tornavela-build" --out "$out" --count dos \
 [ "$index" = "$out/Nombres.pac" ] || { echo "índice inesperado: $index"; exit 1; }
 cmp "$out/Bien3.wav" "$source_dir/assets/stock/Bien3.wav"
 cmp "$out/Blkbrd.gif" "$source_dir/assets/stock/Blkbrd.gif"
+# A package in another language takes that language's praise from its folder of the data.
+for language in ca gl eu en; do
+    rm -rf "$out"
+    "$prefix/bin/tornavela-build" --out "$out" --count dos --language "$language" \
+        --entry "$source_dir/examples/sol.gif" "$source_dir/examples/sol.wav" SOL \
+        --entry "$source_dir/examples/luna.gif" "$source_dir/examples/luna.wav" LUNA >/dev/null
+    cmp "$out/Bien3.wav" "$source_dir/assets/stock/$language/Bien3.wav"
+    cmp "$out/Estupend.wav" "$source_dir/assets/stock/$language/Estupend.wav"
+done
 
 # The package index's own type, the one the wizard looks for a player of; the wizard's entry
 # does not claim it, or the desktop would take the wizard for the player.

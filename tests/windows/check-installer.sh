@@ -45,7 +45,9 @@ fi
 "$wine" "$installer" /S "/D=C:\\$name" </dev/null
 for f in bin/tornavela-build.exe Uninstall.exe \
          share/tornavela/Bien3.wav share/tornavela/Estupend.wav \
-         share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif "${wizard[@]}"; do
+         share/tornavela/Clipbrd.gif share/tornavela/Blkbrd.gif \
+         share/tornavela/ca/Bien3.wav share/tornavela/gl/Bien3.wav \
+         share/tornavela/eu/Estupend.wav share/tornavela/en/Estupend.wav "${wizard[@]}"; do
     [ -f "$folder/$f" ] || { echo "falta $f en la instalación"; exit 1; }
 done
 for link in "${shortcuts[@]}"; do

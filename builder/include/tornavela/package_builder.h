@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tornavela/activity_language.h"
 #include "tornavela/build_error.h"
 #include "tornavela/names_count.h"
 
@@ -41,7 +42,9 @@ struct PackageRequest
     // Pictures and sounds name copies already in the folder (a package rebuilt where it is),
     // unless incoming files are given below.
     PackageLists lists;
-    std::filesystem::path stockFolder; // holds StockFiles
+    // Holds StockFiles, the praise sounds in Spanish; those of another language are in its
+    // subfolder named by the language's code ("ca/Bien3.wav").
+    std::filesystem::path stockFolder;
     // When not empty, one per name: the build copies them in with the rest of the package,
     // names each copy, and the lists it writes name the copies (lists.pictureFiles and
     // lists.soundFiles are not read).
@@ -50,6 +53,12 @@ struct PackageRequest
     // Another package's index in the folder is removed instead of refusing the build.
     bool replaceOtherPackages = false;
     std::chrono::milliseconds lockWait = DefaultLockWait;
+    // What the activities say to the children, and the praise sounds they play, are in this
+    // language. The files' names and format are the same in all of them.
+    ActivityLanguage language = ActivityLanguage::Spanish;
+    // When set, the praise sounds are taken from here, whatever the language: a package read
+    // back from its folder names that folder, whose sounds already speak its language.
+    std::filesystem::path praiseFolder = {};
 };
 
 struct PackageResult
@@ -77,6 +86,14 @@ inline constexpr std::string_view DefaultPackageName = "Nombres";
 // The four files every package receives, copied from the stock folder in this order.
 inline constexpr const char *StockFiles[] = {"Bien3.wav", "Estupend.wav", "Clipbrd.gif",
                                              "Blkbrd.gif"};
+
+// The praise sounds every package plays, under these names in every language.
+inline constexpr const char *PraiseSounds[] = {"Bien3.wav", "Estupend.wav"};
+
+// The folder a build takes one of StockFiles from: a praise sound from the praise folder when
+// the request gives one, else from the stock folder's subfolder of the language (the stock
+// folder itself for Spanish); a picture from the stock folder.
+std::filesystem::path stockFileFolder(const PackageRequest &request, std::string_view name);
 
 // The name the index is written under, without ".pac": the request's, composed and without a
 // ".pac" ending, or DefaultPackageName.

@@ -19,7 +19,9 @@ struct PackageReport
 {
     std::filesystem::path indexPath;
     // The entries, as the request that builds the package again: the folder, the count, the
-    // index's name and the three lists, with the package's own folder as the stock folder.
+    // index's name, the three lists and the language its activities speak (told by the
+    // index's title, or by the activity files when the title is damaged), with the package's
+    // own folder as the stock folder and the praise folder.
     // Present whenever the index gave the count and the four word lists agree with it, even
     // when other problems were found.
     std::optional<PackageRequest> request;
