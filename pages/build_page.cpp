@@ -179,6 +179,7 @@ void BuildPage::buildAndGoForward()
             .lists = {},
             .stockFolder = defaultStockFolder(pathFromUtf8(wizard().appFolder().toStdString())),
         };
+        request.language = activityLanguageOf(state);
         addRows(request, state, wizard().draft());
         const std::optional<PackageResult> result = buildOrAskToReplace(request);
         if (!result)

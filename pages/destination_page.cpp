@@ -294,6 +294,7 @@ void DestinationPage::openPackage(const std::filesystem::path &index, const Pack
     state.namesCountWord = QString::fromUtf8(package.count.word.data(),
                                              static_cast<qsizetype>(package.count.word.size()));
     state.namesCount = package.count.count;
+    state.activityLanguage = package.language;
     state.packageName = text(package.packageName);
     wizard().saveDraft();
     if (!unreadable.isEmpty())

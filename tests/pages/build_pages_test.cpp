@@ -7,6 +7,8 @@
 #include "default_folder_sandbox.h"
 #include "pages/resources_page.h"
 #include "test_files.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/utf8_path.h"
 #include "tornavela/web_version.h"
 #include "wizard_fixture.h"
 
@@ -99,6 +101,7 @@ private slots:
     void completionAsksBeforeReplacingAZipOfHers_data();
     void completionAsksBeforeReplacingAZipOfHers();
     void mainPathEndToEnd();
+    void theChosenLanguageIsThePackages();
 };
 
 void BuildPagesTest::packageName_data()
@@ -475,6 +478,31 @@ void BuildPagesTest::completionForwardEndsWithCreditsOpen()
     WizardFixture::settle();
     QVERIFY(f.wizard->hasEnded());
     QVERIFY(f.wizard->openPages().isEmpty());
+}
+
+// The language picked with the count is the one the built package's activities speak.
+void BuildPagesTest::theChosenLanguageIsThePackages()
+{
+    BuildPageFixture f;
+    f.openAt(PageId::NamesCount);
+    auto *languages = f.control<QComboBox>(PageId::NamesCount, "activityLanguageList");
+    QVERIFY(languages);
+    // A new package speaks the wizard's language: Spanish, in the tests.
+    QCOMPARE(languages->currentText(), QStringLiteral("Español"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Euskara")));
+    f.control<QComboBox>(PageId::NamesCount, "countList")->setCurrentIndex(0); // dos
+    WizardFixture::press(f.control<QLabel>(PageId::NamesCount, "forwardHotspot"));
+    WizardFixture::settle();
+    QCOMPARE(f.state.activityLanguage, ActivityLanguage::Basque);
+
+    f.openAt(PageId::Build);
+    WizardFixture::press(f.control<QLabel>(PageId::Build, "forwardHotspot"));
+    WizardFixture::settle();
+    QVERIFY2(f.platform.messages.isEmpty(), qPrintable(f.platform.messages.value(0).text));
+    const PackageReport built = checkPackage(pathFromUtf8(f.state.builtIndexPath.toStdString()));
+    QVERIFY(built.problems.empty());
+    QVERIFY(built.request);
+    QCOMPARE(built.request->language, ActivityLanguage::Basque);
 }
 
 void BuildPagesTest::mainPathEndToEnd()

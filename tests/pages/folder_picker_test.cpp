@@ -7,6 +7,8 @@
 #include "default_folder_sandbox.h"
 #include "pages/destination_page.h"
 #include "pages/folder_picker.h"
+#include "tornavela/package_reader.h"
+#include "tornavela/utf8_path.h"
 #include "wizard_fixture.h"
 
 #include <memory>
@@ -786,11 +788,12 @@ void FolderPickerTest::pickingAPackage()
 }
 
 // A teacher opens a package, fixes a name on the resources page and builds it again: the same
-// package, whole, with the fixed name.
+// package, whole, with the fixed name, its activities still in their language.
 void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
 {
     WizardFixture f;
-    const QString index = f.makePackage(start(), QStringLiteral("Animales"), QStringLiteral("Zoo"));
+    const QString index = f.makePackage(start(), QStringLiteral("Animales"), QStringLiteral("Zoo"),
+                                        ActivityLanguage::Catalan);
     const QString chosen = QFileInfo(index).absolutePath();
     openPicker(f);
     QVERIFY(openFolder(folders(f), chosen));
@@ -801,6 +804,8 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
     WizardFixture::settle();
     QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "countList")->currentText(),
              QStringLiteral("dos"));
+    QCOMPARE(f.control<QComboBox>(PageId::NamesCount, "activityLanguageList")->currentText(),
+             QStringLiteral("Català"));
     for (const PageId page : {PageId::NamesCount, PageId::Requirements}) {
         WizardFixture::press(f.control<QLabel>(page, "forwardHotspot"));
         WizardFixture::settle();
@@ -828,6 +833,10 @@ void FolderPickerTest::reopenedPackageIsFixedAndRebuilt()
     QCOMPARE(test::readFile(chosen + QStringLiteral("/Nombrtxt.txt")),
              QByteArray("CASA\r\n\xC1RBOLES\r\n"));
     QCOMPARE(QDir(chosen).entryList({"*.pac"}), QStringList{"Zoo.pac"});
+    const PackageReport rebuilt = checkPackage(pathFromUtf8(index.toStdString()));
+    QVERIFY(rebuilt.problems.empty());
+    QVERIFY(rebuilt.request);
+    QCOMPARE(rebuilt.request->language, ActivityLanguage::Catalan);
     // Its own pictures and sounds came back as the same copies, not as second ones.
     QVERIFY2(QDir(chosen).entryList({"*-2.*"}).isEmpty(),
              qPrintable(QDir(chosen).entryList().join(' ')));

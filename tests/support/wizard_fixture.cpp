@@ -101,7 +101,7 @@ bool WizardFixture::lastCueIs(Cue cue) const
 }
 
 QString WizardFixture::makePackage(const QString &parent, const QString &folderName,
-                                   const QString &packageName) const
+                                   const QString &packageName, ActivityLanguage language) const
 {
     const QDir samples(samplesFolder(wizard->appFolder()));
     QDir(parent).mkpath(folderName);
@@ -109,14 +109,15 @@ QString WizardFixture::makePackage(const QString &parent, const QString &folderN
     for (const char *name : {"casa.gif", "casa.wav", "arbol.gif", "arbol.wav"})
         QFile::copy(samples.filePath(QString::fromLatin1(name)),
                     QDir(folder).filePath(QString::fromLatin1(name)));
-    const PackageRequest request{
-        .folder = pathFromUtf8(folder.toStdString()),
-        .count = *findNamesCount(2),
-        .packageName = packageName.toStdString(),
-        .lists = {.pictureFiles = {"casa.gif", "arbol.gif"},
-                  .soundFiles = {"casa.wav", "arbol.wav"},
-                  .names = {"CASA", "ÁRBOL"}},
-        .stockFolder = defaultStockFolder(pathFromUtf8(wizard->appFolder().toStdString()))};
+    PackageRequest request{.folder = pathFromUtf8(folder.toStdString()),
+                           .count = *findNamesCount(2),
+                           .packageName = packageName.toStdString(),
+                           .lists = {.pictureFiles = {"casa.gif", "arbol.gif"},
+                                     .soundFiles = {"casa.wav", "arbol.wav"},
+                                     .names = {"CASA", "ÁRBOL"}},
+                           .stockFolder =
+                               defaultStockFolder(pathFromUtf8(wizard->appFolder().toStdString()))};
+    request.language = language;
     return QDir::toNativeSeparators(
         QString::fromStdString(pathToUtf8(buildPackage(request).indexPath)));
 }

@@ -33,7 +33,8 @@ struct WizardFixture
     // the wizard builds one, in a new folder of that name inside the given one; returns its
     // index, native form.
     QString makePackage(const QString &parent, const QString &folderName,
-                        const QString &packageName) const;
+                        const QString &packageName,
+                        ActivityLanguage language = ActivityLanguage::Spanish) const;
 
     // Adds a complete row, its picture and sound kept in the draft as the resources page keeps
     // them, wanted in the package under their own file names.
