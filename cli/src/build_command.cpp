@@ -405,18 +405,32 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
 #endif
 }
 
-IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
+// The name of the language a voice spoke, where it is not the activities' own.
+std::string_view voiceLanguageName(std::string_view code)
+{
+    for (const auto &[known, name] : LanguageNames)
+        if (languageCode(known) == code)
+            return name;
+    return code == "pt" ? "portugués" : code;
+}
+
+IncomingFile incomingSound(const Entry &entry, ActivityLanguage language, EntryNotes &notes)
 {
     if (entry.sound == SpokenSound) {
 #if TORNAVELA_HAS_MEDIA
+        SpokenName spoken = sayName(entry.name, language);
         notes.sound = SpokenNote;
+        if (spoken.voiceLanguage != languageCode(language))
+            notes.sound += " en " + std::string(voiceLanguageName(spoken.voiceLanguage)) +
+                           ", a falta de una voz en " + std::string(languageName(language));
         notes.spokenName = entry.name;
         const std::string fileName = spokenFileName(entry.name);
         return {.source = pathFromUtf8(fileName),
                 .wantedName = fileName,
-                .bytes = synthesizeName(entry.name)};
+                .bytes = std::move(spoken.wave)};
 #else
         (void)notes;
+        (void)language;
         throw BuildError("Esta versión de tornavela-build no puede decir " + inQuotes(entry.name) +
                          " con la voz del ordenador: da un sonido WAV PCM o MIDI.");
 #endif
@@ -438,7 +452,7 @@ IncomingFile incomingSound(const Entry &entry, EntryNotes &notes)
 #endif
 }
 
-PreparedEntry prepareEntry(const Entry &entry, bool forWeb)
+PreparedEntry prepareEntry(const Entry &entry, ActivityLanguage language, bool forWeb)
 {
     PreparedEntry prepared{.picture = {}, .sound = {}};
     const fs::path picture = pathFromUtf8(entry.image);
@@ -450,7 +464,7 @@ PreparedEntry prepareEntry(const Entry &entry, bool forWeb)
 #else
     (void)forWeb;
 #endif
-    prepared.sound = incomingSound(entry, prepared.notes);
+    prepared.sound = incomingSound(entry, language, prepared.notes);
     return prepared;
 }
 
@@ -463,7 +477,7 @@ bool webAsked(const Options &options)
 void addEntry(PackageRequest &request, std::vector<EntryNotes> &notes, const Entry &entry,
               const Options &options)
 {
-    PreparedEntry prepared = prepareEntry(entry, webAsked(options));
+    PreparedEntry prepared = prepareEntry(entry, request.language, webAsked(options));
     request.incomingPictures.push_back(std::move(prepared.picture));
     request.incomingSounds.push_back(std::move(prepared.sound));
     request.lists.names.push_back(entry.name);

@@ -937,6 +937,35 @@ TEST_F(BuildCommandTest, AnEntriesFileGivesANameTheComputersVoiceWithADash)
               (std::vector<std::string>{"{SOL.wav}", "{luna.wav}"}));
 }
 
+#ifndef _WIN32
+// The computer's voice speaks the activities' language; Galician, which eSpeak NG has no voice
+// for, is said in Portuguese, and the note says so.
+TEST_F(BuildCommandTest, TheComputersVoiceSpeaksTheActivitiesLanguage)
+{
+    test::makeStockFolderOfEveryLanguage(executableFolder_);
+    const struct
+    {
+        const char *language;
+        const char *note;
+    } cases[] = {
+        {"ca", "dicho con la voz del ordenador"},
+        {"gl", "dicho con la voz del ordenador en portugués, a falta de una voz en gallego"},
+    };
+    for (const auto &[language, note] : cases) {
+        SCOPED_TRACE(language);
+        const fs::path list = work_ / "lista.txt";
+        writeBytes(list, "fotos/sol.gif\t-\tXOÁN\nfotos/luna.gif\tsonidos/luna.wav\tLUNA\n");
+        const fs::path out = work_ / language;
+        const Result result =
+            Run({"--out", pathToUtf8(out), "--language", language, "--entries", pathToUtf8(list)});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err,
+                  "El nombre «XOÁN» se ha escrito como «XOAN.wav»: " + std::string(note) + ".\n");
+        EXPECT_TRUE(playerPlays(readSoundInfo(out / "XOAN.wav")));
+    }
+}
+#endif
+
 // A phone photo and a voice note become what the player takes, named after the originals; a
 // small GIF goes in untouched; "-" gives the name a voice.
 TEST_F(BuildCommandTest, ConvertsWhatThePlayerCannotTakeAndKeepsWhatItCan)
