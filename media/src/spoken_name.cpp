@@ -41,19 +41,8 @@ int startEspeak()
 // as /x/.
 const char *espeakVoice(ActivityLanguage language)
 {
-    switch (language) {
-    case ActivityLanguage::Spanish:
-        return "es";
-    case ActivityLanguage::Catalan:
-        return "ca";
-    case ActivityLanguage::Galician:
-        return "pt";
-    case ActivityLanguage::Basque:
-        return "eu";
-    case ActivityLanguage::English:
-        return "en";
-    }
-    return "es";
+    // The codes are string literals: they outlive the voice set from them.
+    return language == ActivityLanguage::Galician ? "pt" : languageCode(language).data();
 }
 
 // The voice is changed only when another is wanted: each change reloads its tables.
