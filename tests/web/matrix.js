@@ -4,8 +4,9 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { Child, Stems, arrivalCount, entryUrl, expectSound, isMarked, nextNameSound, openPage,
-  pictureAt, playedCount, screenshotPath, shown, skipTo, waitForActivity } = require('./harness');
+const { Child, Stems, arrivalCount, entryUrl, expectSound, isMarked, layoutProblems,
+  nextNameSound, openPage, pictureAt, playedCount, screenshotPath, shown, skipTo,
+  waitForActivity } = require('./harness');
 
 const Screens = [['phone', 360, 640], ['tablet', 768, 1024], ['whiteboard', 1920, 1080]];
 const Shots = { 'Presen.ass': 'presentacion', 'Acti1.ass': 'investiga',
@@ -71,61 +72,6 @@ const Cases = [
     assert.equal(await isMarked(f, other), false, 'the mark goes at the next press');
   } }
 ];
-
-// What does not fit: scrolling, anything past the screen's edges, a label spilling out of its
-// button, targets under 48 px, a bar on two lines, pictures lost in cells larger than they are,
-// a grid that leaves the space empty.
-function layoutProblems() {
-  const problems = [];
-  const width = innerWidth;
-  const height = innerHeight;
-  const root = document.documentElement;
-  if (root.scrollHeight > height + 1 || root.scrollWidth > width + 1) problems.push('scrolls');
-  const named = (element) => element.id || element.className || element.tagName;
-  for (const element of document.querySelectorAll('button, img, h1, p, span')) {
-    const box = element.getBoundingClientRect();
-    if (box.width === 0 && box.height === 0) continue;
-    if (box.left < -1 || box.top < -1 || box.right > width + 1 || box.bottom > height + 1) {
-      problems.push(`${named(element)} past the screen's edge`);
-    }
-    if (element.tagName !== 'BUTTON') continue;
-    if (box.width < 48 || box.height < 48) problems.push(`${named(element)} under 48 px`);
-    if (element.scrollWidth > element.clientWidth + 1 ||
-        element.scrollHeight > element.clientHeight + 1) {
-      problems.push(`${named(element)}: its label spills out`);
-    }
-  }
-  const bar = [...document.querySelector('.barra').children]
-    .map((child) => child.getBoundingClientRect()).filter((box) => box.width > 0);
-  if (Math.min(...bar.map((box) => box.bottom)) <= Math.max(...bar.map((box) => box.top))) {
-    problems.push('the bar takes two lines');
-  }
-  const zone = document.getElementById('zona').getBoundingClientRect();
-  const cells = [...document.querySelectorAll('.celda')];
-  if (cells.length) {
-    for (const cell of cells) {
-      const image = cell.querySelector('img');
-      const frame = image.getBoundingClientRect();
-      const scale = Math.min(frame.width / image.naturalWidth, frame.height / image.naturalHeight);
-      const painted = image.naturalWidth * scale * image.naturalHeight * scale;
-      const box = cell.getBoundingClientRect();
-      const caption = cell.querySelector('.nombre').getBoundingClientRect().height;
-      if (painted < 0.6 * box.width * (box.height - caption)) {
-        problems.push(`a picture fills ${Math.round(100 * painted /
-          (box.width * (box.height - caption)))}% of its cell`);
-        break;
-      }
-    }
-    const boxes = cells.map((cell) => cell.getBoundingClientRect());
-    const used = [Math.max(...boxes.map((b) => b.right)) - Math.min(...boxes.map((b) => b.left)),
-      Math.max(...boxes.map((b) => b.bottom)) - Math.min(...boxes.map((b) => b.top))];
-    if (used[0] < 0.9 * zone.width && used[1] < 0.9 * zone.height) {
-      problems.push(`the grid uses ${Math.round(used[0])} × ${Math.round(used[1])} of ` +
-        `${Math.round(zone.width)} × ${Math.round(zone.height)}`);
-    }
-  }
-  return problems;
-}
 
 module.exports = (browser) => {
   describe('every kind of activity by mouse, finger and keyboard', () => {

@@ -3,7 +3,8 @@
 // and platforms use it, in headless Chromium and in Firefox ESR: from the presentation to the
 // farewell with wrong answers on the way; every kind of activity by mouse, finger and keyboard on
 // a phone, a tablet and a whiteboard; as a SCORM package in a stand-in school platform; progress
-// kept from a folder; odd file names; no sound device; the single HTML file played on a phone.
+// kept from a folder; odd file names; no sound device; the single HTML file played on a phone;
+// the page in the language of a Catalan package.
 // run-browser-tests.sh makes the packages and installs the npm packages. One browser a run of
 // the suites, launched once.
 
@@ -40,5 +41,6 @@ for (const kind of Browsers) {
     require('./scorm')(browser);
     require('./kept')(browser);
     require('./single-file')(browser);
+    require('./language')(browser);
   });
 }

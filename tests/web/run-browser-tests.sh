@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sample twelve-name package, its web version, its SCORM zip and its single HTML
-# file (alone in a folder of its own), and a small package
-# whose file names need escaping, and plays them in headless Chromium and, when given, Firefox
-# ESR. The npm packages come from the committed lock file, installed into the build tree the
-# first time and again whenever the lock file changes.
+# file (alone in a folder of its own), the same package in Catalan and its web version, and a
+# small package whose file names need escaping, and plays them in headless Chromium and, when
+# given, Firefox ESR. The npm packages come from the committed lock file, installed into the
+# build tree the first time and again whenever the lock file changes.
 # Usage: run-browser-tests.sh BUILD_DIR SOURCE_DIR CHROMIUM [FIREFOX]
 set -euo pipefail
 build="$1"
@@ -20,11 +20,13 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
 fi
 
 rm -rf "$work/paquete" "$work/web" "$work/scorm" "$work/paquete.zip" "$work/un-archivo" \
-    "$work/raros" "$work/raros-web" "$work/capturas"
+    "$work/raros" "$work/raros-web" "$work/capturas" "$work/paquet" "$work/web-ca"
 bash "$source/scripts/build-example.sh" "$build" "$work/paquete" >/dev/null
 mkdir "$work/un-archivo"
 "$build/bin/tornavela-build" --from "$work/paquete" --web "$work/web" --scorm "$work/paquete.zip" \
     --web-file "$work/un-archivo/Doce nombres.html" >/dev/null
+bash "$source/scripts/build-example.sh" "$build" "$work/paquet" --language ca --web "$work/web-ca" \
+    >/dev/null
 
 # Four names whose files carry "#", "%", an accent, blanks and quotes.
 odd="$work/raros-fuentes"
@@ -47,6 +49,7 @@ export NODE_PATH="$work/node_modules"
 export TORNAVELA_CHROMIUM="$chromium"
 export TORNAVELA_WEB="$work/web"
 export TORNAVELA_ODD_WEB="$work/raros-web"
+export TORNAVELA_CATALAN_WEB="$work/web-ca"
 export TORNAVELA_SCORM="$work/paquete.zip"
 export TORNAVELA_WEB_FILE="$work/un-archivo/Doce nombres.html"
 export TORNAVELA_SCREENSHOTS="$work/capturas"

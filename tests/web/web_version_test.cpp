@@ -17,7 +17,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-
 #include <zip.h>
 #ifndef _WIN32
 #include <fcntl.h>
@@ -73,15 +72,20 @@ protected:
     fs::path makePackage(const fs::path &folder, const std::string &name,
                          const std::vector<std::string> &pictures,
                          const std::vector<std::string> &names,
-                         const std::vector<std::string> &sounds = {"sol.wav", "luna.mid"}) const
+                         const std::vector<std::string> &sounds = {"sol.wav", "luna.mid"},
+                         ActivityLanguage language = ActivityLanguage::Spanish) const
     {
         fs::create_directories(folder);
+        const fs::path stock = temp_.path() / "serie";
         PackageRequest request{
             .folder = folder,
             .count = *findNamesCount("dos"),
             .packageName = name,
             .lists = {.pictureFiles = pictures, .soundFiles = sounds, .names = names},
-            .stockFolder = test::makeStockFolder(temp_.path() / "serie")};
+            .stockFolder = language == ActivityLanguage::Spanish
+                               ? test::makeStockFolder(stock)
+                               : test::makeStockFolderOfEveryLanguage(stock),
+            .language = language};
         writeBytes(folder / pathFromUtf8(pictures[0]), test::gifBytes(100, 60, name));
         writeBytes(folder / pathFromUtf8(pictures[1]), test::bmpBytes(120, 84));
         writeBytes(folder / pathFromUtf8(sounds[0]), test::waveBytes(1, 1, 16, "so"));
@@ -173,6 +177,41 @@ TEST_F(WebVersionTest, FolderHoldsThePageThePackagesTextsAndItsMedia)
     const std::string::size_type presen = script.find(R"("presen.ass")");
     ASSERT_NE(fin, std::string::npos);
     EXPECT_LT(presen, fin) << "activities in the package's order";
+}
+
+// The page speaks the activities' language, which the data names beside their texts, in the
+// folder and in the single file alike.
+TEST_F(WebVersionTest, DataNamesThePackagesLanguage)
+{
+    const struct
+    {
+        ActivityLanguage language;
+        const char *code;
+        const char *pointAtHeard; // the title of the package's first pointing activity
+    } cases[] = {
+        {ActivityLanguage::Spanish, "es", "Señala lo que oyes"},
+        {ActivityLanguage::Catalan, "ca", "Assenyala el que sents"},
+        {ActivityLanguage::Galician, "gl", "Sinala o que oes"},
+        {ActivityLanguage::Basque, "eu", "Seinalatu entzuten duzuna"},
+        {ActivityLanguage::English, "en", "Point to what you hear"},
+    };
+    for (const auto &given : cases) {
+        SCOPED_TRACE(given.code);
+        const fs::path folder = temp_.path() / given.code;
+        const fs::path package =
+            makePackage(folder / "paquete", "Animales", {"Sol.gif", "luna.bmp"}, {"SOL", "LUNA"},
+                        {"sol.wav", "luna.mid"}, given.language);
+        writeWebVersion(package, folder / "web", options());
+        writeWebFile(package, folder / "Animales.html", options());
+        const std::string language = "\n\"language\": \"" + std::string(given.code) + "\",\n";
+        const std::string pointAtHeard =
+            std::string("\"acti2a.ass\": \"120\\r\\n") + given.pointAtHeard + "\\r\\n";
+        for (const std::string &script :
+             {readBytes(folder / "web" / WebDataFile), readBytes(folder / "Animales.html")}) {
+            EXPECT_NE(script.find(language), std::string::npos);
+            EXPECT_NE(script.find(pointAtHeard), std::string::npos);
+        }
+    }
 }
 
 TEST_F(WebVersionTest, MidiThatCannotBeRenderedIsNamedAsMissing)
@@ -447,8 +486,8 @@ TEST_F(WebVersionTest, TwoWritersAtOnceEachLeaveAWholeVersion)
     std::set<std::string> beside;
     for (const fs::directory_entry &entry : fs::directory_iterator(temp_.path()))
         beside.insert(pathToUtf8(entry.path().filename()));
-    const std::set<std::string> expected{"otro", "pagina", "paquete", "serie", "web",
-                                         "Paquete.zip"};
+    const std::set<std::string> expected{"otro",  "pagina", "paquete",
+                                         "serie", "web",    "Paquete.zip"};
     EXPECT_EQ(beside, expected);
     std::size_t inFolder = 0;
     for ([[maybe_unused]] const fs::directory_entry &entry : fs::directory_iterator(out_))
@@ -668,7 +707,6 @@ TEST_F(WebVersionTest, MissingProgramFileIsNamed)
         EXPECT_FALSE(fs::exists(zip));
     }
 }
-
 
 std::map<std::string, std::string> zipContents(const fs::path &file)
 {
@@ -925,7 +963,6 @@ TEST_F(WebVersionTest, ZipThatIsNotOursIsReplacedOnlyWhenSheSaysSo)
             EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
     }
 }
-
 
 // The bytes a data: URI of ours carries, or "" when it is not one of the type given.
 std::string dataUriBytes(std::string_view uri, std::string_view type)

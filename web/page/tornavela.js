@@ -7,6 +7,170 @@
   var data = window.tornavelaPackage;
   var $ = function (id) { return document.getElementById(id); };
 
+  // ---- The page's own words ---------------------------------------------------------------
+
+  // The page speaks the language of the package's activities, as the data names it; a data
+  // script written before packages had a language names none, and is Spanish. The bar's
+  // words stay as short as the Spanish ones: it keeps to one line down to a phone.
+  var Words = {
+    es: {
+      title: 'Actividades de nombres',
+      home: 'Inicio',
+      next: 'Siguiente',
+      nextKey: 'Siguiente (tecla Av Pág)',
+      again: 'Otra vez',
+      listen: 'Escuchar',
+      listenName: 'Escuchar el nombre',
+      pictures: 'Dibujos',
+      picture: function (n) { return 'Dibujo ' + n; },
+      progress: function (n, total) { return n + ' de ' + total; },
+      start: 'Empezar',
+      resume: 'Seguir donde lo dejaste',
+      restart: 'Empezar de nuevo',
+      playAgain: 'Volver a empezar',
+      score: function (right, total) {
+        return 'Aciertos a la primera: ' + right + ' de ' + total;
+      },
+      praise: '¡BIEN!',
+      wellDone: '¡Muy bien! Pulsa Siguiente para seguir.',
+      tryAgain: 'Prueba otra vez.',
+      missingSound: function (name) {
+        return 'Falta el sonido «' + name + '»: no se ha podido preparar para el navegador.';
+      },
+      noSound: 'Este aparato no puede reproducir los sonidos: las actividades se pueden hacer ' +
+        'igualmente.',
+      noActivities: 'No se encuentran las actividades (falta paquete.js).'
+    },
+    ca: {
+      title: 'Activitats de noms',
+      home: 'Inici',
+      next: 'Següent',
+      nextKey: 'Següent (tecla Av Pàg)',
+      again: 'Un altre cop',
+      listen: 'Escolta',
+      listenName: 'Escolta el nom',
+      pictures: 'Dibuixos',
+      picture: function (n) { return 'Dibuix ' + n; },
+      progress: function (n, total) { return n + ' de ' + total; },
+      start: 'Comença',
+      resume: 'Continua on ho vas deixar',
+      restart: 'Comença de nou',
+      playAgain: 'Torna a començar',
+      score: function (right, total) {
+        return 'Encerts a la primera: ' + right + ' de ' + total;
+      },
+      praise: 'MOLT BÉ!',
+      wellDone: 'Molt bé! Prem Següent per continuar.',
+      tryAgain: 'Torna-ho a provar.',
+      missingSound: function (name) {
+        return 'Falta el so «' + name + '»: no s\'ha pogut preparar per al navegador.';
+      },
+      noSound: 'Aquest aparell no pot reproduir els sons: les activitats es poden fer igualment.',
+      noActivities: 'No es troben les activitats (falta paquete.js).'
+    },
+    gl: {
+      title: 'Actividades de nomes',
+      home: 'Inicio',
+      next: 'Seguinte',
+      nextKey: 'Seguinte (tecla Av Páx)',
+      again: 'Outra vez',
+      listen: 'Escoitar',
+      listenName: 'Escoitar o nome',
+      pictures: 'Debuxos',
+      picture: function (n) { return 'Debuxo ' + n; },
+      progress: function (n, total) { return n + ' de ' + total; },
+      start: 'Comezar',
+      resume: 'Seguir onde o deixaches',
+      restart: 'Comezar de novo',
+      playAgain: 'Volver comezar',
+      score: function (right, total) {
+        return 'Acertos á primeira: ' + right + ' de ' + total;
+      },
+      praise: 'MOI BEN!',
+      wellDone: 'Moi ben! Preme Seguinte para continuar.',
+      tryAgain: 'Proba outra vez.',
+      missingSound: function (name) {
+        return 'Falta o son «' + name + '»: non se puido preparar para o navegador.';
+      },
+      noSound: 'Este aparello non pode reproducir os sons: as actividades pódense facer igualmente.',
+      noActivities: 'Non se atopan as actividades (falta paquete.js).'
+    },
+    eu: {
+      title: 'Izenen jarduerak',
+      home: 'Hasiera',
+      next: 'Hurrengoa',
+      nextKey: 'Hurrengoa (Av Pág tekla)',
+      again: 'Berriro',
+      listen: 'Entzun',
+      listenName: 'Entzun izena',
+      pictures: 'Marrazkiak',
+      // Ordinals go before the noun: "3. marrazkia".
+      picture: function (n) { return n + '. marrazkia'; },
+      progress: function (n, total) { return n + ' / ' + total; },
+      start: 'Hasi',
+      resume: 'Jarraitu utzi zenuen lekutik',
+      restart: 'Hasi berriro',
+      playAgain: 'Hasi berriro',
+      score: function (right, total) {
+        return 'Lehen aldian asmatuak: ' + right + ' / ' + total;
+      },
+      praise: 'OSO ONDO!',
+      wellDone: 'Oso ondo! Sakatu Hurrengoa jarraitzeko.',
+      tryAgain: 'Saiatu berriro.',
+      missingSound: function (name) {
+        return '«' + name + '» soinua falta da: ezin izan da nabigatzailerako prestatu.';
+      },
+      noSound: 'Gailu honek ezin ditu soinuak erreproduzitu: jarduerak egin daitezke, hala ere.',
+      noActivities: 'Ez dira jarduerak aurkitzen (paquete.js falta da).'
+    },
+    en: {
+      title: 'Name activities',
+      home: 'Home',
+      next: 'Next',
+      nextKey: 'Next (Page Down key)',
+      again: 'Again',
+      listen: 'Listen',
+      listenName: 'Listen to the name',
+      pictures: 'Pictures',
+      picture: function (n) { return 'Picture ' + n; },
+      progress: function (n, total) { return n + ' of ' + total; },
+      start: 'Start',
+      resume: 'Carry on where you left off',
+      restart: 'Start again',
+      playAgain: 'Play again',
+      score: function (right, total) {
+        return 'Right first time: ' + right + ' of ' + total;
+      },
+      praise: 'WELL DONE!',
+      wellDone: 'Well done! Press Next to go on.',
+      tryAgain: 'Try again.',
+      missingSound: function (name) {
+        return 'The sound “' + name + '” is missing: it could not be prepared for the browser.';
+      },
+      noSound: 'This device cannot play the sounds: you can still do all the activities.',
+      noActivities: 'The activities cannot be found (paquete.js is missing).'
+    }
+  };
+  var language = data && Object.prototype.hasOwnProperty.call(Words, data.language)
+    ? data.language : 'es';
+  var words = Words[language];
+
+  // The page's static words are Spanish in the file, for a browser that runs no script.
+  function translatePage() {
+    document.documentElement.lang = language;
+    document.title = words.title;
+    $('titulo').textContent = words.title;
+    var home = $('inicio');
+    home.setAttribute('aria-label', words.home);
+    home.querySelector('.etiqueta').textContent = words.home;
+    var next = $('siguiente');
+    next.setAttribute('aria-label', words.next);
+    next.title = words.nextKey;
+    next.querySelector('.etiqueta').textContent = words.next;
+    // The repeat button's words follow its picture.
+    $('repetir').lastChild.textContent = ' ' + words.again;
+  }
+
   // How long a praise may keep the child waiting when its sound does not end on its own.
   var PraiseWait = 2500;
   // A sound that has not started by then never will (no sound device, a stalled file).
@@ -117,7 +281,7 @@
   }
 
   function showMissing(name) {
-    showNote('Falta el sonido «' + name + '»: no se ha podido preparar para el navegador.');
+    showNote(words.missingSound(name));
   }
 
   // Said once: a child without sound can still do every activity by sight.
@@ -125,8 +289,7 @@
     if (soundNoteShown) return;
     soundNoteShown = true;
     document.body.setAttribute('data-sin-sonido', '');
-    showNote('Este aparato no puede reproducir los sonidos: las actividades se pueden hacer ' +
-      'igualmente.');
+    showNote(words.noSound);
   }
 
   // Plays the sounds one after the other; `then` runs when they end (or fail, or take too long
@@ -481,7 +644,7 @@
         return activities[i].messages[1];
       }
     }
-    return { text: '¡BIEN!', sounds: [] };
+    return { text: words.praise, sounds: [] };
   }
 
   var repeatSounds = [];
@@ -540,7 +703,7 @@
   function grid(activity, cells, press, captioned) {
     zone.className = 'zona rejilla' + (captioned ? ' con-nombre' : '');
     zone.setAttribute('role', 'group');
-    zone.setAttribute('aria-label', 'Dibujos');
+    zone.setAttribute('aria-label', words.pictures);
     var captions = [];
     var roving = 0;
     var moveTo = function (position) {
@@ -553,7 +716,7 @@
       var button = element('button', 'celda');
       button.type = 'button';
       button.tabIndex = position === 0 ? 0 : -1;
-      button.setAttribute('aria-label', 'Dibujo ' + (position + 1));
+      button.setAttribute('aria-label', words.picture(position + 1));
       var image = picture(cell.picture);
       image.addEventListener('load', function () {
         if (!layout || image.naturalHeight === 0) return;
@@ -624,9 +787,9 @@
     var choices = element('div', 'opciones');
     zone.appendChild(choices);
     if (!first) {
-      zone.insertBefore(element('p', 'subtitulo', 'Aciertos a la primera: ' + rightAtFirst() +
-        ' de ' + totalQuestions), choices);
-      choices.appendChild(bigButton('otra-vez', 'Volver a empezar', function () {
+      zone.insertBefore(element('p', 'subtitulo', words.score(rightAtFirst(), totalQuestions)),
+        choices);
+      choices.appendChild(bigButton('otra-vez', words.playAgain, function () {
         answers = freshAnswers();
         farthest = 0;
         reachedEnd = false;
@@ -637,12 +800,12 @@
     }
     if (farthest > 0 && !reachedEnd) {
       var at = farthest;
-      choices.appendChild(bigButton('seguir', 'Seguir donde lo dejaste', function () {
+      choices.appendChild(bigButton('seguir', words.resume, function () {
         show(at);
       }));
-      choices.appendChild(bigButton('de-nuevo', 'Empezar de nuevo', startFresh));
+      choices.appendChild(bigButton('de-nuevo', words.restart, startFresh));
     } else {
-      choices.appendChild(bigButton('empezar', 'Empezar', startFresh));
+      choices.appendChild(bigButton('empezar', words.start, startFresh));
     }
     return choices.firstChild;
   }
@@ -653,7 +816,7 @@
     var written = cells.some(function (cell) { return cell.name !== undefined; });
     var seen = 0;
     var praised = false;
-    var wellDone = '¡Muy bien! Pulsa Siguiente para seguir.';
+    var wellDone = words.wellDone;
     var praise = praiseFor(index);
     var finished = function (said) {
       praised = true;
@@ -691,7 +854,7 @@
       if (entries.indexOf(cell) !== activity.target) {
         firstTry = false;
         markWrong(button);
-        announce('Prueba otra vez. ' + message.text);
+        announce(words.tryAgain + ' ' + message.text);
         // The name again, or the name of what was pressed where the list gives it.
         play(cell.sound && !message.sounds.length ? [cell.sound] : message.sounds);
         return;
@@ -728,10 +891,10 @@
         prompt.appendChild(element('span', 'palabra', entry.name));
         announce(activity.messages[0].text + ': ' + entry.name);
       } else {
-        var listen = element('button', 'boton-grande', ' Escuchar');
+        var listen = element('button', 'boton-grande', ' ' + words.listen);
         listen.insertBefore($('repetir').querySelector('svg').cloneNode(true), listen.firstChild);
         listen.type = 'button';
-        listen.setAttribute('aria-label', 'Escuchar el nombre');
+        listen.setAttribute('aria-label', words.listenName);
         onPress(listen, function () { play([entry.sound]); });
         prompt.appendChild(listen);
         play([entry.sound]);
@@ -742,7 +905,7 @@
       if (cell !== wanted()) {
         firstTry = false;
         markWrong(button);
-        announce('Prueba otra vez.');
+        announce(words.tryAgain);
         if (cell.name === undefined) {
           play([wanted().sound]);
         } else {
@@ -789,7 +952,7 @@
     $('pista').textContent = '';
     $('titulo').textContent = activity.title;
     document.title = activity.title + ' · ' + data.name;
-    $('progreso').textContent = (current + 1) + ' de ' + activities.length;
+    $('progreso').textContent = words.progress(current + 1, activities.length);
     $('siguiente').disabled = current === activities.length - 1;
     document.body.setAttribute('data-actividad', activity.file);
     document.body.setAttribute('data-tipo', activity.kind);
@@ -807,8 +970,9 @@
     if (first) first.focus();
   }
 
+  translatePage();
   if (!data || activities.length === 0) {
-    $('mensaje').textContent = 'No se encuentran las actividades (falta paquete.js).';
+    $('mensaje').textContent = words.noActivities;
     return;
   }
   var kept = startPlatformOrStorage();

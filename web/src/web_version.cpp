@@ -155,6 +155,7 @@ WebFiles collectWebFiles(const fs::path &indexPath, const WebVersionOptions &opt
 
     WebFiles web;
     web.title = package.packageName;
+    web.language = languageCode(package.language);
     for (const char *name : WebPageFiles)
         web.files.push_back({name, readProgramFile(options.pageFolder / name)});
 
@@ -227,8 +228,9 @@ std::string dataScript(const WebFiles &web,
     return "// Escrito por Tornavela a partir del paquete «" + web.title +
            "»: sus actividades, listas e índice.\n"
            "window.tornavelaPackage = {\n\"name\": " +
-           jsonString(web.title) + ",\n\"index\": " + jsonString(web.indexText) +
-           ",\n\"texts\": {" + web.textMembers + "\n},\n\"media\": {" + media + "\n}\n};\n";
+           jsonString(web.title) + ",\n\"language\": " + jsonString(web.language) +
+           ",\n\"index\": " + jsonString(web.indexText) + ",\n\"texts\": {" + web.textMembers +
+           "\n},\n\"media\": {" + media + "\n}\n};\n";
 }
 
 WebVersionResult writeWebVersion(const fs::path &indexPath, const fs::path &folder,

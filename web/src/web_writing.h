@@ -31,7 +31,8 @@ struct WebMedia
 
 struct WebFiles
 {
-    std::string title; // the package's name
+    std::string title;    // the package's name
+    std::string language; // the code of the language its activities speak ("es", "ca"...)
     std::vector<WebFile> files;
     std::vector<std::string> missingSounds;
     std::string indexText;   // the package's index, in UTF-8
