@@ -405,6 +405,7 @@ IncomingFile incomingPicture(const fs::path &source, std::string &note)
 #endif
 }
 
+#if TORNAVELA_HAS_MEDIA
 // The name of the language a voice spoke, where it is not the activities' own.
 std::string_view voiceLanguageName(std::string_view code)
 {
@@ -413,6 +414,7 @@ std::string_view voiceLanguageName(std::string_view code)
             return name;
     return code == "pt" ? "portugués" : code;
 }
+#endif
 
 IncomingFile incomingSound(const Entry &entry, ActivityLanguage language, EntryNotes &notes)
 {
